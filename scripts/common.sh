@@ -1,0 +1,70 @@
+# Shared by the run and test scripts: packages, the build folders, the Wine prefix, a private display.
+# Sourced, not run.
+
+FV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+FV_BUILD=${FV_BUILD:-$FV_ROOT/build}
+FV_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest
+             wine64 xvfb xauth x11-utils xdotool imagemagick python3-pil)
+
+export WINELOADER=/usr/lib/wine/wine64
+export WINESERVER=/usr/lib/wine/wineserver
+export WINEPREFIX=$FV_BUILD/wineprefix
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: the program needs neither, and their installers would ask questions.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+fv_install_missing() {
+  local missing=() p
+  for p in "${FV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+fv_configure_and_build() {  # $1 = target triplet
+  local dir=$FV_BUILD/$1
+  cmake -S "$FV_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$FV_ROOT/cmake/toolchain-$1.cmake" >/dev/null
+  cmake --build "$dir" "${@:2}"
+}
+
+fv_wine() { "$WINELOADER" "$@"; }
+
+# A prefix of our own, made once and kept with the build folder.
+fv_prepare_prefix() {
+  if [ ! -f "$WINEPREFIX/.fv-ready" ]; then
+    echo "Creating the Wine prefix in $WINEPREFIX (once)..."
+    mkdir -p "$WINEPREFIX"
+    fv_wine wineboot -i >/dev/null 2>&1
+    "$WINESERVER" -w
+    # Without a window manager, hidden and destroyed top-level windows otherwise stall for 2 s.
+    fv_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    "$WINESERVER" -w
+    touch "$WINEPREFIX/.fv-ready"
+  fi
+}
+
+fv_start_server() {
+  "$WINESERVER" -p
+  fv_wine wineboot >/dev/null 2>&1
+}
+
+fv_stop_server() { "$WINESERVER" -k 2>/dev/null || true; }
+
+FV_XVFB_PID=""
+fv_start_xvfb() {
+  local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  FV_XVFB_PID=$!
+  local n; read -r n <"$fifo"; rm -f "$fifo"
+  export DISPLAY=":$n"
+}
+
+fv_stop_xvfb() {
+  [ -n "$FV_XVFB_PID" ] && kill "$FV_XVFB_PID" 2>/dev/null
+  FV_XVFB_PID=""
+}

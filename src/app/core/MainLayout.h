@@ -1,0 +1,50 @@
+#pragma once
+
+// The main window as designed, in twips, relative to the containing control.
+struct TwipsRect {
+  int left, top, width, height;
+};
+
+namespace main_layout {
+inline constexpr int kClientWidth = 11415;
+inline constexpr int kClientHeight = 7695;
+inline constexpr int kOuterHeightWithToolbar = 8175;
+inline constexpr int kOuterHeightWithoutToolbar = 7465;
+
+// The docked stack on the window, top to bottom; each spans the full client width.
+inline constexpr int kMenuBarHeight = 375;
+inline constexpr int kMenuLineHeight = 30;
+inline constexpr int kToolbarStripHeight = 690;
+inline constexpr int kWorkingAreaHeight = 6495;
+// Separator pictures keep the picture's own width.
+inline constexpr int kSeparatorPictureWidth = 15360;
+
+// Inside the toolbar strip.
+inline constexpr TwipsRect kToolbar{0, 0, 11415, 615};
+inline constexpr TwipsRect kToolbarLine{0, 615, 15360, 30};
+
+// Inside the working area.
+inline constexpr TwipsRect kListCaption{0, 0, 3375, 375};
+inline constexpr TwipsRect kViewerCaption{3360, 0, 8055, 375};
+inline constexpr TwipsRect kFontList{240, 600, 3015, 5715};
+inline constexpr TwipsRect kViewer{3720, 600, 7455, 5745};
+inline constexpr TwipsRect kFontColorHolder{360, 1560, 615, 315};
+inline constexpr TwipsRect kBackColorHolder{360, 1920, 615, 315};
+
+struct TwipsLine {
+  int x1, y1, x2, y2;
+};
+inline constexpr TwipsLine kCaptionRule{0, 360, 11400, 360};
+inline constexpr TwipsLine kListViewerRule{3480, 600, 3480, 6360};
+
+// Top of each docked control; the strip's space closes up while it is hidden.
+struct DockedTops {
+  int menuBar, menuLine, toolbarStrip, workingArea;
+};
+constexpr DockedTops StackDocked(bool toolbarShown) {
+  const int menuLine = kMenuBarHeight;
+  const int toolbarStrip = menuLine + kMenuLineHeight;
+  const int workingArea = toolbarStrip + (toolbarShown ? kToolbarStripHeight : 0);
+  return {0, menuLine, toolbarStrip, workingArea};
+}
+}  // namespace main_layout

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "prefs/core/PreferenceRules.h"
+
+inline constexpr wchar_t kProgramTitle[] = L"Font Viewer 2.4";
+inline constexpr wchar_t kAlreadyRunningText[] =
+    L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию <Разрешить запуск "
+    L"нескольких копий программы>.";
+
+// A second copy refuses to start only when the user has forbidden copies with exactly "0".
+inline bool MustRefuseToStart(const Setting& manyCopies, bool anotherCopyRunning) {
+  return anotherCopyRunning && IsText(manyCopies, L"0");
+}
+
+// The error report's text; a failure numbered 0 or below shows nothing.
+inline bool ShowsErrorReport(long number) { return number > 0; }
+inline std::wstring ErrorReportText(long number, const std::wstring& description) {
+  return L"Произошла ошибка № " + std::to_wstring(number) + L"\r\n" + description;
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+
+#include "win/Fonts.h"
+#include "win/Handles.h"
+#include "win/Panel.h"
+#include "win/Window.h"
+
+// Holds one colour as its background: the swatch through which a chosen colour passes to the store.
+class ColourLabel : public Panel {
+ public:
+  void Create(HWND parent);
+  COLORREF colour() const { return colour_; }
+  void SetColour(COLORREF colour);
+  void Paint(HDC dc, const RECT& area) override;
+
+ private:
+  COLORREF colour_ = RGB(0, 0, 0);
+};
+
+// The working area: draws the two dotted rules between its controls.
+class WorkingArea : public Panel {
+ public:
+  void Paint(HDC dc, const RECT& area) override;
+};
+
+// The program's main window: menu bar, toolbar strip, font list and sample viewer.
+class frmMain : public Window {
+ public:
+  frmMain();
+  ~frmMain() override;
+
+  // Creates the window with its controls as designed, hidden.
+  void Create();
+  // Creates the window and runs its load sequence, which shows it.
+  void Load();
+  // Closing: the unload step, then the end of the process.
+  void Unload();
+
+  // Tests watch the load sequence step by step (and may fail a step on purpose).
+  using LoadObserver = std::function<void(int step)>;
+  static void SetLoadObserverForTesting(LoadObserver observer);
+
+  // The controls, by their designed names.
+  HWND CommandBar(int index) const;
+  HWND picLineMainMenu() const { return picLineMainMenu_.hwnd(); }
+  HWND picToolBar() const { return picToolBar_.hwnd(); }
+  HWND picLineToolBar() const { return picLineToolBar_.hwnd(); }
+  HWND picMain() const { return picMain_.hwnd(); }
+  HWND Label6() const { return label6_; }
+  HWND Label1() const { return label1_; }
+  HWND lstFontName() const { return lstFontName_; }
+  HWND txtViewer() const { return txtViewer_; }
+  ColourLabel& lblFontColor() { return lblFontColor_; }
+  ColourLabel& lblBackColor() { return lblBackColor_; }
+
+  static constexpr UINT_PTR kTimerColor = 1;
+  static constexpr UINT kTimerColorInterval = 1;
+  static constexpr int kFontListId = 101;
+  static constexpr int kViewerId = 102;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void CreateControls();
+  void CreateFonts();
+  void LayOut();
+  void SetOuterHeight(int twips);
+  void CentreOnPrimaryScreen();
+  void RunLoadStep(int step, const std::function<void()>& body);
+  LRESULT OnControlColour(HDC dc, HWND control);
+  void OnDpiChanged(const RECT& suggested);
+
+  Panel commandBar0_;
+  PicturePanel picLineMainMenu_;
+  Panel picToolBar_;
+  Panel commandBar1_;
+  PicturePanel picLineToolBar_;
+  WorkingArea picMain_;
+  HWND label6_ = nullptr;
+  HWND label1_ = nullptr;
+  HWND lstFontName_ = nullptr;
+  HWND txtViewer_ = nullptr;
+  ColourLabel lblFontColor_;
+  ColourLabel lblBackColor_;
+
+  UniqueFont headingFont_;
+  UniqueFont defaultFont_;
+};

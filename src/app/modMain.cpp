@@ -1,0 +1,67 @@
+#include "app/modMain.h"
+
+#include <commctrl.h>
+
+#include "app/core/StartupRules.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "win/DesktopServices.h"
+#include "win/Failure.h"
+#include "win/MessageLoop.h"
+
+bool PrepareCommonControls() {
+  try {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&controls);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void ShowErrorReport(const AppError& failure) {
+  if (!ShowsErrorReport(failure.number())) return;
+  Desktop().ShowMessage(nullptr, ErrorReportText(failure.number(), failure.description()), kProgramTitle,
+                        MB_OK | MB_ICONERROR);
+}
+
+void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
+
+namespace {
+// Every copy holds the marker for its whole run; finding it already there means another copy runs.
+UniqueKernelHandle MarkThisCopy(bool& anotherCopyRunning) {
+  UniqueKernelHandle marker(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+  anotherCopyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
+  return marker;
+}
+}  // namespace
+
+Program StartProgram() {
+  InstallErrorReport();
+  Program program;
+  try {
+    PrepareCommonControls();
+    bool anotherCopyRunning = false;
+    program.instanceMarker = MarkThisCopy(anotherCopyRunning);
+    if (MustRefuseToStart(ReadPreference(pref::ManyCopies), anotherCopyRunning)) {
+      Desktop().ShowMessage(nullptr, kAlreadyRunningText, kProgramTitle, MB_OK | MB_ICONINFORMATION);
+      Desktop().EndProcess(0);
+      return program;
+    }
+    program.mainWindow = std::make_unique<frmMain>();
+    program.mainWindow->Load();
+  } catch (...) {
+    ReportFailure(std::current_exception());
+    // Never linger without a window: a load cut short before the window appeared ends the program.
+    if (program.mainWindow && !IsWindowVisible(program.mainWindow->hwnd())) program.mainWindow.reset();
+  }
+  return program;
+}
+
+int RunMessageLoop(const frmMain& mainWindow) { return RunMessageLoopWhile(mainWindow.hwnd()); }
+
+int Main() {
+  Program program = StartProgram();
+  if (!program.mainWindow) return 0;
+  return RunMessageLoop(*program.mainWindow);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "app/frmMain.h"
+#include "core/AppError.h"
+#include "win/Handles.h"
+
+// Named so that every copy of the program, whoever started it, finds the others.
+inline constexpr wchar_t kInstanceMutexName[] = L"Local\\Dorvalinek Font Viewer 2.4";
+
+// True when the platform call raised no failure; the call's own result is not looked at.
+bool PrepareCommonControls();
+
+// The program as start-up leaves it: the instance marker it holds, and its main window if it has one.
+struct Program {
+  UniqueKernelHandle instanceMarker;
+  std::unique_ptr<frmMain> mainWindow;
+};
+
+// Common controls, the single-instance guard, the main window with its load sequence, and the error
+// report for any failure on the way. The main window is absent when start-up ended without one.
+Program StartProgram();
+
+// The message loop, for as long as the main window lives.
+int RunMessageLoop(const frmMain& mainWindow);
+
+// The entry routine: StartProgram, then the message loop.
+int Main();
+
+// The one error report (a message box), and its installation as the sink of every failure.
+void ShowErrorReport(const AppError& failure);
+void InstallErrorReport();

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A stored preference: a text, possibly empty, or nothing when the value is missing.
+using Setting = std::optional<std::wstring>;
+
+// The four ways a reader uses a value. Hand-edited text that is not a number counts as missing
+// wherever a number is needed.
+
+// Rule 1: compared as text with a literal; missing never matches.
+bool IsText(const Setting& value, std::wstring_view literal);
+
+// Rule 2: compared as a number with 1 ("1", "01", " 1.0 " match); missing counts as 0.
+bool IsNumberOne(const Setting& value);
+
+// Rule 3: a whole 32-bit number (colours); missing, not a number or out of range gives 0.
+long ToWholeNumber(const Setting& value);
+
+// Rule 3: a single-precision number (window position); missing or not a number gives 0.
+float ToSingle(const Setting& value);
+
+// Rule 4: used as text; missing adds nothing.
+std::wstring AsText(const Setting& value);
+
+// "1" or "0" for an on/off choice.
+const wchar_t* OnOffText(bool on);

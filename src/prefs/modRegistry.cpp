@@ -1,0 +1,84 @@
+#include "prefs/modRegistry.h"
+
+#include <vector>
+
+#include "prefs/core/PreferenceNames.h"
+#include "win/Handles.h"
+
+namespace {
+
+UniqueKey OpenKey(HKEY root, const std::wstring& path, REGSAM access) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, access, &key) != ERROR_SUCCESS) return {};
+  return UniqueKey(key);
+}
+
+UniqueKey CreateKey(HKEY root, const std::wstring& path) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return {};
+  return UniqueKey(key);
+}
+
+}  // namespace
+
+Setting ReadSetting(HKEY root, const std::wstring& path, const std::wstring& name) {
+  const UniqueKey key = OpenKey(root, path, KEY_QUERY_VALUE);
+  if (!key) return std::nullopt;
+  DWORD type = 0, size = 0;
+  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      type != REG_SZ)
+    return std::nullopt;
+  // Room for an odd byte count and for data stored without its terminating NUL.
+  std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 2, L'\0');
+  DWORD read = size;
+  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &read) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  const size_t chars = read / sizeof(wchar_t);
+  std::wstring text(buffer.data(), chars);
+  const size_t nul = text.find(L'\0');
+  if (nul != std::wstring::npos) text.resize(nul);
+  return text;
+}
+
+void WriteSetting(HKEY root, const std::wstring& path, const std::wstring& name, const std::wstring& value) {
+  const UniqueKey key = CreateKey(root, path);
+  if (!key) return;
+  // The stored length counts the terminating NUL, as REG_SZ data should.
+  const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+  RegSetValueExW(key.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes);
+}
+
+void CreateSettingsKey(HKEY root, const std::wstring& path) { CreateKey(root, path); }
+
+long ReadNumberSetting(HKEY root, const std::wstring& path, const std::wstring& name) {
+  const UniqueKey key = OpenKey(root, path, KEY_QUERY_VALUE);
+  if (!key) return 0;
+  DWORD type = 0, number = 0, size = sizeof(number);
+  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number), &size) !=
+          ERROR_SUCCESS ||
+      type != REG_DWORD)
+    return 0;
+  return static_cast<long>(number);
+}
+
+void WriteNumberSetting(HKEY root, const std::wstring& path, const std::wstring& name, long value) {
+  const UniqueKey key = CreateKey(root, path);
+  if (!key) return;
+  const DWORD number = static_cast<DWORD>(value);
+  RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
+}
+
+void DeleteSettingValue(HKEY root, const std::wstring& path, const std::wstring& name) {
+  const UniqueKey key = OpenKey(root, path, KEY_SET_VALUE);
+  if (key) RegDeleteValueW(key.get(), name.c_str());
+}
+
+void DeleteSettingsKey(HKEY root, const std::wstring& path) { RegDeleteKeyW(root, path.c_str()); }
+
+Setting ReadPreference(const wchar_t* name) { return ReadSetting(HKEY_CURRENT_USER, PreferencesKey, name); }
+
+void WritePreference(const wchar_t* name, const std::wstring& value) {
+  WriteSetting(HKEY_CURRENT_USER, PreferencesKey, name, value);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// What would block a test or end its process: modal message boxes, the colour dialog, the shell and
+// ending the process. The program uses the real desktop; tests put a recorder in its place.
+class DesktopServices {
+ public:
+  virtual ~DesktopServices() = default;
+  virtual int ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type);
+  // Shows the colour dialog starting at `colour`; false when the user cancels.
+  virtual bool ChooseColour(HWND owner, COLORREF& colour);
+  virtual void ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode);
+  // Ends the process at once. Only a test's replacement returns.
+  virtual void EndProcess(UINT exitCode);
+};
+
+DesktopServices& Desktop();
+// nullptr puts the real desktop back.
+void SetDesktopForTesting(DesktopServices* replacement);

@@ -1,0 +1,28 @@
+#include "win/Drawing.h"
+
+#include <cstdlib>
+
+#include "win/Handles.h"
+
+void DrawDottedLine(HDC dc, POINT from, POINT to, COLORREF colour) {
+  const int dx = to.x - from.x, dy = to.y - from.y;
+  const int steps = std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy);
+  for (int i = 0; i <= steps; i += 2) {
+    const int x = steps ? from.x + dx * i / steps : from.x;
+    const int y = steps ? from.y + dy * i / steps : from.y;
+    SetPixelV(dc, x, y, colour);
+  }
+}
+
+void DrawBitmapResource(HDC dc, int resourceId, const RECT& target) {
+  const UniqueBitmap bitmap(static_cast<HBITMAP>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  if (!bitmap) return;
+  BITMAP info{};
+  GetObjectW(bitmap.get(), sizeof(info), &info);
+  const UniqueDC source(CreateCompatibleDC(dc));
+  const ScopedSelect select(source.get(), bitmap.get());
+  SetStretchBltMode(dc, HALFTONE);
+  StretchBlt(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, source.get(), 0, 0,
+             info.bmWidth, info.bmHeight, SRCCOPY);
+}

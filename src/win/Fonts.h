@@ -1,0 +1,23 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "win/Handles.h"
+
+// A font as the windows are designed with it: face, size in points and style.
+struct FontSpec {
+  const wchar_t* face;
+  double points;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  BYTE charset = RUSSIAN_CHARSET;
+};
+
+UniqueFont CreateDesignFont(const FontSpec& spec, int dpi);
+
+// The font that windows and controls use unless they are given their own: MS Sans Serif 8.25 pt, Cyrillic.
+inline constexpr FontSpec kDefaultWindowFont{L"MS Sans Serif", 8.25};
+
+void SetControlFont(HWND control, HFONT font);

@@ -1,0 +1,50 @@
+#include "win/Panel.h"
+
+#include "win/Drawing.h"
+#include "win/Handles.h"
+
+void Panel::Create(HWND parent, int systemColour, bool visible) {
+  systemColour_ = systemColour;
+  CreateBound({L"FontViewerPanel", 0, nullptr}, WS_EX_CONTROLPARENT,
+              WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), nullptr, 0, 0, 0, 0, parent);
+}
+
+void Panel::Paint(HDC dc, const RECT& area) { FillRect(dc, &area, GetSysColorBrush(systemColour_)); }
+
+LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills the whole area
+    case WM_PAINT: {
+      const PaintScope paint(hwnd());
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      Paint(paint.dc(), client);
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      Paint(reinterpret_cast<HDC>(wParam), client);
+      return 0;
+    }
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+      return SendMessageW(GetParent(hwnd()), message, wParam, lParam);
+    default:
+      return DefaultHandling(message, wParam, lParam);
+  }
+}
+
+void PicturePanel::Create(HWND parent, int bitmapResource) {
+  bitmapResource_ = bitmapResource;
+  Panel::Create(parent, COLOR_WINDOW, true);
+}
+
+void PicturePanel::Paint(HDC dc, const RECT& area) { DrawBitmapResource(dc, bitmapResource_, area); }

@@ -1,0 +1,64 @@
+#include "win/Window.h"
+
+#include "win/Failure.h"
+#include "win/Handles.h"
+
+Window::~Window() {
+  if (hwnd_) {
+    const HWND window = hwnd_;
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    hwnd_ = nullptr;
+    DestroyWindow(window);
+    CountHandleReleased(HandleKind::Window);
+  }
+}
+
+void Window::CreateBound(const ClassSpec& spec, DWORD exStyle, DWORD style, const wchar_t* title, int x, int y,
+                         int width, int height, HWND parent, HMENU idOrMenu) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing{sizeof(existing)};
+  if (!GetClassInfoExW(instance, spec.name, &existing)) {
+    WNDCLASSEXW windowClass{sizeof(windowClass)};
+    windowClass.style = spec.style;
+    windowClass.lpfnWndProc = &Window::Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = spec.icon;
+    windowClass.hCursor = spec.cursor;
+    windowClass.hbrBackground = spec.background;
+    windowClass.lpszClassName = spec.name;
+    if (!RegisterClassExW(&windowClass)) ThrowLastError();
+  }
+  if (!CreateWindowExW(exStyle, spec.name, title, style, x, y, width, height, parent, idOrMenu, instance, this))
+    ThrowLastError();
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultHandling(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* self = nullptr;
+  if (message == WM_NCCREATE) {
+    self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = window;
+    CountHandleCreated(HandleKind::Window);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  } else {
+    self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  }
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+
+  LRESULT result = 0;
+  try {
+    result = self->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    ReportFailure(std::current_exception());
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    CountHandleReleased(HandleKind::Window);
+    self->OnDestroyed();
+  }
+  return result;
+}

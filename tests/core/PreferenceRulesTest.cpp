@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "core/Text.h"
+#include "prefs/core/PreferenceRules.h"
+
+namespace {
+
+struct RuleCase {
+  Setting value;
+  bool isTextOne;    // rule 1 against "1"
+  bool isNumberOne;  // rule 2
+  long whole;        // rule 3, whole number
+  float single;      // rule 3, single precision
+  const wchar_t* asText;  // rule 4
+};
+
+const RuleCase kRuleCases[] = {
+    {std::nullopt, false, false, 0, 0.0f, L""},
+    {L"", false, false, 0, 0.0f, L""},
+    {L"1", true, true, 1, 1.0f, L"1"},
+    {L"01", false, true, 1, 1.0f, L"01"},
+    {L" 1 ", false, true, 1, 1.0f, L" 1 "},
+    {L"1.0", false, true, 1, 1.0f, L"1.0"},
+    {L"0", false, false, 0, 0.0f, L"0"},
+    {L"16777215", false, false, 16777215, 16777215.0f, L"16777215"},
+    {L"-1260", false, false, -1260, -1260.0f, L"-1260"},
+    {L"2.5", false, false, 2, 2.5f, L"2.5"},   // halves go to the even neighbour
+    {L"3.5", false, false, 4, 3.5f, L"3.5"},
+    {L"yes", false, false, 0, 0.0f, L"yes"},  // hand-edited text counts as missing
+    {L"1,5", false, false, 0, 0.0f, L"1,5"},  // no locale separators
+    {L"&H1", false, false, 0, 0.0f, L"&H1"},
+    {L"inf", false, false, 0, 0.0f, L"inf"},
+    {L"99999999999", false, false, 0, 99999999999.0f, L"99999999999"},  // beyond 32 bits
+    {L"1e3", false, false, 1000, 1000.0f, L"1e3"},
+};
+
+TEST(PreferenceRules, EachRuleReadsEachFormAsDocumented) {
+  for (const auto& c : kRuleCases) {
+    const std::wstring label = c.value ? L"\"" + *c.value + L"\"" : L"missing";
+    SCOPED_TRACE(std::string(label.begin(), label.end()));
+    EXPECT_EQ(IsText(c.value, L"1"), c.isTextOne);
+    EXPECT_EQ(IsNumberOne(c.value), c.isNumberOne);
+    EXPECT_EQ(ToWholeNumber(c.value), c.whole);
+    EXPECT_FLOAT_EQ(ToSingle(c.value), c.single);
+    EXPECT_EQ(AsText(c.value), c.asText);
+  }
+}
+
+TEST(PreferenceRules, EmptyTextIsATextButMatchesNoLiteral) {
+  EXPECT_FALSE(IsText(Setting(L""), L"0"));
+  EXPECT_TRUE(IsText(Setting(L""), L""));
+  EXPECT_FALSE(IsText(std::nullopt, L""));
+}
+
+TEST(ParseNumber, RejectsEverythingButPlainDecimals) {
+  for (const wchar_t* text : {L"", L" ", L"+", L"-", L".", L"1e", L"e5", L"0x10", L"nan", L"1 2", L"١"}) {
+    EXPECT_FALSE(ParseNumber(text).has_value()) << std::wstring(text).size();
+  }
+  EXPECT_DOUBLE_EQ(*ParseNumber(L"\t+12.25 "), 12.25);
+  EXPECT_DOUBLE_EQ(*ParseNumber(L".5"), 0.5);
+  EXPECT_DOUBLE_EQ(*ParseNumber(L"-0"), 0.0);
+}
+
+TEST(RoundToInt32, KeepsTheSignedRangeAndRoundsHalvesToEven) {
+  EXPECT_EQ(RoundToInt32(2147483647.0), 2147483647L);
+  EXPECT_EQ(RoundToInt32(-2147483648.0), -2147483647L - 1);
+  EXPECT_FALSE(RoundToInt32(2147483648.0).has_value());
+  EXPECT_EQ(RoundToInt32(-0.5), 0L);
+  EXPECT_EQ(RoundToInt32(-1.5), -2L);
+}
+
+}  // namespace

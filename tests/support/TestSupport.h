@@ -1,0 +1,58 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "win/DesktopServices.h"
+
+// Clears the program's registry tree before and after a test, so every test starts as a first run.
+class PreferencesSandbox {
+ public:
+  PreferencesSandbox();
+  ~PreferencesSandbox();
+  static void Clear();
+};
+
+// Stands in for the desktop: records message boxes, shell calls and ends of the process, and answers
+// the colour dialog as the test says.
+class RecordingDesktop : public DesktopServices {
+ public:
+  struct Message {
+    HWND owner;
+    std::wstring text, title;
+    UINT type;
+  };
+  struct ShellCall {
+    HWND owner;
+    std::wstring file, directory;
+    int showMode;
+  };
+
+  RecordingDesktop();
+  ~RecordingDesktop() override;
+
+  int ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) override;
+  bool ChooseColour(HWND owner, COLORREF& colour) override;
+  void ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) override;
+  void EndProcess(UINT exitCode) override;
+
+  std::vector<Message> messages;
+  std::vector<ShellCall> shellCalls;
+  std::vector<COLORREF> colourDialogStarts;
+  int endProcessCalls = 0;
+  // The colour dialog's answer: the chosen colour, or cancel.
+  bool colourDialogConfirms = true;
+  COLORREF colourDialogChoice = RGB(0, 0, 0);
+};
+
+// Lets the test thread's messages run for a while (timers, posted messages, painting).
+void PumpMessagesFor(int milliseconds);
+
+// A child's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child);
+
+// Raw registry access for tests, bypassing the store under test.
+void SetRawValue(const std::wstring& name, DWORD type, const void* data, DWORD bytes);
+void SetRawText(const std::wstring& name, const std::wstring& text);
+bool PreferencesKeyExists();

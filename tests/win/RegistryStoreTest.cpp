@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class RegistryStore : public ::testing::Test {
+ protected:
+  PreferencesSandbox sandbox;
+};
+
+struct StoredCase {
+  const char* label;
+  DWORD type;
+  std::wstring data;  // written as is, byte length = data.size() * 2 (+ extraBytes)
+  int extraBytes;
+  Setting expected;
+};
+
+TEST_F(RegistryStore, ReadsTheStoredFormsAsTheContractSays) {
+  const StoredCase cases[] = {
+      {"REG_SZ with NUL", REG_SZ, std::wstring(L"1\0", 2), 0, L"1"},
+      {"REG_SZ without NUL", REG_SZ, L"1", 0, L"1"},
+      {"NUL inside", REG_SZ, std::wstring(L"12\0" L"34\0", 6), 0, L"12"},
+      {"empty with NUL", REG_SZ, std::wstring(L"\0", 1), 0, L""},
+      {"zero length", REG_SZ, L"", 0, L""},
+      {"odd byte count", REG_SZ, L"ab", -1, L"a"},
+      {"REG_EXPAND_SZ", REG_EXPAND_SZ, std::wstring(L"1\0", 2), 0, std::nullopt},
+      {"REG_MULTI_SZ", REG_MULTI_SZ, std::wstring(L"1\0\0", 3), 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetRawValue(L"Probe", c.type, c.data.data(), static_cast<DWORD>(c.data.size() * 2 + c.extraBytes));
+    EXPECT_EQ(ReadPreference(L"Probe"), c.expected);
+  }
+  const DWORD one = 1;
+  SetRawValue(L"Probe", REG_DWORD, &one, sizeof(one));
+  EXPECT_EQ(ReadPreference(L"Probe"), std::nullopt) << "REG_DWORD reads as missing";
+}
+
+TEST_F(RegistryStore, MissingValueAndMissingKeyReadAsMissingAndCreateNothing) {
+  EXPECT_EQ(ReadPreference(pref::SaveSize), std::nullopt);
+  EXPECT_FALSE(PreferencesKeyExists());
+  SetRawText(pref::TopMost, L"1");
+  EXPECT_EQ(ReadPreference(pref::SaveSize), std::nullopt);
+}
+
+TEST_F(RegistryStore, FirstWriteCreatesTheWholePathWithOneTerminatedValue) {
+  WritePreference(pref::SaveSize, L"1");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, PreferencesKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD values = 0, type = 0, bytes = 0;
+  RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                   nullptr);
+  RegQueryValueExW(key, pref::SaveSize, nullptr, &type, nullptr, &bytes);
+  RegCloseKey(key);
+  EXPECT_EQ(values, 1u);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(bytes, 4u) << "\"1\" and its terminating NUL";
+}
+
+TEST_F(RegistryStore, EmptyAndRussianTextRoundTrip) {
+  const std::wstring sample = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя !№;%:?*()_=-+@#~^&$<> ";
+  WritePreference(pref::ViewerText, sample);
+  EXPECT_EQ(ReadPreference(pref::ViewerText), sample);
+  WritePreference(pref::ViewerText, L"");
+  EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L""));
+}
+
+TEST_F(RegistryStore, NumberOperationsAndDeletionKeepToTheirTypes) {
+  WriteNumberSetting(HKEY_CURRENT_USER, PreferencesKey, L"Count", -7);
+  EXPECT_EQ(ReadNumberSetting(HKEY_CURRENT_USER, PreferencesKey, L"Count"), -7);
+  EXPECT_EQ(ReadSetting(HKEY_CURRENT_USER, PreferencesKey, L"Count"), std::nullopt);
+  WritePreference(pref::FontSize, L"12");
+  EXPECT_EQ(ReadNumberSetting(HKEY_CURRENT_USER, PreferencesKey, pref::FontSize), 0);
+  DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, pref::FontSize);
+  EXPECT_EQ(ReadPreference(pref::FontSize), std::nullopt);
+  DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, L"Count");
+  DeleteSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
+  CreateSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
+  EXPECT_TRUE(PreferencesKeyExists());
+}
+
+}  // namespace
