@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include <uxtheme.h>
+
 #include <utility>
 
 #include "app/core/MainLayout.h"
@@ -123,7 +125,9 @@ void frmMain::LayOut() {
   const int width = client.right;
   const int dpi = DpiForWindow(hwnd());
   const auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
-  const auto tops = ml::StackDocked(IsWindowVisible(picToolBar_.hwnd()) != FALSE);
+  // The strip's own flag: IsWindowVisible also asks the parents, which are hidden while loading.
+  const bool toolbarShown = (GetWindowLongPtrW(picToolBar_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+  const auto tops = ml::StackDocked(toolbarShown);
 
   MoveWindow(commandBar0_.hwnd(), 0, px(tops.menuBar), width, px(ml::kMenuBarHeight), TRUE);
   MoveWindow(picLineMainMenu_.hwnd(), 0, px(tops.menuLine), px(ml::kSeparatorPictureWidth), px(ml::kMenuLineHeight),
@@ -189,9 +193,11 @@ void frmMain::Unload() {
 
 LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
   if (control == label6_ || control == label1_) {
+    // Transparent labels: the working area's own drawing (the dotted rule) shows through.
+    DrawThemeParentBackground(control, dc, nullptr);
     SetTextColor(dc, kDarkGrey);
     SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(kBackgroundColour));
+    return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
   }
   return DefaultHandling(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
 }

@@ -1,0 +1,106 @@
+#include "support/RunningProgram.h"
+
+#include "prefs/core/PreferenceNames.h"
+
+std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path, length);
+  return folder.substr(0, folder.find_last_of(L"\\/"));
+}
+
+RunningProgram::RunningProgram() {
+  std::wstring command = L"\"" + ProgramFolder() + L"\\FontViewer.exe\"";
+  STARTUPINFOW startup{sizeof(startup)};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, ProgramFolder().c_str(), &startup,
+                      &info_))
+    info_ = {};
+}
+
+RunningProgram::~RunningProgram() {
+  if (!info_.hProcess) return;
+  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 5000);
+  }
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+namespace {
+struct WindowSearch {
+  DWORD processId;
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (owner == search->processId && IsWindowVisible(window) && lstrcmpW(name, search->className) == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs) const {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  do {
+    WindowSearch search{info_.dwProcessId, className, nullptr};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(20);
+  } while (GetTickCount64() < end && info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT);
+  return nullptr;
+}
+
+bool RunningProgram::WaitForExit(int timeoutMs) const {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+DWORD RunningProgram::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+std::wstring WindowText(HWND window) {
+  wchar_t text[1024] = {};
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
+  return text;
+}
+
+std::vector<std::wstring> StaticTexts(HWND window) {
+  std::vector<std::wstring> texts;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[32] = {};
+    GetClassNameW(child, name, 32);
+    if (lstrcmpiW(name, L"Static") == 0 && IsWindowVisible(child)) {
+      const std::wstring text = WindowText(child);
+      if (!text.empty()) texts.push_back(text);
+    }
+  }
+  return texts;
+}
+
+std::vector<RawValue> SnapshotPreferences() {
+  std::vector<RawValue> values;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, PreferencesKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+  for (DWORD index = 0;; ++index) {
+    wchar_t name[256];
+    DWORD nameLength = 256, type = 0, bytes = 0;
+    if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS) break;
+    RawValue value{std::wstring(name, nameLength), type, std::vector<BYTE>(bytes)};
+    nameLength = 256;
+    RegEnumValueW(key, index, name, &nameLength, nullptr, &type, value.data.data(), &bytes);
+    values.push_back(std::move(value));
+  }
+  RegCloseKey(key);
+  return values;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The real program in a process of its own, started from the folder of the test program. Whatever is
+// still running when the object goes is terminated, so a failed test never leaves a copy behind.
+class RunningProgram {
+ public:
+  RunningProgram();
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  DWORD processId() const { return info_.dwProcessId; }
+  // The first visible top-level window of this process with that class ("#32770" for a message box).
+  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000) const;
+  bool WaitForExit(int timeoutMs = 10000) const;
+  DWORD ExitCode() const;
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+std::wstring ProgramFolder();
+std::wstring WindowText(HWND window);
+// Texts of the visible static controls of a window (a message box's message, for one).
+std::vector<std::wstring> StaticTexts(HWND window);
+
+// Every value under the preferences key, as name, type and raw bytes, to compare before and after.
+struct RawValue {
+  std::wstring name;
+  DWORD type;
+  std::vector<BYTE> data;
+  bool operator==(const RawValue& other) const {
+    return name == other.name && type == other.type && data == other.data;
+  }
+};
+std::vector<RawValue> SnapshotPreferences();

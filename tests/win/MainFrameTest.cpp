@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/frmMain.h"
+#include "support/TestSupport.h"
+#include "win/Dpi.h"
+#include "win/TopMost.h"
+
+namespace {
+
+struct Placement {
+  const char* name;
+  HWND (*control)(frmMain&);
+  RECT at96;   // left, top, right, bottom in the parent's client area
+  RECT at144;
+};
+
+const Placement kPlacements[] = {
+    {"CommandBar(0)", [](frmMain& w) { return w.CommandBar(0); }, {0, 0, 761, 25}, {0, 0, 1142, 38}},
+    {"picLineMainMenu", [](frmMain& w) { return w.picLineMainMenu(); }, {0, 25, 1024, 27}, {0, 38, 1536, 41}},
+    {"picToolBar", [](frmMain& w) { return w.picToolBar(); }, {0, 27, 761, 73}, {0, 41, 1142, 110}},
+    {"picMain", [](frmMain& w) { return w.picMain(); }, {0, 73, 761, 506}, {0, 110, 1142, 760}},
+    {"CommandBar(1)", [](frmMain& w) { return w.CommandBar(1); }, {0, 0, 761, 41}, {0, 0, 1142, 62}},
+    {"picLineToolBar", [](frmMain& w) { return w.picLineToolBar(); }, {0, 41, 1024, 43}, {0, 62, 1536, 65}},
+    {"Label6", [](frmMain& w) { return w.Label6(); }, {0, 0, 225, 25}, {0, 0, 338, 38}},
+    {"Label1", [](frmMain& w) { return w.Label1(); }, {224, 0, 761, 25}, {336, 0, 1142, 38}},
+    {"lstFontName", [](frmMain& w) { return w.lstFontName(); }, {16, 40, 217, 421}, {24, 60, 326, 632}},
+    {"txtViewer", [](frmMain& w) { return w.txtViewer(); }, {248, 40, 745, 423}, {372, 60, 1118, 635}},
+    {"lblFontColor", [](frmMain& w) { return w.lblFontColor().hwnd(); }, {24, 104, 65, 125}, {36, 156, 98, 188}},
+    {"lblBackColor", [](frmMain& w) { return w.lblBackColor().hwnd(); }, {24, 128, 65, 149}, {36, 192, 98, 224}},
+};
+
+std::string Describe(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+// Runs at 96 DPI in the suite, and at 144 DPI in a child process started by the test below.
+TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
+  const char* expected = std::getenv("FV_EXPECT_DPI");
+  const int dpi = expected ? std::atoi(expected) : 96;
+  frmMain window;
+  window.Create();
+  ASSERT_EQ(DpiForWindow(window.hwnd()), dpi);
+
+  RECT client;
+  GetClientRect(window.hwnd(), &client);
+  EXPECT_EQ(client.right, dpi == 96 ? 761 : 1142);
+  EXPECT_EQ(client.bottom, dpi == 96 ? 513 : 770);
+  for (const auto& p : kPlacements) {
+    const RECT want = dpi == 96 ? p.at96 : p.at144;
+    EXPECT_EQ(Describe(RectInParent(p.control(window))), Describe(want)) << p.name;
+  }
+}
+
+class LogPixelsOverride {
+ public:
+  explicit LogPixelsOverride(DWORD dpi) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                    nullptr);
+    DWORD size = sizeof(previous_);
+    hadPrevious_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_),
+                                    &size) == ERROR_SUCCESS;
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
+  }
+  ~LogPixelsOverride() {
+    if (hadPrevious_)
+      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_), sizeof(previous_));
+    else
+      RegDeleteValueW(key_, L"LogPixels");
+    RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  DWORD previous_ = 0;
+  bool hadPrevious_ = false;
+};
+
+TEST(MainFrame, EverythingIsOneAndAHalfTimesAsLargeAt144Dpi) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=MainFrame.ControlsStandWhereDesignedAtTheWindowsDpi";
+  DWORD exitCode = 1;
+  {
+    LogPixelsOverride dpi(144);
+    SetEnvironmentVariableW(L"FV_EXPECT_DPI", L"144");
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+    WaitForSingleObject(child.hProcess, 60000);
+    GetExitCodeProcess(child.hProcess, &exitCode);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    SetEnvironmentVariableW(L"FV_EXPECT_DPI", nullptr);
+  }
+  EXPECT_EQ(exitCode, 0u) << "the layout check at 144 DPI failed (its output is above)";
+}
+
+TEST(MainFrame, FixedBorderWithMinimiseButNoMaximiseBox) {
+  frmMain window;
+  window.Create();
+  const LONG_PTR style = GetWindowLongPtrW(window.hwnd(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  wchar_t caption[64];
+  GetWindowTextW(window.hwnd(), caption, 64);
+  EXPECT_STREQ(caption, L"Dorvalinek Font Viewer");
+}
+
+TEST(MainFrame, StandardControlsWithTheirDesignedSettings) {
+  frmMain window;
+  window.Create();
+  wchar_t name[32];
+  GetClassNameW(window.lstFontName(), name, 32);
+  EXPECT_STREQ(name, L"ListBox");
+  EXPECT_TRUE(GetWindowLongPtrW(window.lstFontName(), GWL_STYLE) & LBS_SORT);
+  GetClassNameW(window.txtViewer(), name, 32);
+  EXPECT_STREQ(name, L"Edit");
+  const LONG_PTR viewer = GetWindowLongPtrW(window.txtViewer(), GWL_STYLE);
+  EXPECT_TRUE(viewer & ES_MULTILINE);
+  EXPECT_TRUE(viewer & ES_READONLY);
+  EXPECT_TRUE(viewer & WS_VSCROLL);
+  EXPECT_FALSE(viewer & WS_HSCROLL);
+  // The list comes before the viewer when tabbing.
+  EXPECT_EQ(GetNextDlgTabItem(window.picMain(), window.lstFontName(), FALSE), window.txtViewer());
+  wchar_t caption[64];
+  GetWindowTextW(window.Label6(), caption, 64);
+  EXPECT_STREQ(caption, L"Список шрифтов:");
+  GetWindowTextW(window.Label1(), caption, 64);
+  EXPECT_STREQ(caption, L"Просмотр:");
+  EXPECT_FALSE(KillTimer(window.hwnd(), frmMain::kTimerColor)) << "TimerColor starts stopped";
+}
+
+TEST(ApplyTopMost, SetsTheStateOutrightEachTime) {
+  frmMain window;
+  window.Create();
+  for (bool on : {true, true, false, false, true}) {
+    ApplyTopMost(window.hwnd(), on);
+    EXPECT_EQ(IsTopMost(window.hwnd()), on);
+  }
+}
+
+}  // namespace
