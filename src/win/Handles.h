@@ -55,60 +55,25 @@ class UniqueHandle {
   Handle handle_{};
 };
 
-template <typename H, HandleKind K>
-struct GdiTraits {
+// How one kind of handle is released.
+template <typename H, HandleKind K, auto CloseFunction>
+struct HandleTraits {
   using Handle = H;
   static constexpr HandleKind kKind = K;
-  static void Close(H handle) { DeleteObject(handle); }
+  static void Close(H handle) { CloseFunction(handle); }
 };
 
-struct DCTraits {
-  using Handle = HDC;
-  static constexpr HandleKind kKind = HandleKind::DC;
-  static void Close(HDC dc) { DeleteDC(dc); }
-};
-struct KeyTraits {
-  using Handle = HKEY;
-  static constexpr HandleKind kKind = HandleKind::Key;
-  static void Close(HKEY key) { RegCloseKey(key); }
-};
-struct ImageListTraits {
-  using Handle = HIMAGELIST;
-  static constexpr HandleKind kKind = HandleKind::ImageList;
-  static void Close(HIMAGELIST list) { ImageList_Destroy(list); }
-};
-struct IconTraits {
-  using Handle = HICON;
-  static constexpr HandleKind kKind = HandleKind::Icon;
-  static void Close(HICON icon) { DestroyIcon(icon); }
-};
-struct WindowTraits {
-  using Handle = HWND;
-  static constexpr HandleKind kKind = HandleKind::Window;
-  static void Close(HWND window) { DestroyWindow(window); }
-};
-struct MenuTraits {
-  using Handle = HMENU;
-  static constexpr HandleKind kKind = HandleKind::Menu;
-  static void Close(HMENU menu) { DestroyMenu(menu); }
-};
-struct KernelTraits {
-  using Handle = HANDLE;
-  static constexpr HandleKind kKind = HandleKind::Kernel;
-  static void Close(HANDLE handle) { CloseHandle(handle); }
-};
-
-using UniqueFont = UniqueHandle<GdiTraits<HFONT, HandleKind::Font>>;
-using UniqueBrush = UniqueHandle<GdiTraits<HBRUSH, HandleKind::Brush>>;
-using UniquePen = UniqueHandle<GdiTraits<HPEN, HandleKind::Pen>>;
-using UniqueBitmap = UniqueHandle<GdiTraits<HBITMAP, HandleKind::Bitmap>>;
-using UniqueDC = UniqueHandle<DCTraits>;
-using UniqueKey = UniqueHandle<KeyTraits>;
-using UniqueImageList = UniqueHandle<ImageListTraits>;
-using UniqueIcon = UniqueHandle<IconTraits>;
-using UniqueWindow = UniqueHandle<WindowTraits>;
-using UniqueMenu = UniqueHandle<MenuTraits>;
-using UniqueKernelHandle = UniqueHandle<KernelTraits>;
+using UniqueFont = UniqueHandle<HandleTraits<HFONT, HandleKind::Font, DeleteObject>>;
+using UniqueBrush = UniqueHandle<HandleTraits<HBRUSH, HandleKind::Brush, DeleteObject>>;
+using UniquePen = UniqueHandle<HandleTraits<HPEN, HandleKind::Pen, DeleteObject>>;
+using UniqueBitmap = UniqueHandle<HandleTraits<HBITMAP, HandleKind::Bitmap, DeleteObject>>;
+using UniqueDC = UniqueHandle<HandleTraits<HDC, HandleKind::DC, DeleteDC>>;
+using UniqueKey = UniqueHandle<HandleTraits<HKEY, HandleKind::Key, RegCloseKey>>;
+using UniqueImageList = UniqueHandle<HandleTraits<HIMAGELIST, HandleKind::ImageList, ImageList_Destroy>>;
+using UniqueIcon = UniqueHandle<HandleTraits<HICON, HandleKind::Icon, DestroyIcon>>;
+using UniqueWindow = UniqueHandle<HandleTraits<HWND, HandleKind::Window, DestroyWindow>>;
+using UniqueMenu = UniqueHandle<HandleTraits<HMENU, HandleKind::Menu, DestroyMenu>>;
+using UniqueKernelHandle = UniqueHandle<HandleTraits<HANDLE, HandleKind::Kernel, CloseHandle>>;
 
 // Selects an object into a DC for one scope and puts the previous one back before it ends,
 // so that nothing is deleted while still selected.
