@@ -40,21 +40,6 @@ HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWO
 }
 }  // namespace
 
-void ColourLabel::Create(HWND parent) {
-  Panel::Create(parent, COLOR_WINDOW, true);
-  SetWindowPos(hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void ColourLabel::SetColour(COLORREF colour) {
-  colour_ = colour;
-  InvalidateRect(hwnd(), nullptr, TRUE);
-}
-
-void ColourLabel::Paint(HDC dc, const RECT& area) {
-  SetDCBrushColor(dc, colour_);
-  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
 void WorkingArea::Paint(HDC dc, const RECT& area) {
   Panel::Paint(dc, area);
   const int dpi = DpiForWindow(hwnd());

@@ -1,0 +1,137 @@
+#include "fonts/Preview.h"
+
+#include <vector>
+
+#include "core/Text.h"
+#include "fonts/core/SampleText.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "win/Dpi.h"
+#include "win/Fonts.h"
+
+namespace {
+// Colours are stored as signed decimal text of 0x00BBGGRR; only the colour bytes reach the screen.
+COLORREF StoredColour(const wchar_t* name) {
+  return static_cast<COLORREF>(ToWholeNumber(ReadPreference(name))) & 0x00FFFFFF;
+}
+}  // namespace
+
+Preview::Preview(const Controls& controls, IsTicked isTicked)
+    : controls_(controls),
+      isTicked_(std::move(isTicked)),
+      fontName_(kDefaultWindowFont.face),
+      pointSize_(kDefaultWindowFont.points) {
+  SetBackColour(backColour_);
+}
+
+std::wstring Preview::SelectedFontName() const {
+  const LRESULT index = SendMessageW(controls_.fontList, LB_GETCURSEL, 0, 0);
+  if (index == LB_ERR) return {};
+  std::vector<wchar_t> text(SendMessageW(controls_.fontList, LB_GETTEXTLEN, index, 0) + 1);
+  SendMessageW(controls_.fontList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  return text.data();
+}
+
+void Preview::ShowCaptionOfSelectedFont() {
+  SetViewerText(ViewerCaption(SelectedFontName(), ReadPreference(pref::ViewerText)));
+}
+
+void Preview::ComposeViewerText() {
+  WritePreference(pref::ViewerText, ComposeSample(isTicked_));
+  ApplyViewerFontSize();
+  SetViewerFontName(SelectedFontName());
+  ShowCaptionOfSelectedFont();
+}
+
+void Preview::ShowSelectedFont() {
+  SetTimer(controls_.mainWindow, controls_.colourTimer, 1, nullptr);
+  ApplyViewerFontSize();
+  SetViewerFontName(SelectedFontName());
+  ShowCaptionOfSelectedFont();
+}
+
+void Preview::ApplyViewerFontSize() {
+  const auto size = ViewerPointSize(ReadPreference(pref::FontSize));
+  if (!size) return;
+  pointSize_ = *size;
+  RebuildFont();
+}
+
+void Preview::SetViewerFontName(const std::wstring& name) {
+  fontName_ = name;
+  RebuildFont();
+}
+
+void Preview::RebuildFont() {
+  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, false, false, false, DEFAULT_CHARSET},
+                                     DpiForWindow(controls_.viewer));
+  if (!font) return;
+  SendMessageW(controls_.viewer, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  font_ = std::move(font);  // the old font goes only after the viewer has let go of it
+}
+
+void Preview::SetViewerText(const std::wstring& text) {
+  SetWindowTextW(controls_.viewer, text.c_str());
+  // A multi-line edit box sends no change notification for text set by the program.
+  ApplyViewerFontColor();
+}
+
+void Preview::ApplyViewerFontColor() {
+  textColour_ = StoredColour(pref::FontColor);
+  InvalidateRect(controls_.viewer, nullptr, TRUE);
+}
+
+void Preview::ApplyViewerBackColor() { SetBackColour(StoredColour(pref::BackColor)); }
+
+void Preview::SetBackColour(COLORREF colour) {
+  backColour_ = colour;
+  backBrush_.reset(CreateSolidBrush(colour));
+  InvalidateRect(controls_.viewer, nullptr, TRUE);
+}
+
+void Preview::SaveFontColor(COLORREF colour) {
+  controls_.fontColorHolder->SetColour(colour);
+  WritePreference(pref::FontColor, IntToText(static_cast<LONG>(controls_.fontColorHolder->colour())));
+  ApplyViewerFontColor();
+}
+
+void Preview::SaveBackColor(COLORREF colour) {
+  controls_.backColorHolder->SetColour(colour);
+  WritePreference(pref::BackColor, IntToText(static_cast<LONG>(controls_.backColorHolder->colour())));
+  ApplyViewerBackColor();
+}
+
+void Preview::RestoreViewerColors() {
+  SetBackColour(StoredColour(pref::BackColor));
+  textColour_ = StoredColour(pref::FontColor);
+  controls_.fontColorHolder->SetColour(StoredColour(pref::FontColor));
+  controls_.backColorHolder->SetColour(StoredColour(pref::BackColor));
+}
+
+void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {
+  if (!IsText(ReadPreference(pref::LoadFontsAtProgramStartup), pref::kOn)) {
+    SetViewerText(kFontsNotLoadedNotice);
+    return;
+  }
+  loadFontList();
+  ApplyViewerFontSize();
+  ShowCaptionOfSelectedFont();
+}
+
+void Preview::RefreshViewerColor() {
+  const int length = GetWindowTextLengthW(controls_.viewer);
+  SendMessageW(controls_.viewer, EM_SETSEL, 0, length);
+  ApplyViewerFontColor();
+  SendMessageW(controls_.viewer, EM_SETSEL, 0, 0);
+  KillTimer(controls_.mainWindow, controls_.colourTimer);
+}
+
+LRESULT Preview::ViewerColours(HDC dc) const {
+  SetTextColor(dc, textColour_);
+  SetBkColor(dc, backColour_);
+  return reinterpret_cast<LRESULT>(backBrush_.get());
+}
+
+void Preview::OnDpiChanged() {
+  if (font_) RebuildFont();
+}

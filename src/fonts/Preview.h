@@ -1,0 +1,63 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "win/ColourLabel.h"
+#include "win/Handles.h"
+
+// The sample viewer: what txtViewer shows, in which font, size and colours. Every value is read from
+// the store when it is applied, so the viewer always shows what is stored.
+class Preview {
+ public:
+  struct Controls {
+    HWND mainWindow;
+    UINT_PTR colourTimer;  // the main window's one-shot timer that re-applies the text colour
+    HWND viewer;
+    HWND fontList;
+    ColourLabel* fontColorHolder;
+    ColourLabel* backColorHolder;
+  };
+  using IsTicked = std::function<bool(const wchar_t* commandKey)>;
+
+  Preview(const Controls& controls, IsTicked isTicked);
+
+  void ComposeViewerText();
+  void ShowSelectedFont();
+  void ApplyViewerFontSize();
+  void ApplyViewerFontColor();
+  void ApplyViewerBackColor();
+  void SaveFontColor(COLORREF colour);
+  void SaveBackColor(COLORREF colour);
+  void RestoreViewerColors();
+  // `loadFontList` reads the installed fonts into the list and selects the first.
+  void ShowStartupPreview(const std::function<void()>& loadFontList);
+  void RefreshViewerColor();
+
+  // The viewer's colours, for the main window's WM_CTLCOLORSTATIC.
+  LRESULT ViewerColours(HDC dc) const;
+  void OnDpiChanged();
+
+  COLORREF textColour() const { return textColour_; }
+  COLORREF backColour() const { return backColour_; }
+  const std::wstring& fontName() const { return fontName_; }
+  double pointSize() const { return pointSize_; }
+
+ private:
+  std::wstring SelectedFontName() const;
+  void ShowCaptionOfSelectedFont();
+  void SetViewerFontName(const std::wstring& name);
+  void SetViewerText(const std::wstring& text);
+  void SetBackColour(COLORREF colour);
+  void RebuildFont();
+
+  Controls controls_;
+  IsTicked isTicked_;
+  std::wstring fontName_;
+  double pointSize_;
+  COLORREF textColour_ = RGB(0, 0, 0);
+  COLORREF backColour_ = RGB(0, 0, 0);
+  UniqueFont font_;
+  UniqueBrush backBrush_;
+};

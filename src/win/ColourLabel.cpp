@@ -1,0 +1,17 @@
+#include "win/ColourLabel.h"
+
+void ColourLabel::Create(HWND parent) {
+  Panel::Create(parent, COLOR_WINDOW, true);
+  // Below its siblings: the font list is drawn over it.
+  SetWindowPos(hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ColourLabel::SetColour(COLORREF colour) {
+  colour_ = colour;
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void ColourLabel::Paint(HDC dc, const RECT& area) {
+  SetDCBrushColor(dc, colour_);
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}

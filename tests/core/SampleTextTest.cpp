@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "fonts/core/SampleText.h"
+
+namespace {
+
+std::wstring ComposeWith(std::set<std::wstring> ticked) {
+  return ComposeSample([&](const wchar_t* key) { return ticked.count(key) > 0; });
+}
+
+TEST(SampleText, SetsJoinInTheFixedOrderWhateverWasTicked) {
+  EXPECT_EQ(ComposeWith({}), L"");
+  EXPECT_EQ(ComposeWith({L"MENU:TEXT:ENGBIG", L"MENU:TEXT:FIGURES"}), L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+  const std::wstring all = ComposeWith({L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL",
+                                        L"MENU:TEXT:RUSBIG", L"MENU:TEXT:ENGSMALL", L"MENU:TEXT:ENGBIG"});
+  EXPECT_EQ(all.size(), 155u);
+  EXPECT_EQ(all.back(), L' ');
+}
+
+TEST(SampleText, EachSetHasItsLengthAndTheRussianLettersAreComplete) {
+  const size_t lengths[] = {11, 22, 34, 34, 27, 27};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(std::wstring(kTextSets[i].text).size(), lengths[i]) << i;
+  EXPECT_EQ(std::wstring(kTextSets[1].text).substr(0, 2), L"!\u2116");
+  EXPECT_EQ(std::wstring(kTextSets[2].text).substr(5, 2), L"е\u0451");
+  EXPECT_EQ(std::wstring(kTextSets[3].text).substr(5, 2), L"Е\u0401");
+}
+
+TEST(SampleText, CaptionIsNameDashSample) {
+  EXPECT_EQ(ViewerCaption(L"Arial", std::nullopt), L"Arial - ");
+  EXPECT_EQ(ViewerCaption(L"Arial", Setting(L"abc ")), L"Arial - abc ");
+  EXPECT_EQ(ViewerCaption(L"", Setting(L"x")), L" - x");
+}
+
+TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {
+  EXPECT_EQ(ViewerPointSize(Setting(L"12")), 12.0);
+  EXPECT_EQ(ViewerPointSize(Setting(L"16")), 16.0);
+  EXPECT_EQ(ViewerPointSize(Setting(L"8.5")), 8.5);
+  for (const Setting& bad : {Setting(), Setting(L""), Setting(L"big"), Setting(L"0"), Setting(L"-4"),
+                             Setting(L"100000")})
+    EXPECT_FALSE(ViewerPointSize(bad).has_value());
+}
+
+}  // namespace
