@@ -62,7 +62,12 @@ void StatusStrip::ResizeBuffer() {
   FillRect(canvas_.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
-void StatusStrip::Refresh() { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+void StatusStrip::Refresh() {
+  // Straight to the screen: going through WM_PAINT costs several times as much under Wine.
+  const WindowDC screen(hwnd());
+  const RECT all{0, 0, bufferSize_.cx, bufferSize_.cy};
+  Paint(screen.get(), all);
+}
 
 void StatusStrip::SetFont(const FontDescription& font) {
   fontDescription_ = font;
@@ -158,6 +163,9 @@ void ProgressBar::Resize(int width, int height) {
   // The strip is docked at the top: as wide as the control and, here, as high.
   MoveWindow(picStatus_.hwnd(), 0, 0, width, height, TRUE);
   picStatus_.ResizeBuffer();
+  // Kept for the steps between resizes: asking the system on every step costs more than the step.
+  stripOuter_ = OuterSize(picStatus_.hwnd());
+  dpi_ = DpiForWindow(picStatus_.hwnd());
   drawn_.reset();
   RefreshStatus();
 }
@@ -178,15 +186,14 @@ void ProgressBar::RefreshStatus() {
 
 progress::StripPicture ProgressBar::ComposePicture() const {
   const float percentage = progress::ShownPercentage(state_);
-  const int dpi = DpiForWindow(picStatus_.hwnd());
-  const double outerWidth = PixelsToTwips(OuterSize(picStatus_.hwnd()).cx, dpi);
-  return {progress::Caption(state_, percentage), TwipsToPixels(progress::BarRight(percentage, outerWidth), dpi),
+  const double outerWidth = PixelsToTwips(stripOuter_.cx, dpi_);
+  return {progress::Caption(state_, percentage), TwipsToPixels(progress::BarRight(percentage, outerWidth), dpi_),
           state_.progressColor};
 }
 
 void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
   const HDC dc = picStatus_.canvas();
-  const int dpi = DpiForWindow(picStatus_.hwnd());
+  const int dpi = dpi_;
   RECT inner;
   GetClientRect(picStatus_.hwnd(), &inner);
 
@@ -215,7 +222,7 @@ void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
     const ScopedSelect selectPen(dc, pen.get());
     const ScopedSelect selectBrush(dc, brush.get());
     SetROP2(dc, R2_NOTXORPEN);
-    Rectangle(dc, 0, 0, picture.barRightPixels, OuterSize(picStatus_.hwnd()).cy);
+    Rectangle(dc, 0, 0, picture.barRightPixels, stripOuter_.cy);
     SetROP2(dc, R2_COPYPEN);
   }
   picStatus_.Refresh();

@@ -87,6 +87,8 @@ class ProgressBar : public Window {
 
   StatusStrip picStatus_;
   progress::ProgressState state_;
+  SIZE stripOuter_{};
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::optional<progress::StripPicture> drawn_;
   progress::MessagePassPacer pacer_;
 };
