@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/AppError.h"
@@ -42,7 +43,7 @@ TEST(ProgressSetters, NonPositiveTotalRaisesTheComponentErrorAndChangesNothing) 
       ADD_FAILURE() << "no error";
     } catch (const AppError& error) {
       EXPECT_EQ(error.number(), -2147220503);
-      EXPECT_EQ(error.number(), static_cast<long>(0x80040000u + 1001));
+      EXPECT_EQ(error.number(), static_cast<std::int32_t>(0x80040000u + 1001));
       EXPECT_EQ(error.source(), L"spbProgressBar");
       EXPECT_EQ(error.description(), L"Total value must be a postive, non-zero value");
     }
