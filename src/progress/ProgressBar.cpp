@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "win/Dpi.h"
+#include "win/Drawing.h"
 #include "win/MessageLoop.h"
 
 namespace {
 constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
-constexpr wchar_t kStripClass[] = L"FontViewerProgressStrip";
 
 UniqueFont CreateDescribedFont(const FontDescription& description, int dpi) {
   LOGFONTW font{};
@@ -36,7 +36,10 @@ SIZE OuterSize(HWND window) {
 const FontDescription ProgressBar::kDesignFont{L"Tahoma", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
 
 void StatusStrip::Create(HWND parent) {
-  CreateBound({kStripClass}, WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE, nullptr, 0, 0, 0, 0, parent);
+  Panel::Create(parent, COLOR_WINDOW, true);
+  // The sunken single border.
+  SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
+  SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   canvas_.reset(CreateCompatibleDC(nullptr));
   ResizeBuffer();
 }
@@ -46,16 +49,9 @@ void StatusStrip::ResizeBuffer() {
   GetClientRect(hwnd(), &inner);
   // A bitmap cannot be empty; a collapsed strip keeps a one-pixel buffer that is never shown.
   bufferSize_ = {inner.right > 0 ? inner.right : 1, inner.bottom > 0 ? inner.bottom : 1};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = bufferSize_.cx;
-  info.bmiHeader.biHeight = -bufferSize_.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   bufferSelected_.reset();
-  buffer_.reset(CreateDIBSection(canvas_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  buffer_.reset(CreateTopDownBitmap(canvas_.get(), bufferSize_, &bits));
   if (!buffer_) ThrowLastError();
   bufferSelected_.emplace(canvas_.get(), buffer_.get());
   const RECT all{0, 0, bufferSize_.cx, bufferSize_.cy};
@@ -77,26 +73,6 @@ void StatusStrip::SetFont(const FontDescription& font) {
 void StatusStrip::Paint(HDC dc, const RECT& area) {
   BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas_.get(), area.left, area.top,
          SRCCOPY);
-}
-
-LRESULT StatusStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // the buffer covers everything
-    case WM_PAINT: {
-      const PaintScope paint(hwnd());
-      Paint(paint.dc(), paint.area());
-      return 0;
-    }
-    case WM_PRINTCLIENT: {
-      RECT inner;
-      GetClientRect(hwnd(), &inner);
-      Paint(reinterpret_cast<HDC>(wParam), inner);
-      return 0;
-    }
-    default:
-      return DefaultHandling(message, wParam, lParam);
-  }
 }
 
 void ProgressBar::Create(HWND parent, const RECT& place) {

@@ -7,11 +7,12 @@
 #include "progress/core/ProgressModel.h"
 #include "progress/core/PropertyBag.h"
 #include "win/Handles.h"
+#include "win/Panel.h"
 #include "win/Window.h"
 
 // picStatus: the progress bar's drawing strip, with a sunken border. Everything is drawn into a back
 // buffer the size of its inner area; painting only copies the buffer.
-class StatusStrip : public Window {
+class StatusStrip : public Panel {
  public:
   void Create(HWND parent);
   // The buffer's DC, with the buffer selected; valid until the next ResizeBuffer.
@@ -25,10 +26,7 @@ class StatusStrip : public Window {
   const FontDescription& font() const { return fontDescription_; }
   HFONT fontHandle() const { return font_.get(); }
 
-  void Paint(HDC dc, const RECT& area);
-
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& area) override;
 
  private:
   UniqueDC canvas_;

@@ -1,5 +1,6 @@
 #include "support/TestWindows.h"
 
+#include "win/Drawing.h"
 #include "win/Handles.h"
 
 TestHost::TestHost(int width, int height) {
@@ -20,16 +21,9 @@ ClientImage CaptureClient(HWND window) {
   ClientImage image;
   image.width = client.right;
   image.height = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = image.width;
-  info.bmiHeader.biHeight = -image.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   const UniqueDC dc(CreateCompatibleDC(nullptr));
-  const UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const UniqueBitmap bitmap(CreateTopDownBitmap(dc.get(), {image.width, image.height}, &bits));
   {
     const ScopedSelect select(dc.get(), bitmap.get());
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
