@@ -62,6 +62,7 @@ void frmMain::Create() {
               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr);
   CreateFonts();
   CreateControls();
+  fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   // The designed client area, at this window's DPI.
   RECT frame{0, 0, Twips(hwnd(), ml::kClientWidth), Twips(hwnd(), ml::kClientHeight)};
   AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
@@ -203,6 +204,9 @@ LRESULT frmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Unload();
       return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kFontListId && HIWORD(wParam) == LBN_SELCHANGE) fontList_->RunSelectionHandling();
+      return DefaultHandling(message, wParam, lParam);
     case WM_CTLCOLORSTATIC:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:

@@ -2,7 +2,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
+#include "fonts/FontList.h"
+#include "fonts/FontSource.h"
 #include "win/Fonts.h"
 #include "win/Handles.h"
 #include "win/ColourLabel.h"
@@ -44,6 +47,8 @@ class frmMain : public Window {
   HWND txtViewer() const { return txtViewer_; }
   ColourLabel& lblFontColor() { return lblFontColor_; }
   ColourLabel& lblBackColor() { return lblBackColor_; }
+  // Reads the installed fonts into lstFontName.
+  FontList& fontList() { return *fontList_; }
 
   static constexpr UINT_PTR kTimerColor = 1;
   static constexpr UINT kTimerColorInterval = 1;
@@ -78,4 +83,7 @@ class frmMain : public Window {
 
   UniqueFont headingFont_;
   UniqueFont defaultFont_;
+
+  SystemFontSource fontSource_;
+  std::unique_ptr<FontList> fontList_;
 };

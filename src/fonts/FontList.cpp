@@ -1,0 +1,82 @@
+#include "fonts/FontList.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+// Marks a read as running for one scope; the progress window is hidden however the read ends.
+class ReadingScope {
+ public:
+  ReadingScope(bool& reading, frmProgress& window) : reading_(reading), window_(window) { reading_ = true; }
+  ~ReadingScope() {
+    window_.Hide();
+    reading_ = false;
+  }
+  ReadingScope(const ReadingScope&) = delete;
+  ReadingScope& operator=(const ReadingScope&) = delete;
+
+ private:
+  bool& reading_;
+  frmProgress& window_;
+};
+
+// A visible sorted list box redraws itself and its scroll bar for every added name; the names go in with
+// drawing off, and the list is repainted once at the end (or when the fill is cut short).
+class RedrawOff {
+ public:
+  explicit RedrawOff(HWND list) : list_(list) { SendMessageW(list_, WM_SETREDRAW, FALSE, 0); }
+  ~RedrawOff() { End(); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+  void End() {
+    if (!list_) return;
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(list_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    list_ = nullptr;
+  }
+
+ private:
+  HWND list_;
+};
+
+int EntryCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
+}  // namespace
+
+FontList::FontList(HWND lstFontName, HWND mainWindow, FontSource& source)
+    : lstFontName_(lstFontName), mainWindow_(mainWindow), source_(source) {}
+
+void FontList::LoadFontList(HWND owner) {
+  // Another read would refill the list under this one, which would then add its names once more.
+  if (reading_) return;
+  const ReadingScope reading(reading_, frmProgress_);
+  frmProgress_.Show(owner, mainWindow_);
+  ProgressBar& bar = frmProgress_.progressBar();
+  bar.SetCalculatePercentage(false);
+  SendMessageW(lstFontName_, LB_RESETCONTENT, 0, 0);
+  bar.SetValue(0);
+  FillList(bar);
+  if (EntryCount(lstFontName_) > 0) SelectFirstEntry();
+}
+
+void FontList::FillList(ProgressBar& bar) {
+  const std::vector<std::wstring> names = source_.ReadFontNames();
+  const double fontCount = static_cast<double>(names.size());
+  RedrawOff redrawOff(lstFontName_);
+  for (const std::wstring& name : names) {
+    SendMessageW(lstFontName_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    // Each step lets pending messages run, which keeps both windows painted during the read.
+    bar.SetValue(static_cast<float>(EntryCount(lstFontName_) / fontCount * 100));
+  }
+  redrawOff.End();
+}
+
+void FontList::SelectFirstEntry() {
+  // Selecting by message notifies nobody; the handling runs here, as it would for a click.
+  SendMessageW(lstFontName_, LB_SETCURSEL, 0, 0);
+  RunSelectionHandling();
+}
+
+void FontList::RunSelectionHandling() {
+  if (onSelection_) onSelection_();
+}

@@ -1,0 +1,218 @@
+#include "progress/ProgressBar.h"
+
+#include <chrono>
+
+#include "win/Dpi.h"
+#include "win/Drawing.h"
+#include "win/MessageLoop.h"
+
+namespace {
+constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
+
+UniqueFont CreateDescribedFont(const FontDescription& description, int dpi) {
+  LOGFONTW font{};
+  font.lfHeight = PointsToFontHeight(description.points, dpi);
+  font.lfWeight = description.weight;
+  font.lfItalic = description.italic;
+  font.lfUnderline = description.underline;
+  font.lfStrikeOut = description.strikethrough;
+  font.lfCharSet = static_cast<BYTE>(description.charset);
+  lstrcpynW(font.lfFaceName, description.face.c_str(), LF_FACESIZE);
+  return UniqueFont(CreateFontIndirectW(&font));
+}
+
+double NowMilliseconds() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+SIZE OuterSize(HWND window) {
+  RECT outer;
+  GetWindowRect(window, &outer);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+}  // namespace
+
+const FontDescription ProgressBar::kDesignFont{L"Tahoma", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
+
+void StatusStrip::Create(HWND parent) {
+  Panel::Create(parent, COLOR_WINDOW, true);
+  // The sunken single border.
+  SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
+  SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  canvas_.reset(CreateCompatibleDC(nullptr));
+  ResizeBuffer();
+}
+
+void StatusStrip::ResizeBuffer() {
+  RECT inner;
+  GetClientRect(hwnd(), &inner);
+  // A bitmap cannot be empty; a collapsed strip keeps a one-pixel buffer that is never shown.
+  bufferSize_ = {inner.right > 0 ? inner.right : 1, inner.bottom > 0 ? inner.bottom : 1};
+  void* bits = nullptr;
+  bufferSelected_.reset();
+  buffer_.reset(CreateTopDownBitmap(canvas_.get(), bufferSize_, &bits));
+  if (!buffer_) ThrowLastError();
+  bufferSelected_.emplace(canvas_.get(), buffer_.get());
+  const RECT all{0, 0, bufferSize_.cx, bufferSize_.cy};
+  FillRect(canvas_.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+void StatusStrip::Refresh() {
+  // Straight to the screen: going through WM_PAINT costs several times as much under Wine.
+  const WindowDC screen(hwnd());
+  const RECT all{0, 0, bufferSize_.cx, bufferSize_.cy};
+  Paint(screen.get(), all);
+}
+
+void StatusStrip::SetFont(const FontDescription& font) {
+  fontDescription_ = font;
+  font_ = CreateDescribedFont(font, DpiForWindow(hwnd()));
+}
+
+void StatusStrip::Paint(HDC dc, const RECT& area) {
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas_.get(), area.left, area.top,
+         SRCCOPY);
+}
+
+void ProgressBar::Create(HWND parent, const RECT& place) {
+  progress::ProgressProperties fresh;
+  fresh.font = kDesignFont;
+  CreateWindows(parent, fresh, place);
+}
+
+void ProgressBar::Create(HWND parent, const RECT& place, const PropertyBag& saved, const FontDescription& holderFont) {
+  CreateWindows(parent, progress::ReadProgressProperties(saved, holderFont), place);
+}
+
+void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place) {
+  CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
+  picStatus_.Create(hwnd());
+  state_ = properties.state;
+  picStatus_.SetFont(properties.font);
+  // Placing the control is what draws it the first time.
+  MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+}
+
+PropertyBag ProgressBar::SaveProperties(const FontDescription& holderFont) const {
+  return progress::WriteProgressProperties({state_, picStatus_.font()}, holderFont);
+}
+
+void ProgressBar::SetValue(float value) {
+  state_.value = value;
+  RefreshStatus();
+}
+
+void ProgressBar::SetCalculatePercentage(bool on) {
+  progress::SetCalculatePercentage(state_, on);
+  RefreshStatus();
+}
+
+void ProgressBar::SetTotalValue(double total) {
+  if (progress::SetTotalValue(state_, total)) RefreshStatus();
+}
+
+void ProgressBar::SetShowStatus(bool show) {
+  state_.showStatus = show;
+  RefreshStatus();
+}
+
+void ProgressBar::SetText(const std::wstring& text) {
+  state_.text = text;
+  RefreshStatus();
+}
+
+void ProgressBar::SetFont(const FontDescription& font) {
+  picStatus_.SetFont(font);
+  drawn_.reset();
+  RefreshStatus();
+}
+
+void ProgressBar::SetProgressColor(COLORREF colour) {
+  state_.progressColor = colour;
+  RefreshStatus();
+}
+
+std::wstring ProgressBar::Caption() const { return progress::Caption(state_, progress::ShownPercentage(state_)); }
+
+void ProgressBar::Resize(int width, int height) {
+  // The strip is docked at the top: as wide as the control and, here, as high.
+  MoveWindow(picStatus_.hwnd(), 0, 0, width, height, TRUE);
+  picStatus_.ResizeBuffer();
+  // Kept for the steps between resizes: asking the system on every step costs more than the step.
+  stripOuter_ = OuterSize(picStatus_.hwnd());
+  dpi_ = DpiForWindow(picStatus_.hwnd());
+  drawn_.reset();
+  RefreshStatus();
+}
+
+void ProgressBar::RefreshStatus() {
+  const progress::StripPicture next = ComposePicture();
+  const bool redraw = progress::ChangesPicture(drawn_, next);
+  if (redraw) {
+    DrawStatus(next);
+    drawn_ = next;
+  }
+  const double now = NowMilliseconds();
+  if (pacer_.ShouldRun(redraw, now)) {
+    pacer_.Ran(now);
+    PumpPendingMessages();
+  }
+}
+
+progress::StripPicture ProgressBar::ComposePicture() const {
+  const float percentage = progress::ShownPercentage(state_);
+  const double outerWidth = PixelsToTwips(stripOuter_.cx, dpi_);
+  return {progress::Caption(state_, percentage), TwipsToPixels(progress::BarRight(percentage, outerWidth), dpi_),
+          state_.progressColor};
+}
+
+void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
+  const HDC dc = picStatus_.canvas();
+  const int dpi = dpi_;
+  RECT inner;
+  GetClientRect(picStatus_.hwnd(), &inner);
+
+  // Each drawing starts from an empty white strip.
+  FillRect(dc, &inner, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+
+  // The caption, centred as a whole (a leading space included), measured and placed in whole twips.
+  const ScopedSelect font(dc, picStatus_.fontHandle());
+  const int length = static_cast<int>(picture.caption.size());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, picture.caption.c_str(), length, &extent);
+  const progress::TwipsPoint at = progress::CaptionPosition(
+      PixelsToTwips(inner.right, dpi), PixelsToTwips(inner.bottom, dpi),
+      progress::RoundTwips(PixelsToTwips(extent.cx, dpi)), progress::RoundTwips(PixelsToTwips(extent.cy, dpi)));
+  SetROP2(dc, R2_COPYPEN);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, picture.colour);
+  TextOutW(dc, TwipsToPixels(at.x, dpi), TwipsToPixels(at.y, dpi), picture.caption.c_str(), length);
+
+  // The bar: NOT(pen XOR destination) turns white into the progress colour and caption pixels in the
+  // progress colour into white. It spans the outer height and is clipped to the buffer, the inner area.
+  // The mix mode acts on pen and brush drawing, so the bar is a Rectangle, not FillRect or PatBlt.
+  if (picture.barRightPixels > 0) {
+    const UniquePen pen(CreatePen(PS_SOLID, 1, picture.colour));
+    const UniqueBrush brush(CreateSolidBrush(picture.colour));
+    const ScopedSelect selectPen(dc, pen.get());
+    const ScopedSelect selectBrush(dc, brush.get());
+    SetROP2(dc, R2_NOTXORPEN);
+    Rectangle(dc, 0, 0, picture.barRightPixels, stripOuter_.cy);
+    SetROP2(dc, R2_COPYPEN);
+  }
+  picStatus_.Refresh();
+}
+
+LRESULT ProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      // The first WM_SIZE comes while the control is created, before it has a strip.
+      if (picStatus_.hwnd()) Resize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the strip covers the whole control
+    default:
+      return DefaultHandling(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "progress/core/ProgressModel.h"
+#include "progress/core/PropertyBag.h"
+#include "win/Handles.h"
+#include "win/Panel.h"
+#include "win/Window.h"
+
+// picStatus: the progress bar's drawing strip, with a sunken border. Everything is drawn into a back
+// buffer the size of its inner area; painting only copies the buffer.
+class StatusStrip : public Panel {
+ public:
+  void Create(HWND parent);
+  // The buffer's DC, with the buffer selected; valid until the next ResizeBuffer.
+  HDC canvas() const { return canvas_.get(); }
+  // Matches the buffer to the inner area and erases it to white.
+  void ResizeBuffer();
+  // Copies the buffer to the screen now.
+  void Refresh();
+
+  void SetFont(const FontDescription& font);
+  const FontDescription& font() const { return fontDescription_; }
+  HFONT fontHandle() const { return font_.get(); }
+
+  void Paint(HDC dc, const RECT& area) override;
+
+ private:
+  UniqueDC canvas_;
+  UniqueBitmap buffer_;
+  std::optional<ScopedSelect> bufferSelected_;
+  SIZE bufferSize_{};
+  FontDescription fontDescription_;
+  UniqueFont font_;
+};
+
+// The program's own progress bar: a white strip in which a bar in the progress colour grows from the
+// left and a caption (a text, the rounded percentage or both) is drawn centred, in white where the bar
+// covers it. Every property change redraws the strip when it alters the picture and lets pending
+// messages run, so that the windows stay painted and responsive during long work.
+class ProgressBar : public Window {
+ public:
+  // A new control, as first placed on a window.
+  void Create(HWND parent, const RECT& place);
+  // A control loaded from its holder's saved properties; a missing font is the holder's font.
+  void Create(HWND parent, const RECT& place, const PropertyBag& saved, const FontDescription& holderFont);
+  PropertyBag SaveProperties(const FontDescription& holderFont) const;
+
+  float Value() const { return state_.value; }
+  void SetValue(float value);
+  bool CalculatePercentage() const { return state_.calculatePercentage; }
+  void SetCalculatePercentage(bool on);
+  double TotalValue() const { return state_.totalValue; }
+  // Throws the component's error for a total that is not above 0 while the calculation is on.
+  void SetTotalValue(double total);
+  bool ShowStatus() const { return state_.showStatus; }
+  void SetShowStatus(bool show);
+  const std::wstring& Text() const { return state_.text; }
+  void SetText(const std::wstring& text);
+  const FontDescription& Font() const { return picStatus_.font(); }
+  void SetFont(const FontDescription& font);
+  COLORREF ProgressColor() const { return state_.progressColor; }
+  void SetProgressColor(COLORREF colour);
+
+  HWND picStatus() const { return picStatus_.hwnd(); }
+  // The caption the current state shows.
+  std::wstring Caption() const;
+
+  // The design font of a new control's strip.
+  static const FontDescription kDesignFont;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place);
+  void Resize(int width, int height);
+  // Redraws when the picture changed (or was never drawn), and lets messages run as the pacer says.
+  void RefreshStatus();
+  progress::StripPicture ComposePicture() const;
+  void DrawStatus(const progress::StripPicture& picture);
+
+  StatusStrip picStatus_;
+  progress::ProgressState state_;
+  SIZE stripOuter_{};
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  std::optional<progress::StripPicture> drawn_;
+  progress::MessagePassPacer pacer_;
+};

@@ -1,0 +1,126 @@
+#include "progress/frmProgress.h"
+
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "resources/resource.h"
+#include "win/Dpi.h"
+#include "win/Fonts.h"
+#include "win/TopMost.h"
+
+namespace {
+// Fixed dialog border without caption or system menu, hence no title bar; a tool window stays out of
+// the taskbar whoever owns it.
+constexpr DWORD kFrameStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
+constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+
+constexpr wchar_t kInfoText[] =
+    L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
+constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
+
+// The design in twips; the frame's children are placed relative to the frame.
+struct TwipsPlace {
+  int left, top, width, height;
+};
+constexpr int kClientWidth = 5745;
+constexpr int kClientHeight = 1560;
+constexpr TwipsPlace kFrame1{120, 0, 5535, 1455};
+constexpr TwipsPlace kImage1{180, 270, 960, 960};
+constexpr TwipsPlace kInfo{1320, 240, 3975, 495};
+constexpr TwipsPlace kProgressBar{1320, 840, 3975, 375};
+
+RECT ToPixels(HWND window, const TwipsPlace& place) {
+  const int left = Twips(window, place.left), top = Twips(window, place.top);
+  return {left, top, left + Twips(window, place.width), top + Twips(window, place.height)};
+}
+
+void Place(HWND control, HWND dpiSource, const TwipsPlace& place) {
+  const RECT r = ToPixels(dpiSource, place);
+  MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+// The progress bar as the window's definition saved it: its font and colour; the rest at defaults.
+PropertyBag SavedProgressBar() {
+  PropertyBag saved;
+  saved.Write(L"font", FontDescription{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET},
+              FontDescription{});
+  saved.Write(L"progresscolor", kProgressColour, progress::kNavy);
+  return saved;
+}
+}  // namespace
+
+const FontDescription frmProgress::kWindowFont{kDefaultWindowFont.face, kDefaultWindowFont.points, FW_NORMAL,
+                                               false, false, false, kDefaultWindowFont.charset};
+
+void WhiteFrame::Paint(HDC dc, const RECT& area) {
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  RECT edge = area;
+  DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+}
+
+void frmProgress::Show(HWND owner, HWND mainWindow) {
+  const bool first = hwnd() == nullptr;
+  if (first) {
+    Create();
+    Form_Load();
+  }
+  SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  if (first) CentreOver(owner ? owner : mainWindow);
+  ShowWindow(hwnd(), SW_SHOW);
+  UpdateWindow(hwnd());
+}
+
+void frmProgress::Hide() {
+  if (hwnd()) ShowWindow(hwnd(), SW_HIDE);
+}
+
+void frmProgress::Create() {
+  CreateBound({L"FontViewerProgress", 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))}, kFrameExStyle,
+              kFrameStyle, L"", 0, 0, 0, 0, nullptr);
+  RECT frame{0, 0, Twips(hwnd(), kClientWidth), Twips(hwnd(), kClientHeight)};
+  AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
+  SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CreateControls();
+}
+
+void frmProgress::CreateControls() {
+  font_ = CreateDesignFont(kDefaultWindowFont, DpiForWindow(hwnd()));
+  frame1_.Create(hwnd(), COLOR_WINDOW, true);
+  Place(frame1_.hwnd(), hwnd(), kFrame1);
+  image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
+  Place(image1_.hwnd(), hwnd(), kImage1);
+
+  lblInfo_ = CreateWindowExW(0, L"STATIC", kInfoText, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
+                             frame1_.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!lblInfo_) ThrowLastError();
+  SetControlFont(lblInfo_, font_.get());
+  Place(lblInfo_, hwnd(), kInfo);
+
+  progressBar_.Create(frame1_.hwnd(), ToPixels(hwnd(), kProgressBar), SavedProgressBar(), kWindowFont);
+}
+
+void frmProgress::Form_Load() { ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn)); }
+
+void frmProgress::CentreOver(HWND window) {
+  RECT target{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (window) GetWindowRect(window, &target);
+  RECT own;
+  GetWindowRect(hwnd(), &own);
+  const int width = own.right - own.left, height = own.bottom - own.top;
+  SetWindowPos(hwnd(), nullptr, target.left + (target.right - target.left - width) / 2,
+               target.top + (target.bottom - target.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      return 0;  // only the code that showed the window hides it
+    case WM_CTLCOLORSTATIC:
+      // The wait message lies on the white frame.
+      SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+      return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    default:
+      return DefaultHandling(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <windows.h>
+
+#include "progress/ProgressBar.h"
+#include "win/Handles.h"
+#include "win/Panel.h"
+#include "win/Window.h"
+
+// A white frame with an etched border and no caption.
+class WhiteFrame : public Panel {
+ public:
+  void Paint(HDC dc, const RECT& area) override;
+};
+
+// The small window shown while the font names are read: a picture, a wait message and the progress bar.
+// It has no title bar, is not in the taskbar and cannot be closed by the user. It is created at its first
+// showing and afterwards only hidden and shown again, keeping its first position and top-most state.
+class frmProgress : public Window {
+ public:
+  // Shows the window without disabling anything, owned by `owner` (nullptr: no owner). The first showing
+  // creates it, runs its load handler and centres it over the owner, or over `mainWindow` without one.
+  void Show(HWND owner, HWND mainWindow);
+  void Hide();
+
+  ProgressBar& progressBar() { return progressBar_; }
+  HWND Frame1() const { return frame1_.hwnd(); }
+  HWND Image1() const { return image1_.hwnd(); }
+  HWND lblInfo() const { return lblInfo_; }
+
+  // The window's own font, which its controls use unless they are given theirs.
+  static const FontDescription kWindowFont;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Create();
+  void CreateControls();
+  // Runs once per run, at the first showing.
+  void Form_Load();
+  void CentreOver(HWND window);
+
+  WhiteFrame frame1_;
+  PicturePanel image1_;
+  HWND lblInfo_ = nullptr;
+  ProgressBar progressBar_;
+  UniqueFont font_;
+};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/AppError.h"
+#include "progress/core/ProgressModel.h"
+
+namespace {
+using namespace progress;
+
+TEST(ProgressSetters, CalculatePercentageDanceGivesAFreshHundredEachTimeItIsSwitchedOn) {
+  ProgressState state;
+  SetCalculatePercentage(state, true);
+  EXPECT_EQ(state.totalValue, 100);
+  EXPECT_TRUE(SetTotalValue(state, 250));
+  SetCalculatePercentage(state, true);  // on again: a total above 0 is kept
+  EXPECT_EQ(state.totalValue, 250);
+  SetCalculatePercentage(state, false);
+  EXPECT_FALSE(state.calculatePercentage);
+  EXPECT_EQ(state.totalValue, 0);
+  SetCalculatePercentage(state, true);
+  EXPECT_EQ(state.totalValue, 100) << "not the 250 set before";
+}
+
+TEST(ProgressSetters, TotalValueIsIgnoredWhileTheCalculationIsOff) {
+  ProgressState state;
+  EXPECT_FALSE(SetTotalValue(state, 500));
+  EXPECT_FALSE(SetTotalValue(state, -5));  // not even an error
+  EXPECT_EQ(state.totalValue, 0);
+}
+
+TEST(ProgressSetters, NonPositiveTotalRaisesTheComponentErrorAndChangesNothing) {
+  for (const double total : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(total);
+    ProgressState state;
+    SetCalculatePercentage(state, true);
+    SetTotalValue(state, 40);
+    state.value = 10;
+    try {
+      SetTotalValue(state, total);
+      ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.number(), -2147220503);
+      EXPECT_EQ(error.number(), static_cast<std::int32_t>(0x80040000u + 1001));
+      EXPECT_EQ(error.source(), L"spbProgressBar");
+      EXPECT_EQ(error.description(), L"Total value must be a postive, non-zero value");
+    }
+    EXPECT_TRUE(state.calculatePercentage);
+    EXPECT_EQ(state.totalValue, 40);
+    EXPECT_EQ(state.value, 10);
+  }
+}
+
+struct CaptionCase {
+  const char* label;
+  bool calculate;
+  double total;
+  float value;
+  bool showStatus;
+  const wchar_t* text;
+  const wchar_t* caption;
+};
+
+TEST(ProgressCaption, ComposesTextAndHalvesUpLabel) {
+  const CaptionCase cases[] = {
+      {"new control", false, 0, 0, true, L"", L" 0%"},
+      {"57.5 goes up", false, 0, 57.5f, true, L"", L" 58%"},
+      {"57.49 goes down", false, 0, 57.49f, true, L"", L" 57%"},
+      {"-0.5 goes up to 0", false, 0, -0.5f, true, L"", L" 0%"},
+      {"-0.51 goes down to -1", false, 0, -0.51f, true, L"", L" -1%"},
+      {"negative", false, 0, -10, true, L"", L" -10%"},
+      {"beyond 100", false, 0, 150, true, L"", L" 150%"},
+      {"calculated share", true, 200, 50, true, L"", L" 25%"},
+      {"text before the label", false, 0, 33.3f, true, L"Шрифты", L"Шрифты 33%"},
+      {"status hidden, text alone", false, 0, 80, false, L"Шрифты", L"Шрифты"},
+      {"status hidden, no text", false, 0, 80, false, L"", L""},
+      {"huge value in plain digits", false, 0, 1e20f, true, L"", L" 100000002004087734272%"},
+      {"infinite value drawn as 0", false, 0, std::numeric_limits<float>::infinity(), true, L"", L" 0%"},
+      {"loaded zero total drawn as 0", true, 0, 50, true, L"", L" 0%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProgressState state;
+    state.calculatePercentage = c.calculate;
+    state.totalValue = c.total;
+    state.value = c.value;
+    state.showStatus = c.showStatus;
+    state.text = c.text;
+    EXPECT_EQ(Caption(state, ShownPercentage(state)), c.caption);
+  }
+}
+
+TEST(ProgressCaption, CalculatedPercentageIsTakenInDoubleAndStoredAsSingle) {
+  ProgressState state;
+  SetCalculatePercentage(state, true);
+  SetTotalValue(state, 3);
+  state.value = 1;
+  EXPECT_EQ(ShownPercentage(state), static_cast<float>(1.0 / 3.0 * 100));
+}
+
+TEST(ProgressGeometry, CaptionIsCentredInWholeTwipsWithHalvesToEven) {
+  // 3915 x 315 inner twips, caption 405 x 195: 1755, 60.
+  EXPECT_EQ(CaptionPosition(3915, 315, 405, 195).x, 1755);
+  EXPECT_EQ(CaptionPosition(3915, 315, 405, 195).y, 60);
+  EXPECT_EQ(CaptionPosition(5, 3, 0, 0).x, 2) << "2.5 goes to the even 2";
+  EXPECT_EQ(CaptionPosition(7, 3, 0, 0).x, 4) << "3.5 goes to the even 4";
+  EXPECT_EQ(CaptionPosition(100, 100, 300, 20).x, -100) << "a caption wider than the strip starts left of it";
+  EXPECT_EQ(RoundTwips(14.5), 14);
+  EXPECT_EQ(RoundTwips(15.5), 16);
+}
+
+TEST(ProgressGeometry, BarSpansTheShareOfTheOuterWidth) {
+  EXPECT_DOUBLE_EQ(BarRight(57.5f, 4000), 2300);
+  EXPECT_DOUBLE_EQ(BarRight(25, 4000), 1000);
+  EXPECT_DOUBLE_EQ(BarRight(150, 4000), 4000) << "never beyond the outer width";
+  EXPECT_DOUBLE_EQ(BarRight(3e38f, 4000), 4000);
+  EXPECT_EQ(BarRight(0, 4000), 0);
+  EXPECT_EQ(BarRight(-10, 4000), 0);
+}
+
+TEST(ProgressPicture, OnlyADifferentCaptionBarOrColourChangesIt) {
+  const StripPicture drawn{L" 33%", 88, kNavy};
+  EXPECT_TRUE(ChangesPicture(std::nullopt, drawn)) << "nothing drawn yet";
+  EXPECT_FALSE(ChangesPicture(drawn, {L" 33%", 88, kNavy}));
+  EXPECT_TRUE(ChangesPicture(drawn, {L" 34%", 88, kNavy}));
+  EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 89, kNavy}));
+  EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 88, kWhite}));
+}
+
+TEST(ProgressPicture, MessagesRunAfterEveryRedrawOtherwiseEvery15Milliseconds) {
+  MessagePassPacer pacer;
+  EXPECT_TRUE(pacer.ShouldRun(false, 1000)) << "the first pass is never held back";
+  pacer.Ran(1000);
+  EXPECT_TRUE(pacer.ShouldRun(true, 1000.5));
+  EXPECT_FALSE(pacer.ShouldRun(false, 1014.9));
+  EXPECT_TRUE(pacer.ShouldRun(false, 1015));
+  pacer.Ran(1015);
+  EXPECT_FALSE(pacer.ShouldRun(false, 1020));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "win/Window.h"
+
+// A plain visible top-level window to put controls on. It counts the WM_APP messages it receives and
+// runs `onApp` for each, so a test can see when pending messages were let run and act from inside them.
+class TestHost : public Window {
+ public:
+  explicit TestHost(int width = 600, int height = 300);
+  void Post() { PostMessageW(hwnd(), WM_APP, 0, 0); }
+  int appMessages = 0;
+  std::function<void()> onApp;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// A window's client area as drawn by its WM_PRINTCLIENT, as 0x00BBGGRR colours.
+struct ClientImage {
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;
+  COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+ClientImage CaptureClient(HWND window);
+
+// The centre of a window's outer rectangle, on the screen.
+POINT WindowCentre(HWND window);

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/frmMain.h"
+#include "fonts/FontList.h"
+#include "support/TestSupport.h"
+#include "support/TestWindows.h"
+
+namespace {
+
+// Names whose order is the same in any collation (upper-case letters and a space), given unsorted.
+std::vector<std::wstring> SyntheticNames(int count) {
+  std::vector<std::wstring> names;
+  for (int i = 0; i < count; ++i) {
+    const int k = (i * 7919) % count;  // 7919 is prime: a permutation for these counts
+    names.push_back(L"FACE " + std::wstring{wchar_t(L'A' + k / 676 % 26), wchar_t(L'A' + k / 26 % 26),
+                                            wchar_t(L'A' + k % 26)});
+  }
+  return names;
+}
+
+// A fed source that can act at the moment the read takes its names.
+class FedSource : public FontSource {
+ public:
+  std::vector<std::wstring> names;
+  std::function<void()> onRead;
+  int reads = 0;
+  std::vector<std::wstring> ReadFontNames() override {
+    ++reads;
+    if (onRead) onRead();
+    return names;
+  }
+};
+
+class FontListTest : public ::testing::Test {
+ protected:
+  FontListTest() {
+    fonts.SetSelectionHandler([this] {
+      selections.push_back(Selected());
+      progressVisibleAtSelection = IsWindowVisible(fonts.progressWindow().hwnd()) != FALSE;
+    });
+  }
+
+  std::vector<std::wstring> Entries() const {
+    std::vector<std::wstring> entries;
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) entries.push_back(Entry(i));
+    return entries;
+  }
+  std::wstring Entry(int index) const {
+    std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, index, 0)), L'\0');
+    SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+  }
+  int Selected() const { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
+  static std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  ProgressBar& bar() { return fonts.progressWindow().progressBar(); }
+
+  PreferencesSandbox sandbox;
+  TestHost host{700, 400};
+  // Styled as the main window's list.
+  HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS |
+                                  LBS_NOINTEGRALHEIGHT,
+                              10, 10, 200, 250, host.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  FedSource source;
+  FontList fonts{list, host.hwnd(), source};
+  std::vector<int> selections;
+  bool progressVisibleAtSelection = false;
+};
+
+TEST_F(FontListTest, ReadFillsSortedListSelectsFirstAndHidesProgress) {
+  for (const int count : {300, 1}) {
+    SCOPED_TRACE(count);
+    source.names = SyntheticNames(count);
+    selections.clear();
+    bool readyBeforeNames = false;
+    source.onRead = [&] {
+      // Shown, owned, calculation off, list emptied and the bar at 0 before the names are taken.
+      readyBeforeNames = IsWindowVisible(fonts.progressWindow().hwnd()) &&
+                         GetWindow(fonts.progressWindow().hwnd(), GW_OWNER) == host.hwnd() &&
+                         !bar().CalculatePercentage() && bar().TotalValue() == 0 && bar().Value() == 0 &&
+                         bar().Caption() == L" 0%" && Entries().empty();
+    };
+    fonts.LoadFontList(host.hwnd());
+    EXPECT_TRUE(readyBeforeNames);
+    EXPECT_EQ(bar().Value(), 100.0f) << "exactly 100 after the last name";
+    EXPECT_EQ(bar().Caption(), L" 100%");
+    EXPECT_EQ(Entries(), Sorted(source.names));
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(selections, std::vector<int>{0}) << "the selection handling ran once, for the first entry";
+    EXPECT_TRUE(progressVisibleAtSelection) << "selected before the window is hidden";
+    EXPECT_FALSE(IsWindowVisible(fonts.progressWindow().hwnd()));
+    EXPECT_FALSE(fonts.reading());
+  }
+}
+
+TEST_F(FontListTest, FirstEntryIsTheAlphabeticallyFirstNotTheFirstGiven) {
+  source.names = {L"Verdana", L"Courier New", L"Arial"};
+  fonts.LoadFontList(nullptr);
+  EXPECT_EQ(Entry(Selected()), L"Arial");
+}
+
+TEST_F(FontListTest, SecondReadEmptiesAndRefillsWhateverWasSelected) {
+  source.names = SyntheticNames(300);
+  fonts.LoadFontList(nullptr);
+  SendMessageW(list, LB_SETCURSEL, 120, 0);
+  const HWND firstWindow = fonts.progressWindow().hwnd();
+
+  source.names = {L"Zeta", L"Alpha", L"Mu"};
+  selections.clear();
+  fonts.LoadFontList(nullptr);
+  EXPECT_EQ(Entries(), (std::vector<std::wstring>{L"Alpha", L"Mu", L"Zeta"}));
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(selections, std::vector<int>{0});
+  EXPECT_EQ(fonts.progressWindow().hwnd(), firstWindow) << "the same progress window";
+}
+
+TEST_F(FontListTest, NoFontsLeavesTheListEmptyThePreviewAloneAndHidesProgress) {
+  source.names = SyntheticNames(20);
+  fonts.LoadFontList(nullptr);
+  selections.clear();
+
+  source.names.clear();
+  fonts.LoadFontList(nullptr);
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(Selected(), LB_ERR);
+  EXPECT_TRUE(selections.empty()) << "nothing to show";
+  EXPECT_FALSE(IsWindowVisible(fonts.progressWindow().hwnd()));
+  EXPECT_EQ(bar().Caption(), L" 0%");
+}
+
+TEST_F(FontListTest, ReadAskedForDuringAReadDoesNothing) {
+  source.names = SyntheticNames(300);
+  bool nestedWhileReading = false;
+  host.onApp = [&] {
+    nestedWhileReading = fonts.reading() && !Entries().empty();
+    fonts.LoadFontList(nullptr);
+  };
+  // Handled among the messages that the read lets run while it adds names.
+  source.onRead = [&] { host.Post(); };
+  fonts.LoadFontList(host.hwnd());
+  ASSERT_EQ(host.appMessages, 1);
+  EXPECT_TRUE(nestedWhileReading);
+  EXPECT_EQ(source.reads, 1);
+  EXPECT_EQ(Entries(), Sorted(source.names)) << "no duplicates";
+  EXPECT_EQ(selections, std::vector<int>{0});
+
+  host.onApp = nullptr;
+  source.onRead = nullptr;
+  fonts.LoadFontList(nullptr);
+  EXPECT_EQ(source.reads, 2) << "a later read runs";
+}
+
+TEST(SystemFontSourceTest, ListsEachInstalledFaceOnceWithoutVerticalAliases) {
+  SystemFontSource system;
+  const std::vector<std::wstring> names = system.ReadFontNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(std::set<std::wstring>(names.begin(), names.end()).size(), names.size());
+  for (const auto& name : names) {
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(name.front(), L'@') << testing::PrintToString(name);
+  }
+}
+
+// The main window owns the read of the installed fonts and runs the selection handling for list clicks.
+TEST(MainWindowFontList, ReadsInstalledFontsIntoItsListAndPassesSelectionsOn) {
+  PreferencesSandbox sandbox;
+  frmMain main;
+  main.Create();
+  int handled = 0;
+  main.fontList().SetSelectionHandler([&] { ++handled; });
+
+  main.fontList().LoadFontList(nullptr);
+  const int count = static_cast<int>(SendMessageW(main.lstFontName(), LB_GETCOUNT, 0, 0));
+  EXPECT_EQ(static_cast<size_t>(count), SystemFontSource().ReadFontNames().size());
+  EXPECT_EQ(SendMessageW(main.lstFontName(), LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(handled, 1);
+  const POINT progress = WindowCentre(main.fontList().progressWindow().hwnd());
+  EXPECT_NEAR(progress.x, WindowCentre(main.hwnd()).x, 1) << "no owner: centred over the main window";
+  EXPECT_NEAR(progress.y, WindowCentre(main.hwnd()).y, 1);
+
+  // A click's notification, as the list sends it to its parent.
+  SendMessageW(GetParent(main.lstFontName()), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(main.lstFontName()));
+  EXPECT_EQ(handled, 2);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/AppError.h"
+#include "progress/ProgressBar.h"
+#include "support/TestWindows.h"
+#include "win/Dpi.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLightBlue = 16170835;
+const FontDescription kHolderFont{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
+
+// A progress bar as the progress window holds it: 3975 x 375 twips.
+class ProgressBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bar.Create(host.hwnd(), Place(3975, 375)); }
+
+  RECT Place(int widthTwips, int heightTwips) const {
+    return {10, 10, 10 + Twips(host.hwnd(), widthTwips), 10 + Twips(host.hwnd(), heightTwips)};
+  }
+  int OuterWidth() const {
+    RECT r;
+    GetWindowRect(bar.picStatus(), &r);
+    return r.right - r.left;
+  }
+  // How many pixels of the strip's top inner row, from the left, are in the bar's colour. The caption
+  // never reaches that row.
+  static int BarPixels(const ClientImage& image, COLORREF colour) {
+    int x = 0;
+    while (x < image.width && image.at(x, 0) == colour) ++x;
+    return x;
+  }
+  // Whether any pixel in the columns [fromX, toX) differs from `colour`.
+  static bool HasOtherThan(const ClientImage& image, COLORREF colour, int fromX, int toX) {
+    for (int y = 0; y < image.height; ++y)
+      for (int x = fromX; x < toX; ++x)
+        if (image.at(x, y) != colour) return true;
+    return false;
+  }
+
+  TestHost host;
+  ProgressBar bar;
+};
+
+struct DrawCase {
+  const char* label;
+  std::function<void(ProgressBar&)> setUp;
+  const wchar_t* caption;
+  double barShare;     // of the strip's outer width, before clipping to the inner width
+  bool captionOnBar;   // caption pixels (inverted) on the bar
+  bool captionBeside;  // caption pixels on the white beside the bar
+};
+
+TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
+  const DrawCase cases[] = {
+      {"new control", [](ProgressBar&) {}, L" 0%", 0, false, true},
+      {"57.5", [](ProgressBar& b) { b.SetValue(57.5f); }, L" 58%", 0.575, true, false},
+      {"57.49", [](ProgressBar& b) { b.SetValue(57.49f); }, L" 57%", 0.5749, true, false},
+      {"150 covers the inner area", [](ProgressBar& b) { b.SetValue(150); }, L" 150%", 1.5, true, false},
+      {"-10 no bar", [](ProgressBar& b) { b.SetValue(-10); }, L" -10%", 0, false, true},
+      {"200 / 50 calculated",
+       [](ProgressBar& b) {
+         b.SetCalculatePercentage(true);
+         b.SetTotalValue(200);
+         b.SetValue(50);
+       },
+       L" 25%", 0.25, false, true},
+      {"status off, no text",
+       [](ProgressBar& b) {
+         b.SetShowStatus(false);
+         b.SetValue(40);
+       },
+       L"", 0.4, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProgressBar fresh;
+    fresh.Create(host.hwnd(), Place(3975, 375));
+    c.setUp(fresh);
+    EXPECT_EQ(fresh.Caption(), c.caption);
+
+    const ClientImage image = CaptureClient(fresh.picStatus());
+    RECT outer;
+    GetWindowRect(fresh.picStatus(), &outer);
+    const int expectedBar = std::min(static_cast<int>(std::lround(c.barShare * (outer.right - outer.left))), image.width);
+    const int barPixels = BarPixels(image, fresh.ProgressColor());
+    EXPECT_EQ(barPixels, expectedBar);
+    EXPECT_EQ(HasOtherThan(image, fresh.ProgressColor(), 0, barPixels), c.captionOnBar);
+    EXPECT_EQ(HasOtherThan(image, kWhite, barPixels, image.width), c.captionBeside);
+    if (!*c.caption) {
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+          ASSERT_EQ(image.at(x, y), x < barPixels ? fresh.ProgressColor() : kWhite) << "only the bar is drawn";
+    }
+  }
+}
+
+TEST_F(ProgressBarTest, NewControlHasItsDesignState) {
+  EXPECT_EQ(bar.ProgressColor(), RGB(0, 0, 0x80));
+  EXPECT_TRUE(bar.ShowStatus());
+  EXPECT_FALSE(bar.CalculatePercentage());
+  EXPECT_EQ(bar.TotalValue(), 0);
+  EXPECT_EQ(bar.Value(), 0);
+  EXPECT_EQ(bar.Text(), L"");
+  EXPECT_EQ(bar.Font().face, L"Tahoma");
+  EXPECT_EQ(bar.Font().points, 8.25);
+}
+
+TEST_F(ProgressBarTest, StripHasASunkenBorderAndFillsTheControl) {
+  RECT control, strip, inner;
+  GetClientRect(bar.hwnd(), &control);
+  GetWindowRect(bar.picStatus(), &strip);
+  GetClientRect(bar.picStatus(), &inner);
+  EXPECT_EQ(strip.right - strip.left, control.right);
+  EXPECT_EQ(strip.bottom - strip.top, control.bottom);
+  EXPECT_LT(inner.right, strip.right - strip.left);
+  EXPECT_TRUE(GetWindowLongPtrW(bar.picStatus(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+// Where the bar covers the caption, each pixel is NOT(colour XOR what was there): white on the bar where
+// the caption was drawn, the caption's own pixels beside it.
+TEST_F(ProgressBarTest, BarInvertsTheCaptionItCovers) {
+  ProgressBar loaded;
+  PropertyBag saved;
+  saved.Write(L"font", kHolderFont, FontDescription{});
+  saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, progress::kNavy);
+  saved.Write(L"showstatus", false, true);
+  saved.Write(L"text", std::wstring(L"Чтение шрифтов"), std::wstring());
+  loaded.Create(host.hwnd(), Place(3975, 375), saved, kHolderFont);
+  const ClientImage captionOnly = CaptureClient(loaded.picStatus());
+
+  loaded.SetValue(50);
+  const ClientImage covered = CaptureClient(loaded.picStatus());
+  RECT outer;
+  GetWindowRect(loaded.picStatus(), &outer);
+  const int barRight = static_cast<int>(std::lround(0.5 * (outer.right - outer.left)));
+  int coveredCaption = 0, openCaption = 0;
+  for (int y = 0; y < covered.height; ++y) {
+    for (int x = 0; x < covered.width; ++x) {
+      const COLORREF before = captionOnly.at(x, y);
+      const COLORREF expected = x < barRight ? (~(kLightBlue ^ before) & 0xFFFFFF) : before;
+      ASSERT_EQ(covered.at(x, y), expected) << x << "," << y;
+      if (before == kLightBlue) ++(x < barRight ? coveredCaption : openCaption);
+    }
+  }
+  EXPECT_GT(coveredCaption, 0) << "white caption pixels on the bar";
+  EXPECT_GT(openCaption, 0) << "progress-colour caption pixels off the bar";
+}
+
+TEST_F(ProgressBarTest, RefusedTotalLeavesStateAndPictureAsTheyWere) {
+  bar.SetCalculatePercentage(true);
+  bar.SetTotalValue(80);
+  bar.SetValue(20);
+  const ClientImage before = CaptureClient(bar.picStatus());
+  for (const double total : {0.0, -5.0}) {
+    try {
+      bar.SetTotalValue(total);
+      ADD_FAILURE() << "no error for " << total;
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.number(), -2147220503);
+      EXPECT_EQ(error.source(), L"spbProgressBar");
+      EXPECT_EQ(error.description(), L"Total value must be a postive, non-zero value");
+    }
+  }
+  EXPECT_EQ(bar.TotalValue(), 80);
+  EXPECT_TRUE(bar.CalculatePercentage());
+  EXPECT_EQ(bar.Caption(), L" 25%");
+  EXPECT_EQ(CaptureClient(bar.picStatus()).pixels, before.pixels);
+}
+
+TEST_F(ProgressBarTest, CalculatePercentageDanceThroughTheControl) {
+  bar.SetCalculatePercentage(true);
+  EXPECT_EQ(bar.TotalValue(), 100);
+  bar.SetTotalValue(400);
+  bar.SetCalculatePercentage(false);
+  EXPECT_EQ(bar.TotalValue(), 0);
+  bar.SetTotalValue(50);  // ignored while off
+  EXPECT_EQ(bar.TotalValue(), 0);
+  bar.SetCalculatePercentage(true);
+  EXPECT_EQ(bar.TotalValue(), 100);
+}
+
+TEST_F(ProgressBarTest, ResizeRedrawsTheCalculatedShareAtTheNewWidth) {
+  bar.SetCalculatePercentage(true);
+  bar.SetTotalValue(200);
+  bar.SetValue(50);
+  const RECT wider = Place(6000, 420);
+  MoveWindow(bar.hwnd(), wider.left, wider.top, wider.right - wider.left, wider.bottom - wider.top, TRUE);
+  EXPECT_EQ(bar.Caption(), L" 25%");
+  const ClientImage image = CaptureClient(bar.picStatus());
+  EXPECT_EQ(image.height, wider.bottom - wider.top - (OuterWidth() - image.width));
+  EXPECT_EQ(BarPixels(image, bar.ProgressColor()), std::lround(0.25 * OuterWidth()));
+}
+
+TEST_F(ProgressBarTest, ColourAndFontChangesRedraw) {
+  bar.SetValue(30);
+  bar.SetProgressColor(RGB(200, 0, 0));
+  ClientImage image = CaptureClient(bar.picStatus());
+  EXPECT_EQ(image.at(0, 0), RGB(200, 0, 0));
+  EXPECT_TRUE(HasOtherThan(image, kWhite, BarPixels(image, RGB(200, 0, 0)), image.width));
+
+  const auto captionWidth = [](const ClientImage& drawn, int from) {
+    int left = drawn.width, right = -1;
+    for (int y = 0; y < drawn.height; ++y)
+      for (int x = from; x < drawn.width; ++x)
+        if (drawn.at(x, y) != RGB(255, 255, 255)) left = std::min(left, x), right = std::max(right, x);
+    return right - left;
+  };
+  bar.SetValue(0);
+  const int small = captionWidth(CaptureClient(bar.picStatus()), 0);
+  bar.SetFont({L"MS Sans Serif", 14, FW_BOLD, false, false, false, RUSSIAN_CHARSET});
+  EXPECT_GT(captionWidth(CaptureClient(bar.picStatus()), 0), small);
+}
+
+TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {
+  PropertyBag saved;
+  saved.Write(L"VALUE", 12.5f, 0.0f);
+  saved.Write(L"calculatepercentage", true, false);
+  saved.Write(L"totalvalue", 50.0, 0.0);
+  saved.Write(L"text", std::wstring(L"Шрифты"), std::wstring());
+  saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, progress::kNavy);
+  ProgressBar loaded;
+  loaded.Create(host.hwnd(), Place(3975, 375), saved, kHolderFont);
+  EXPECT_EQ(loaded.Value(), 12.5f);
+  EXPECT_TRUE(loaded.CalculatePercentage());
+  EXPECT_EQ(loaded.TotalValue(), 50);
+  EXPECT_TRUE(loaded.ShowStatus());
+  EXPECT_EQ(loaded.Font(), kHolderFont) << "a missing font is the holder's";
+  EXPECT_EQ(loaded.ProgressColor(), kLightBlue);
+  EXPECT_EQ(loaded.Caption(), L"Шрифты 25%");
+
+  const PropertyBag written = loaded.SaveProperties(kHolderFont);
+  EXPECT_EQ(written.Names(),
+            (std::vector<std::wstring>{L"Value", L"CalculatePercentage", L"TotalValue", L"Text", L"ProgressColor"}));
+  EXPECT_EQ(written.Read(L"totalvalue", 0.0), 50);
+  EXPECT_EQ(written.Read(L"TEXT", std::wstring()), L"Шрифты");
+}
+
+TEST_F(ProgressBarTest, ChangesLetPendingMessagesRun) {
+  host.Post();
+  bar.SetValue(33);  // a new picture: drawn, then messages run
+  EXPECT_EQ(host.appMessages, 1);
+  Sleep(20);
+  host.Post();
+  bar.SetValue(33.1f);  // the same picture, but the last pass is old enough
+  EXPECT_EQ(host.appMessages, 2);
+}
+
+}  // namespace

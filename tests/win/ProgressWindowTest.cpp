@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "prefs/core/PreferenceNames.h"
+#include "progress/frmProgress.h"
+#include "support/TestSupport.h"
+#include "support/TestWindows.h"
+#include "win/Dpi.h"
+#include "win/TopMost.h"
+
+namespace {
+
+class ProgressWindowTest : public ::testing::Test {
+ protected:
+  PreferencesSandbox sandbox;
+  TestHost owner{800, 500};
+  frmProgress window;
+};
+
+TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls) {
+  window.Show(owner.hwnd(), nullptr);
+  const HWND w = window.hwnd();
+  ASSERT_TRUE(IsWindowVisible(w));
+  const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+  const LONG_PTR exStyle = GetWindowLongPtrW(w, GWL_EXSTYLE);
+  EXPECT_NE(style & WS_CAPTION, WS_CAPTION);
+  EXPECT_FALSE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+  EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
+  EXPECT_EQ(GetWindow(w, GW_OWNER), owner.hwnd());
+  EXPECT_TRUE(IsWindowEnabled(owner.hwnd())) << "shown modelessly";
+
+  RECT client;
+  GetClientRect(w, &client);
+  EXPECT_EQ(client.right, Twips(w, 5745));
+  EXPECT_EQ(client.bottom, Twips(w, 1560));
+  const RECT frame = RectInParent(window.Frame1());
+  EXPECT_EQ(frame.left, Twips(w, 120));
+  EXPECT_EQ(frame.right - frame.left, Twips(w, 5535));
+  const RECT image = RectInParent(window.Image1());
+  EXPECT_EQ(image.left, Twips(w, 180));
+  EXPECT_EQ(image.right - image.left, 64);
+
+  wchar_t text[200] = {};
+  GetWindowTextW(window.lblInfo(), text, 200);
+  EXPECT_STREQ(text, L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
+  EXPECT_EQ(GetWindowLongPtrW(window.lblInfo(), GWL_STYLE) & SS_TYPEMASK, SS_LEFT) << "wrapped at its width";
+
+  ProgressBar& bar = window.progressBar();
+  const RECT barPlace = RectInParent(bar.hwnd());
+  EXPECT_EQ(barPlace.left, Twips(w, 1320));
+  EXPECT_EQ(barPlace.bottom - barPlace.top, Twips(w, 375));
+  EXPECT_EQ(bar.ProgressColor(), 16170835u);
+  EXPECT_EQ(bar.Font(), (FontDescription{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false, 204}));
+  EXPECT_EQ(bar.Caption(), L" 0%");
+  EXPECT_FALSE(bar.CalculatePercentage());
+}
+
+TEST_F(ProgressWindowTest, TopMostOnlyForExactlyOne) {
+  struct Case {
+    const wchar_t* stored;  // nullptr: missing
+    bool topMost;
+  };
+  for (const Case c : {Case{L"1", true}, Case{L"0", false}, Case{L"", false}, Case{nullptr, false},
+                       Case{L"01", false}}) {
+    SCOPED_TRACE(c.stored ? testing::PrintToString(std::wstring(c.stored)) : "missing");
+    PreferencesSandbox::Clear();
+    if (c.stored) SetRawText(pref::TopMost, c.stored);
+    frmProgress fresh;
+    fresh.Show(nullptr, owner.hwnd());
+    EXPECT_EQ(IsTopMost(fresh.hwnd()), c.topMost);
+  }
+}
+
+TEST_F(ProgressWindowTest, LaterShowingsReuseTheWindowAsItsFirstShowingLeftIt) {
+  SetRawText(pref::TopMost, L"1");
+  window.Show(owner.hwnd(), nullptr);
+  const HWND first = window.hwnd();
+  const POINT centre = WindowCentre(first);
+  window.Hide();
+  EXPECT_FALSE(IsWindowVisible(first));
+
+  SetRawText(pref::TopMost, L"0");  // not seen again: the load handler runs once
+  SetWindowPos(owner.hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  window.Show(nullptr, owner.hwnd());
+  EXPECT_EQ(window.hwnd(), first);
+  EXPECT_TRUE(IsWindowVisible(first));
+  EXPECT_TRUE(IsTopMost(first));
+  EXPECT_EQ(WindowCentre(first).x, centre.x) << "kept where it was first shown";
+  EXPECT_EQ(WindowCentre(first).y, centre.y);
+  EXPECT_EQ(GetWindow(first, GW_OWNER), nullptr) << "shown without an owner this time";
+}
+
+TEST_F(ProgressWindowTest, FirstShowingIsCentredOverTheOwnerOrElseTheMainWindow) {
+  TestHost mainWindow{500, 400};
+  SetWindowPos(mainWindow.hwnd(), nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  for (const HWND ownerOrNone : {owner.hwnd(), HWND{}}) {
+    frmProgress fresh;
+    fresh.Show(ownerOrNone, mainWindow.hwnd());
+    const POINT expected = WindowCentre(ownerOrNone ? ownerOrNone : mainWindow.hwnd());
+    EXPECT_NEAR(WindowCentre(fresh.hwnd()).x, expected.x, 1);
+    EXPECT_NEAR(WindowCentre(fresh.hwnd()).y, expected.y, 1);
+  }
+}
+
+TEST_F(ProgressWindowTest, UserCannotCloseIt) {
+  window.Show(owner.hwnd(), nullptr);
+  const HWND w = window.hwnd();
+  SendMessageW(w, WM_CLOSE, 0, 0);
+  SendMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
+  PumpMessagesFor(50);
+  EXPECT_TRUE(IsWindow(w));
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_EQ(window.hwnd(), w);
+}
+
+}  // namespace
