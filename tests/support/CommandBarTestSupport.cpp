@@ -104,19 +104,21 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
   return true;
 }
 
+namespace {
+BOOL CALLBACK CollectPopupMenu(HWND window, LPARAM found) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (IsWindowVisible(window) && std::wstring(className) == L"#32768") {
+    reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
+        reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
+  }
+  return TRUE;
+}
+}  // namespace
+
 std::vector<HMENU> OpenPopupMenus() {
   std::vector<HMENU> menus;
-  EnumWindows(
-      [](HWND window, LPARAM found) -> BOOL {
-        wchar_t className[16] = {};
-        GetClassNameW(window, className, 16);
-        if (IsWindowVisible(window) && std::wstring(className) == L"#32768") {
-          reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
-              reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&menus));
+  EnumWindows(&CollectPopupMenu, reinterpret_cast<LPARAM>(&menus));
   return menus;
 }
 
