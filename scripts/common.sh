@@ -53,6 +53,11 @@ fv_start_server() {
   fv_wine wineboot >/dev/null 2>&1
 }
 
+# Keeps Wine's desktop process alive between test programs; the server's end takes it along.
+fv_keep_desktop() {
+  fv_wine "$FV_BUILD/x86_64-w64-mingw32/bin/fv_desktop_keeper.exe" &
+}
+
 fv_stop_server() { "$WINESERVER" -k 2>/dev/null || true; }
 
 FV_XVFB_PID=""

@@ -20,5 +20,6 @@ trap 'fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 fv_prepare_prefix
 fv_start_server
+fv_keep_desktop
 echo "== Tests under Wine on display $DISPLAY"
 ctest --test-dir "$FV_BUILD/x86_64-w64-mingw32" --output-on-failure --timeout 120

@@ -10,6 +10,7 @@
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Failure.h"
+#include "win/ProgramFolder.h"
 
 namespace ml = main_layout;
 
@@ -54,7 +55,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
 
-HWND frmMain::CommandBar(int index) const { return index == 0 ? commandBar0_.hwnd() : commandBar1_.hwnd(); }
+CommandBarControl& frmMain::CommandBar(int index) { return index == 0 ? commandBar0_ : commandBar1_; }
 
 void frmMain::Create() {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FONTVIEWER));
@@ -78,10 +79,11 @@ void frmMain::CreateFonts() {
 }
 
 void frmMain::CreateControls() {
-  commandBar0_.Create(hwnd(), COLOR_MENUBAR, true);
+  const auto onButtonClick = [this](int index, const Button& button) { OnButtonClick(index, button); };
+  commandBar0_.Create(hwnd(), 0, commandLists_, onButtonClick);
   picLineMainMenu_.Create(hwnd(), IDB_LINE_SEPARATOR);
   picToolBar_.Create(hwnd(), kBackgroundColour, true);
-  commandBar1_.Create(picToolBar_.hwnd(), COLOR_BTNFACE, true);
+  commandBar1_.Create(picToolBar_.hwnd(), 1, commandLists_, onButtonClick);
   picLineToolBar_.Create(picToolBar_.hwnd(), IDB_LINE_SEPARATOR);
   picMain_.Create(hwnd(), kBackgroundColour, true);
 
@@ -159,6 +161,7 @@ void frmMain::RunLoadStep(int step, const std::function<void()>& body) {
 
 void frmMain::Load() {
   Create();
+  RunLoadStep(1, [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder()); });
   RunLoadStep(6, [this] {
     SetOuterHeight(ml::kOuterHeightWithoutToolbar);
     ShowWindow(picToolBar_.hwnd(), SW_HIDE);
@@ -176,6 +179,9 @@ void frmMain::Unload() {
   // Only reached when a test stands in for the end of the process.
   DestroyWindow(hwnd());
 }
+
+// Commands are dispatched by their keys once their handlers exist.
+void frmMain::OnButtonClick(int, const Button&) {}
 
 LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
   if (control == label6_ || control == label1_) {

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include "commands/CommandBarControl.h"
+#include "commands/CommandBarsSetup.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
+#include "win/ColourLabel.h"
 #include "win/Fonts.h"
 #include "win/Handles.h"
-#include "win/ColourLabel.h"
 #include "win/Panel.h"
 #include "win/Window.h"
 
@@ -36,7 +38,7 @@ class frmMain : public Window {
   static void SetLoadObserverForTesting(LoadObserver observer);
 
   // The controls, by their designed names.
-  HWND CommandBar(int index) const;
+  CommandBarControl& CommandBar(int index);
   HWND picLineMainMenu() const { return picLineMainMenu_.hwnd(); }
   HWND picToolBar() const { return picToolBar_.hwnd(); }
   HWND picLineToolBar() const { return picLineToolBar_.hwnd(); }
@@ -67,11 +69,15 @@ class frmMain : public Window {
   void RunLoadStep(int step, const std::function<void()>& body);
   LRESULT OnControlColour(HDC dc, HWND control);
   void OnDpiChanged(const RECT& suggested);
+  void OnButtonClick(int index, const Button& button);
 
-  Panel commandBar0_;
+  // The command bars share these lists, so they are made before the bars and outlive them.
+  CommandLists commandLists_;
+  CommandImageLists commandImages_;
+  CommandBarControl commandBar0_;
   PicturePanel picLineMainMenu_;
   Panel picToolBar_;
-  Panel commandBar1_;
+  CommandBarControl commandBar1_;
   PicturePanel picLineToolBar_;
   WorkingArea picMain_;
   HWND label6_ = nullptr;

@@ -18,11 +18,11 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {"CommandBar(0)", [](frmMain& w) { return w.CommandBar(0); }, {0, 0, 761, 25}, {0, 0, 1142, 38}},
+    {"CommandBar(0)", [](frmMain& w) { return w.CommandBar(0).hwnd(); }, {0, 0, 761, 25}, {0, 0, 1142, 38}},
     {"picLineMainMenu", [](frmMain& w) { return w.picLineMainMenu(); }, {0, 25, 1024, 27}, {0, 38, 1536, 41}},
     {"picToolBar", [](frmMain& w) { return w.picToolBar(); }, {0, 27, 761, 73}, {0, 41, 1142, 110}},
     {"picMain", [](frmMain& w) { return w.picMain(); }, {0, 73, 761, 506}, {0, 110, 1142, 760}},
-    {"CommandBar(1)", [](frmMain& w) { return w.CommandBar(1); }, {0, 0, 761, 41}, {0, 0, 1142, 62}},
+    {"CommandBar(1)", [](frmMain& w) { return w.CommandBar(1).hwnd(); }, {0, 0, 761, 41}, {0, 0, 1142, 62}},
     {"picLineToolBar", [](frmMain& w) { return w.picLineToolBar(); }, {0, 41, 1024, 43}, {0, 62, 1536, 65}},
     {"Label6", [](frmMain& w) { return w.Label6(); }, {0, 0, 225, 25}, {0, 0, 338, 38}},
     {"Label1", [](frmMain& w) { return w.Label1(); }, {224, 0, 761, 25}, {336, 0, 1142, 38}},

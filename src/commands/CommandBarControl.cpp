@@ -1,0 +1,182 @@
+#include "commands/CommandBarControl.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <utility>
+
+#include "commands/ShortcutHook.h"
+#include "win/Dpi.h"
+#include "win/Failure.h"
+#include "win/Fonts.h"
+
+namespace {
+constexpr FontSpec kCommandBarFont{L"Tahoma", 8.25};
+
+TBBUTTON ToolbarButton(const Button& button, bool withIcons) {
+  TBBUTTON item{};
+  item.idCommand = button.Position();
+  item.fsState = TBSTATE_ENABLED;
+  if (button.Style() == ButtonStyle::Separator) {
+    item.fsStyle = BTNS_SEP;
+    return item;
+  }
+  item.iBitmap = withIcons && button.Icon() >= 0 ? button.Icon() : I_IMAGENONE;
+  // Mixed buttons: only those marked show their caption beside the icon.
+  const bool caption = button.ShowCaptionInToolbar() && !button.Caption().empty();
+  item.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | (caption ? BTNS_SHOWTEXT : 0);
+  item.iString = caption ? reinterpret_cast<INT_PTR>(button.Caption().c_str()) : -1;
+  return item;
+}
+}  // namespace
+
+CommandBarControl::CommandBarControl() = default;
+
+CommandBarControl::~CommandBarControl() { StopWatchingShortcutsFor(*this); }
+
+void CommandBarControl::Create(HWND parent, int index, CommandLists& lists, ButtonClickHandler onButtonClick) {
+  index_ = index;
+  lists_ = &lists;
+  onButtonClick_ = std::move(onButtonClick);
+  Panel::Create(parent, COLOR_MENUBAR, true);
+  CreateFontForDpi();
+  WatchShortcutsFor(*this);
+}
+
+void CommandBarControl::SetMainMenu(bool mainMenu) {
+  mainMenu_ = mainMenu;
+  Rebuild();
+}
+
+void CommandBarControl::SetMenuImageList(HIMAGELIST images) { menuImages_ = images; }
+
+void CommandBarControl::SetToolbarImageList(HIMAGELIST images) {
+  toolbarImages_ = images;
+  Rebuild();
+}
+
+void CommandBarControl::SetToolbar(Bar& bar) {
+  toolbar_ = &bar;
+  Rebuild();
+}
+
+void CommandBarControl::ClickButton(Button& button) {
+  button.Click();
+  if (onButtonClick_) onButtonClick_(index_, button);
+}
+
+void CommandBarControl::CreateFontForDpi() {
+  fontDpi_ = DpiForWindow(hwnd());
+  font_ = CreateDesignFont(kCommandBarFont, fontDpi_);
+}
+
+void CommandBarControl::Rebuild() {
+  toolbarWindow_.reset();
+  titleRects_.clear();
+  if (toolbar_ && mainMenu_) LayOutTitles();
+  if (toolbar_ && !mainMenu_) CreateToolbarWindow();
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CommandBarControl::LayOut() {
+  if (DpiForWindow(hwnd()) != fontDpi_) {
+    toolbarWindow_.reset();
+    CreateFontForDpi();
+    Rebuild();
+    return;
+  }
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  if (toolbarWindow_) MoveWindow(toolbarWindow_.get(), 0, 0, client.right, client.bottom, TRUE);
+  if (mainMenu_ && toolbar_) LayOutTitles();
+}
+
+void CommandBarControl::CreateToolbarWindow() {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const HWND window = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
+                                      WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS |
+                                          TBSTYLE_TRANSPARENT | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
+                                      0, 0, client.right, client.bottom, hwnd(), nullptr, GetModuleHandleW(nullptr),
+                                      nullptr);
+  if (!window) ThrowLastError();
+  toolbarWindow_.reset(window);
+  SendMessageW(window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageW(window, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
+  SetControlFont(window, font_.get());
+  SendMessageW(window, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(toolbarImages_));
+  std::vector<TBBUTTON> buttons;
+  for (const Button* button : toolbar_->Buttons()) buttons.push_back(ToolbarButton(*button, toolbarImages_ != nullptr));
+  SendMessageW(window, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+}
+
+void CommandBarControl::OnToolbarCommand(int position) {
+  if (position >= 1 && position <= Buttons().Count()) ClickButton(Buttons().Item(position));
+}
+
+LRESULT CommandBarControl::OnNotify(const NMHDR& header) {
+  if (header.hwndFrom == toolbarWindow_.get() && header.code == TBN_GETINFOTIPW) {
+    auto& tip = reinterpret_cast<NMTBGETINFOTIPW&>(const_cast<NMHDR&>(header));
+    if (tip.iItem >= 1 && tip.iItem <= Buttons().Count())
+      lstrcpynW(tip.pszText, Buttons().Item(tip.iItem).ToolTip().c_str(), tip.cchTextMax);
+    return 0;
+  }
+  return Panel::HandleMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      LayOut();
+      return 0;
+    case WM_COMMAND:
+      if (toolbarWindow_ && reinterpret_cast<HWND>(lParam) == toolbarWindow_.get()) {
+        OnToolbarCommand(LOWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_MEASUREITEM:
+      if (reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlType != ODT_MENU) break;
+      MeasureMenuIcon(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_DRAWITEM:
+      if (reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->CtlType != ODT_MENU) break;
+      DrawMenuIcon(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_MENUSELECT:
+      OnMenuSelect(wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE: {
+      if (!mainMenu_) break;
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd(), &point);
+      if (MouseMovedTo(point)) SetHot(TitleAtScreen(point));
+      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd(), 0};
+      TrackMouseEvent(&track);
+      return 0;
+    }
+    case WM_MOUSELEAVE:
+      if (!keyboardMode_ && !IsTrackingDropDown()) SetHot(-1);
+      return 0;
+    case WM_LBUTTONDOWN: {
+      const int title = TitleAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      if (mainMenu_ && title >= 0) OpenDropDowns(title, false);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      if (keyboardMode_ && OnMenuBarKey(static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_GETDLGCODE:
+      if (keyboardMode_) return DLGC_WANTALLKEYS;
+      break;
+    case WM_KILLFOCUS:
+      keyboardMode_ = false;
+      if (!IsTrackingDropDown()) SetHot(-1);
+      break;
+    default:
+      break;
+  }
+  return Panel::HandleMessage(message, wParam, lParam);
+}

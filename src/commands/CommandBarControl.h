@@ -1,0 +1,106 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "commands/core/CommandModel.h"
+#include "win/Handles.h"
+#include "win/Panel.h"
+
+// Raised for a click on a menu item or toolbar button and for its shortcut key, with the index of
+// the control within the window's command-bar array; check and option marks have already changed.
+using ButtonClickHandler = std::function<void(int index, const Button& button)>;
+
+// A menu bar or toolbar showing one bar of buttons. As the window's menu bar (MainMenu) it draws the
+// bar's titles itself and opens their bars as native popup menus; otherwise a standard toolbar shows
+// the bar's buttons. All controls of a window share one button list and one bar list.
+class CommandBarControl : public Panel {
+ public:
+  CommandBarControl();
+  ~CommandBarControl() override;
+
+  void Create(HWND parent, int index, CommandLists& lists, ButtonClickHandler onButtonClick);
+
+  int Index() const { return index_; }
+  CommandLists& Lists() const { return *lists_; }
+  ButtonList& Buttons() const { return lists_->buttons; }
+  BarList& CommandBars() const { return lists_->bars; }
+
+  bool MainMenu() const { return mainMenu_; }
+  void SetMainMenu(bool mainMenu);
+  // Icons of the drop-downs opened from this control, and of the buttons on the control itself.
+  void SetMenuImageList(HIMAGELIST images);
+  void SetToolbarImageList(HIMAGELIST images);
+  const Bar* Toolbar() const { return toolbar_; }
+  void SetToolbar(Bar& bar);
+
+  // The standard toolbar that shows the bar when this is not a menu bar.
+  HWND ToolbarWindow() const { return toolbarWindow_.get(); }
+  // Menu-bar titles in client coordinates, one per button of the bar.
+  const std::vector<RECT>& TitleRects() const { return titleRects_; }
+
+  // Marks, then ButtonClick: what a click does.
+  void ClickButton(Button& button);
+  // F10 or a lone Alt: the keyboard moves into the menu bar, or out again.
+  void ToggleKeyboardMode();
+  bool IsTrackingDropDown() const { return trackedTitle_ >= 0; }
+
+  void Paint(HDC dc, const RECT& area) override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  class MenuFilter;
+
+  void Rebuild();
+  void LayOut();
+  void CreateFontForDpi();
+  void CreateToolbarWindow();
+  void LayOutTitles();
+  int TitleAt(POINT client) const;
+  int TitleAtScreen(POINT screen) const;
+  void SetHot(int title);
+  bool MouseMovedTo(POINT screen);
+
+  void OpenDropDowns(int title, bool byKeyboard);
+  Button* TrackDropDown(int title, const Bar& bar, bool byKeyboard);
+  bool OnMenuMessage(const MSG& message);
+  void SwitchDropDown(int title, bool byKeyboard);
+  void OnMenuSelect(WPARAM wParam, LPARAM lParam);
+  void MeasureMenuIcon(MEASUREITEMSTRUCT& item) const;
+  void DrawMenuIcon(const DRAWITEMSTRUCT& item) const;
+
+  void EnterKeyboardMode();
+  void LeaveKeyboardMode();
+  bool OnMenuBarKey(UINT key);
+
+  void OnToolbarCommand(int position);
+  LRESULT OnNotify(const NMHDR& header);
+
+  int index_ = 0;
+  CommandLists* lists_ = nullptr;
+  ButtonClickHandler onButtonClick_;
+  bool mainMenu_ = false;
+  HIMAGELIST menuImages_ = nullptr;
+  HIMAGELIST toolbarImages_ = nullptr;
+  Bar* toolbar_ = nullptr;
+
+  UniqueFont font_;
+  int fontDpi_ = 0;
+  UniqueWindow toolbarWindow_;
+  std::vector<RECT> titleRects_;
+
+  // Windows report the mouse as moved when windows appear or the focus changes; only real moves count.
+  POINT lastMouse_{-1, -1};
+  int hotTitle_ = -1;
+  int trackedTitle_ = -1;   // whose drop-down is open
+  int nextTitle_ = -1;      // the drop-down to open once the current one has closed
+  bool nextByKeyboard_ = false;
+  HMENU rootPopup_ = nullptr;
+  HMENU selectedMenu_ = nullptr;
+  bool selectedOpensSubmenu_ = false;
+  bool keyboardMode_ = false;
+  HWND focusBeforeKeyboardMode_ = nullptr;
+};

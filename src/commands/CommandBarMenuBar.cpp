@@ -1,0 +1,263 @@
+// The menu-bar side of CommandBarControl: titles, drop-downs and keyboard access.
+#include <string>
+#include <utility>
+
+#include "commands/CommandBarControl.h"
+#include "commands/PopupMenu.h"
+#include "win/Dpi.h"
+
+namespace {
+constexpr int kTitleMarginTwips = 30;
+constexpr int kTitlePaddingTwips = 120;
+
+const std::wstring& TitleText(const Button& button) {
+  static const std::wstring none;
+  return button.ShowCaptionInToolbar() ? button.Caption() : none;
+}
+}  // namespace
+
+// While a drop-down is open the system runs its own message loop; this thread hook lets the menu bar
+// see the mouse reach another title and the arrow keys that leave the drop-down sideways.
+class CommandBarControl::MenuFilter {
+ public:
+  explicit MenuFilter(CommandBarControl& owner)
+      : previous_(std::exchange(active_, &owner)),
+        hook_(SetWindowsHookExW(WH_MSGFILTER, &MenuFilter::Procedure, nullptr, GetCurrentThreadId())) {}
+  ~MenuFilter() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+    active_ = previous_;
+  }
+  MenuFilter(const MenuFilter&) = delete;
+  MenuFilter& operator=(const MenuFilter&) = delete;
+
+ private:
+  static LRESULT CALLBACK Procedure(int code, WPARAM wParam, LPARAM lParam) {
+    bool handled = false;
+    if (code == MSGF_MENU && active_) {
+      RunReportingFailures([&] { handled = active_->OnMenuMessage(*reinterpret_cast<const MSG*>(lParam)); });
+    }
+    return handled ? TRUE : CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline CommandBarControl* active_ = nullptr;
+  CommandBarControl* previous_;
+  HHOOK hook_;
+};
+
+void CommandBarControl::Paint(HDC dc, const RECT& area) {
+  Panel::Paint(dc, area);
+  if (!mainMenu_ || !toolbar_) return;
+  const ScopedSelect font(dc, font_.get());
+  SetBkMode(dc, TRANSPARENT);
+  for (size_t i = 0; i < titleRects_.size(); ++i) {
+    RECT title = titleRects_[i];
+    const int index = static_cast<int>(i);
+    COLORREF text = GetSysColor(COLOR_MENUTEXT);
+    if (index == trackedTitle_) {
+      FillRect(dc, &title, GetSysColorBrush(COLOR_HIGHLIGHT));
+      text = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else if (index == hotTitle_) {
+      FrameRect(dc, &title, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    SetTextColor(dc, text);
+    const std::wstring& caption = TitleText(toolbar_->Buttons().Item(index + 1));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &title,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+}
+
+void CommandBarControl::LayOutTitles() {
+  titleRects_.clear();
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const WindowDC dc(hwnd());
+  const ScopedSelect font(dc.get(), font_.get());
+  const int padding = Twips(hwnd(), kTitlePaddingTwips);
+  int left = Twips(hwnd(), kTitleMarginTwips);
+  for (const Button* button : toolbar_->Buttons()) {
+    const std::wstring& caption = TitleText(*button);
+    SIZE size{};
+    GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+    const int right = left + size.cx + 2 * padding;
+    titleRects_.push_back({left, 0, right, client.bottom});
+    left = right;
+  }
+}
+
+int CommandBarControl::TitleAt(POINT client) const {
+  for (size_t i = 0; i < titleRects_.size(); ++i) {
+    if (PtInRect(&titleRects_[i], client)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int CommandBarControl::TitleAtScreen(POINT screen) const {
+  ScreenToClient(hwnd(), &screen);
+  return TitleAt(screen);
+}
+
+void CommandBarControl::SetHot(int title) {
+  if (title == hotTitle_) return;
+  hotTitle_ = title;
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool CommandBarControl::MouseMovedTo(POINT screen) {
+  if (screen.x == lastMouse_.x && screen.y == lastMouse_.y) return false;
+  lastMouse_ = screen;
+  return true;
+}
+
+void CommandBarControl::OpenDropDowns(int title, bool byKeyboard) {
+  Button* chosen = nullptr;
+  nextTitle_ = title;
+  nextByKeyboard_ = byKeyboard;
+  while (nextTitle_ >= 0 && !chosen) {
+    const int current = std::exchange(nextTitle_, -1);
+    Button& titleButton = toolbar_->Buttons().Item(current + 1);
+    // A title without a drop-down is a command of its own.
+    chosen = titleButton.DropDown() ? TrackDropDown(current, *titleButton.DropDown(), nextByKeyboard_) : &titleButton;
+  }
+  trackedTitle_ = -1;
+  POINT cursor;
+  GetCursorPos(&cursor);
+  SetHot(keyboardMode_ ? hotTitle_ : TitleAtScreen(cursor));
+  InvalidateRect(hwnd(), nullptr, TRUE);
+  if (!chosen) return;
+  LeaveKeyboardMode();
+  ClickButton(*chosen);
+}
+
+Button* CommandBarControl::TrackDropDown(int title, const Bar& bar, bool byKeyboard) {
+  const UniqueMenu menu = BuildPopupMenu(bar, menuImages_ != nullptr);
+  trackedTitle_ = title;
+  hotTitle_ = title;
+  InvalidateRect(hwnd(), nullptr, TRUE);
+  UpdateWindow(hwnd());
+  rootPopup_ = menu.get();
+  selectedMenu_ = nullptr;
+  selectedOpensSubmenu_ = false;
+  RECT exclude = titleRects_[static_cast<size_t>(title)];
+  MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&exclude), 2);
+  TPMPARAMS params{sizeof(params), exclude};
+  // Opened from the keyboard, the drop-down starts with its first item selected.
+  if (byKeyboard) PostMessageW(hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+  UINT chosen = 0;
+  {
+    const MenuFilter filter(*this);
+    chosen = static_cast<UINT>(TrackPopupMenuEx(menu.get(),
+                                                TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL | TPM_LEFTBUTTON |
+                                                    TPM_RETURNCMD,
+                                                exclude.left, exclude.bottom, hwnd(), &params));
+  }
+  rootPopup_ = nullptr;
+  const int position = static_cast<int>(chosen);
+  return position >= 1 && position <= Buttons().Count() ? &Buttons().Item(position) : nullptr;
+}
+
+bool CommandBarControl::OnMenuMessage(const MSG& message) {
+  const int count = static_cast<int>(titleRects_.size());
+  switch (message.message) {
+    case WM_MOUSEMOVE: {
+      if (!MouseMovedTo(message.pt)) return false;
+      const int title = TitleAtScreen(message.pt);
+      if (title >= 0 && title != trackedTitle_) SwitchDropDown(title, false);
+      return false;
+    }
+    case WM_LBUTTONDOWN:
+      // A click on the open title closes its drop-down and does not open it again.
+      if (TitleAtScreen(message.pt) != trackedTitle_) return false;
+      EndMenu();
+      return true;
+    case WM_KEYDOWN:
+      if (message.wParam == VK_LEFT && (!selectedMenu_ || selectedMenu_ == rootPopup_)) {
+        SwitchDropDown((trackedTitle_ + count - 1) % count, true);
+        return true;
+      }
+      if (message.wParam == VK_RIGHT && !selectedOpensSubmenu_) {
+        SwitchDropDown((trackedTitle_ + 1) % count, true);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void CommandBarControl::SwitchDropDown(int title, bool byKeyboard) {
+  nextTitle_ = title;
+  nextByKeyboard_ = byKeyboard;
+  if (byKeyboard) hotTitle_ = title;
+  EndMenu();
+}
+
+void CommandBarControl::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
+  const UINT flags = HIWORD(wParam);
+  if (flags == 0xFFFF && !lParam) return;  // the menu is closing
+  selectedMenu_ = reinterpret_cast<HMENU>(lParam);
+  selectedOpensSubmenu_ = (flags & MF_POPUP) != 0;
+}
+
+void CommandBarControl::MeasureMenuIcon(MEASUREITEMSTRUCT& item) const {
+  int width = 0, height = 0;
+  ImageList_GetIconSize(menuImages_, &width, &height);
+  item.itemWidth = static_cast<UINT>(width);
+  item.itemHeight = static_cast<UINT>(height);
+}
+
+void CommandBarControl::DrawMenuIcon(const DRAWITEMSTRUCT& item) const {
+  const int position = static_cast<int>(item.itemID);
+  if (position < 1 || position > Buttons().Count()) return;
+  int width = 0, height = 0;
+  ImageList_GetIconSize(menuImages_, &width, &height);
+  const int x = item.rcItem.left + (item.rcItem.right - item.rcItem.left - width) / 2;
+  const int y = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - height) / 2;
+  ImageList_Draw(menuImages_, Buttons().Item(position).Icon(), item.hDC, x, y, ILD_TRANSPARENT);
+}
+
+void CommandBarControl::ToggleKeyboardMode() {
+  if (keyboardMode_) {
+    LeaveKeyboardMode();
+  } else {
+    EnterKeyboardMode();
+  }
+}
+
+void CommandBarControl::EnterKeyboardMode() {
+  if (!mainMenu_ || titleRects_.empty()) return;
+  focusBeforeKeyboardMode_ = GetFocus();
+  SetFocus(hwnd());
+  keyboardMode_ = true;
+  hotTitle_ = -1;
+  SetHot(0);
+}
+
+void CommandBarControl::LeaveKeyboardMode() {
+  if (!keyboardMode_) return;
+  keyboardMode_ = false;
+  SetHot(-1);
+  if (GetFocus() != hwnd()) return;
+  SetFocus(IsWindow(focusBeforeKeyboardMode_) ? focusBeforeKeyboardMode_ : GetAncestor(hwnd(), GA_ROOT));
+}
+
+bool CommandBarControl::OnMenuBarKey(UINT key) {
+  const int count = static_cast<int>(titleRects_.size());
+  switch (key) {
+    case VK_LEFT:
+      SetHot((hotTitle_ + count - 1) % count);
+      return true;
+    case VK_RIGHT:
+      SetHot((hotTitle_ + 1) % count);
+      return true;
+    case VK_RETURN:
+    case VK_DOWN:
+    case VK_UP:
+      OpenDropDowns(hotTitle_, true);
+      return true;
+    case VK_ESCAPE:
+      LeaveKeyboardMode();
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "win/Handles.h"
+
+// A list of square icons addressed by 0-based position, each stored with a text key.
+class ImageList {
+ public:
+  // Bits per pixel of the screen at this moment.
+  static int SystemColourDepth();
+
+  // Makes the empty list with a transparency mask; false when the system refuses.
+  bool Create(int iconSize, int colourDepth);
+  // Loads the icon at the list's size and appends it. A missing or unreadable file still takes its
+  // position, as an empty image, so that every later icon stays where the buttons expect it; the
+  // result is then false.
+  bool AddFromFile(const std::wstring& path, const std::wstring& key);
+
+  HIMAGELIST hIml() const { return list_.get(); }
+  int IconSize() const { return iconSize_; }
+  const std::vector<std::wstring>& Keys() const { return keys_; }
+
+ private:
+  bool AddEmptyImage();
+
+  UniqueImageList list_;
+  int iconSize_ = 0;
+  std::vector<std::wstring> keys_;
+};
+
+// The 16 x 16 icons of the drop-downs and the 32 x 32 icons of the toolbar, from "Data\icons" in
+// `programFolder`. Without the files the lists hold empty images and everything else works as usual.
+ImageList BuildMenuImageList(const std::wstring& programFolder);
+ImageList BuildToolbarImageList(const std::wstring& programFolder);

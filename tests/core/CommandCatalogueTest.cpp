@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "commands/core/CommandCatalogue.h"
+#include "commands/core/CommandKey.h"
+#include "commands/core/Shortcuts.h"
+#include "core/AppError.h"
+
+namespace {
+
+std::vector<std::wstring> Keys(const BarButtonList& buttons) {
+  std::vector<std::wstring> keys;
+  for (const Button* b : buttons) keys.push_back(b->Key());
+  return keys;
+}
+
+class Catalogue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DefineCommandButtons(lists.buttons);
+    AssembleCommandBars(lists);
+  }
+  const Button& At(const wchar_t* key) const { return lists.buttons.Item(key); }
+  CommandLists lists;
+};
+
+TEST(SplitCommandKey, KeepsEmptySegmentsAndCase) {
+  using Segments = std::vector<std::wstring>;
+  EXPECT_EQ(SplitCommandKey(L"MENU:FILE:EXIT"), (Segments{L"MENU", L"FILE", L"EXIT"}));
+  EXPECT_EQ(SplitCommandKey(L"TOOLBAR"), (Segments{L"TOOLBAR"}));
+  EXPECT_EQ(SplitCommandKey(L""), (Segments{L""}));
+  EXPECT_EQ(SplitCommandKey(L"A::b"), (Segments{L"A", L"", L"b"}));
+  EXPECT_EQ(SplitCommandKey(L"MENU:"), (Segments{L"MENU", L""}));
+  EXPECT_EQ(SplitCommandKey(L":"), (Segments{L"", L""}));
+}
+
+TEST_F(Catalogue, DefinesTheFortyNineKeysInOrder) {
+  const std::vector<std::wstring> expected{
+      L"MENU:FILE", L"MENU:VIEW", L"MENU:TEXT", L"MENU:FONTSIZE", L"MENU:SERVICE", L"MENU:HELP",
+      L"MENU:FILE:LOADFONTS", L"MENU:FILE:SEP1", L"MENU:FILE:EXIT", L"MENU:VIEW:ONTOP", L"MENU:VIEW:SEP1",
+      L"MENU:VIEW:TOOLBAR", L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL", L"MENU:TEXT:RUSBIG",
+      L"MENU:TEXT:ENGSMALL", L"MENU:TEXT:ENGBIG", L"MENU:FONTSIZE:10", L"MENU:FONTSIZE:12", L"MENU:FONTSIZE:14",
+      L"MENU:FONTSIZE:18", L"MENU:FONTSIZE:20", L"MENU:FONTSIZE:22", L"MENU:FONTSIZE:24", L"MENU:FONTSIZE:26",
+      L"MENU:SERVICE:SETTINGS", L"MENU:SERVICE:SETTINGS:SAVESIZE", L"MENU:SERVICE:SETTINGS:MANYCOPIES",
+      L"MENU:SERVICE:SETTINGS:LOADFONTS", L"MENU:SERVICE:COLOR", L"MENU:SERVICE:COLOR:FONTCOLOR",
+      L"MENU:SERVICE:COLOR:BACKCOLOR", L"MENU:HELP:LICENSE", L"MENU:HELP:SEP1", L"MENU:HELP:HOMEPAGE",
+      L"MENU:HELP:SENDMAIL", L"MENU:HELP:SEP2", L"MENU:HELP:ABOUT", L"TOOLBAR:SEP1", L"TOOLBAR:LOAD",
+      L"TOOLBAR:SEP2", L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE", L"TOOLBAR:SENDMAIL", L"TOOLBAR:ABOUT",
+      L"TOOLBAR:SEP3", L"TOOLBAR:EXIT", L"TOOLBAR:SEP4"};
+  ASSERT_EQ(lists.buttons.Count(), 49);
+  for (int i = 1; i <= 49; ++i) {
+    EXPECT_EQ(lists.buttons.Item(i).Key(), expected[i - 1]);
+    EXPECT_EQ(lists.buttons.Item(i).Position(), i);
+  }
+}
+
+TEST_F(Catalogue, FieldsFollowTheCommandTable) {
+  const std::map<std::wstring, int> icons{{L"MENU:FILE:LOADFONTS", 0}, {L"MENU:FILE:EXIT", 1},
+                                          {L"MENU:HELP:LICENSE", 3},   {L"MENU:HELP:HOMEPAGE", 4},
+                                          {L"MENU:HELP:SENDMAIL", 5},  {L"MENU:HELP:ABOUT", 6},
+                                          {L"TOOLBAR:LOAD", 0},        {L"TOOLBAR:LICENSE", 2},
+                                          {L"TOOLBAR:HOMEPAGE", 3},    {L"TOOLBAR:SENDMAIL", 4},
+                                          {L"TOOLBAR:ABOUT", 5},       {L"TOOLBAR:EXIT", 6}};
+  const std::set<std::wstring> checks{L"MENU:VIEW:ONTOP",
+                                      L"MENU:VIEW:TOOLBAR",
+                                      L"MENU:TEXT:FIGURES",
+                                      L"MENU:TEXT:SYMBOLS",
+                                      L"MENU:TEXT:RUSSMALL",
+                                      L"MENU:TEXT:RUSBIG",
+                                      L"MENU:TEXT:ENGSMALL",
+                                      L"MENU:TEXT:ENGBIG",
+                                      L"MENU:SERVICE:SETTINGS:SAVESIZE",
+                                      L"MENU:SERVICE:SETTINGS:MANYCOPIES",
+                                      L"MENU:SERVICE:SETTINGS:LOADFONTS"};
+  const std::map<std::wstring, Shortcut> shortcuts{
+      {L"MENU:FILE:LOADFONTS", {76, 2}}, {L"MENU:FILE:EXIT", {115, 4}},  {L"MENU:FONTSIZE:10", {49, 2}},
+      {L"MENU:FONTSIZE:12", {50, 2}},    {L"MENU:FONTSIZE:14", {51, 2}}, {L"MENU:FONTSIZE:18", {52, 2}},
+      {L"MENU:FONTSIZE:20", {53, 2}},    {L"MENU:FONTSIZE:22", {54, 2}}, {L"MENU:FONTSIZE:24", {55, 2}},
+      {L"MENU:FONTSIZE:26", {56, 2}},    {L"MENU:HELP:LICENSE", {76, 2}}, {L"MENU:HELP:ABOUT", {112, 2}}};
+  const std::set<std::wstring> captionOnBar{L"MENU:FILE",    L"MENU:VIEW", L"MENU:TEXT",    L"MENU:FONTSIZE",
+                                            L"MENU:SERVICE", L"MENU:HELP", L"TOOLBAR:LOAD", L"TOOLBAR:EXIT"};
+  const std::map<std::wstring, std::wstring> toolTips{
+      {L"MENU:SERVICE:SETTINGS:SAVESIZE", L"Запоминать положение программы на экране"},
+      {L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"Разрешить одновременный запуск нескольких копий программы"},
+      {L"MENU:SERVICE:SETTINGS:LOADFONTS",
+       L"Автоматически загружать список установленных шрифтов при запуске программы"},
+      {L"MENU:SERVICE:COLOR:FONTCOLOR", L"Цвет шрифта по умолчанию"},
+      {L"MENU:SERVICE:COLOR:BACKCOLOR", L"Цвет фона по умолчанию"},
+      {L"TOOLBAR:LOAD", L"Загрузить установленные шрифты"},
+      {L"TOOLBAR:LICENSE", L"Лицензионное соглашение"},
+      {L"TOOLBAR:HOMEPAGE", L"Посетить домашнюю страничку"},
+      {L"TOOLBAR:SENDMAIL", L"Написать письмо автору"},
+      {L"TOOLBAR:ABOUT", L"О программе"},
+      {L"TOOLBAR:EXIT", L"Выход"}};
+
+  for (int i = 1; i <= lists.buttons.Count(); ++i) {
+    const Button& b = lists.buttons.Item(i);
+    SCOPED_TRACE(std::string(b.Key().begin(), b.Key().end()));
+    const std::wstring last = SplitCommandKey(b.Key()).back();
+    const bool separator = last.rfind(L"SEP", 0) == 0;
+    const bool option = b.Key().rfind(L"MENU:FONTSIZE:", 0) == 0;
+    const ButtonStyle style = separator       ? ButtonStyle::Separator
+                              : checks.count(b.Key()) ? ButtonStyle::Check
+                              : option        ? ButtonStyle::Option
+                                              : ButtonStyle::Normal;
+    EXPECT_EQ(b.Style(), style);
+    EXPECT_EQ(b.Icon(), icons.count(b.Key()) ? icons.at(b.Key()) : -1);
+    EXPECT_EQ(b.GetShortcut(), shortcuts.count(b.Key()) ? shortcuts.at(b.Key()) : Shortcut{});
+    EXPECT_EQ(b.ShowCaptionInToolbar(), captionOnBar.count(b.Key()) == 1);
+    EXPECT_EQ(b.ToolTip(), toolTips.count(b.Key()) ? toolTips.at(b.Key()) : L"");
+    EXPECT_FALSE(b.Checked());
+    if (separator || b.Key().rfind(L"TOOLBAR:", 0) == 0) continue;
+    EXPECT_FALSE(b.Caption().empty());
+  }
+  EXPECT_EQ(At(L"MENU:TEXT").Caption(), L"Текст просмотра");
+  EXPECT_EQ(At(L"MENU:TEXT:RUSBIG").Caption(), L"Русский алфавит [прописные]");
+  EXPECT_EQ(At(L"MENU:SERVICE:SETTINGS").Caption(), L"Общие параметры");
+  EXPECT_EQ(At(L"MENU:HELP:HOMEPAGE").Caption(), L"Посетить домашнюю страничку");
+  EXPECT_EQ(At(L"MENU:FONTSIZE:18").Caption(), L"18");
+  EXPECT_EQ(At(L"TOOLBAR:LOAD").Caption(), L"Загрузить");
+  EXPECT_EQ(At(L"TOOLBAR:EXIT").Caption(), L"Выход");
+  for (const wchar_t* bare : {L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE", L"TOOLBAR:SENDMAIL", L"TOOLBAR:ABOUT"})
+    EXPECT_EQ(At(bare).Caption(), L"");
+}
+
+TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
+  using Keys_ = std::vector<std::wstring>;
+  const std::vector<std::pair<std::wstring, Keys_>> expected{
+      {L"MENU",
+       {L"MENU:FILE", L"MENU:VIEW", L"MENU:TEXT", L"MENU:FONTSIZE", L"MENU:SERVICE", L"MENU:HELP"}},
+      {L"MENU:FILE", {L"MENU:FILE:LOADFONTS", L"MENU:FILE:SEP1", L"MENU:FILE:EXIT"}},
+      {L"MENU:VIEW", {L"MENU:VIEW:ONTOP", L"MENU:VIEW:SEP1", L"MENU:VIEW:TOOLBAR"}},
+      {L"MENU:TEXT",
+       {L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL", L"MENU:TEXT:RUSBIG",
+        L"MENU:TEXT:ENGSMALL", L"MENU:TEXT:ENGBIG"}},
+      {L"MENU:FONTSIZE",
+       {L"MENU:FONTSIZE:10", L"MENU:FONTSIZE:12", L"MENU:FONTSIZE:14", L"MENU:FONTSIZE:18", L"MENU:FONTSIZE:20",
+        L"MENU:FONTSIZE:22", L"MENU:FONTSIZE:24", L"MENU:FONTSIZE:26"}},
+      {L"MENU:SERVICE", {L"MENU:SERVICE:SETTINGS", L"MENU:SERVICE:COLOR"}},
+      {L"MENU:SERVICE:SETTINGS",
+       {L"MENU:SERVICE:SETTINGS:SAVESIZE", L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"MENU:SERVICE:SETTINGS:LOADFONTS"}},
+      {L"MENU:SERVICE:COLOR", {L"MENU:SERVICE:COLOR:FONTCOLOR", L"MENU:SERVICE:COLOR:BACKCOLOR"}},
+      {L"MENU:HELP",
+       {L"MENU:HELP:LICENSE", L"MENU:HELP:SEP1", L"MENU:HELP:HOMEPAGE", L"MENU:HELP:SENDMAIL", L"MENU:HELP:SEP2",
+        L"MENU:HELP:ABOUT"}},
+      {L"TOOLBAR",
+       {L"TOOLBAR:SEP1", L"TOOLBAR:LOAD", L"TOOLBAR:SEP2", L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE",
+        L"TOOLBAR:SENDMAIL", L"TOOLBAR:ABOUT", L"TOOLBAR:SEP3", L"TOOLBAR:EXIT", L"TOOLBAR:SEP4"}},
+  };
+  ASSERT_EQ(lists.bars.Count(), 10);
+  for (int i = 1; i <= 10; ++i) {
+    const Bar& bar = lists.bars.Item(i);
+    EXPECT_EQ(bar.Key(), expected[i - 1].first);
+    EXPECT_EQ(bar.Title(), bar.Key());
+    EXPECT_EQ(Keys(bar.Buttons()), expected[i - 1].second);
+    if (bar.Key() != kMenuBarKey && bar.Key() != kToolbarBarKey) {
+      EXPECT_EQ(At(bar.Key().c_str()).DropDown(), &bar) << "the parent opens its bar";
+    }
+  }
+  EXPECT_EQ(&lists.bars.Item(L"TOOLBAR"), &lists.bars.Item(10));
+  const BarButtonList& toolbar = lists.bars.Item(L"TOOLBAR").Buttons();
+  EXPECT_EQ(toolbar.Item(1).Style(), ButtonStyle::Separator);
+  EXPECT_EQ(toolbar.Item(toolbar.Count()).Style(), ButtonStyle::Separator);
+  EXPECT_EQ(At(L"MENU:FILE:EXIT").DropDown(), nullptr) << "a key without children opens nothing";
+  EXPECT_EQ(At(L"TOOLBAR:LOAD").DropDown(), nullptr);
+}
+
+TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
+  std::set<std::wstring> keys;
+  for (int i = 1; i <= lists.buttons.Count(); ++i) keys.insert(lists.buttons.Item(i).Key());
+  EXPECT_EQ(keys.size(), kCommandCount);
+
+  struct Case {
+    const wchar_t* key;
+    long number;  // 0: accepted
+  };
+  const Case cases[] = {{L"MENU:FILE:EXIT", kKeyTakenError}, {L"TOOLBAR", 0},          {L"12", kNumericKeyError},
+                        {L" 7 ", kNumericKeyError},         {L"-3", kNumericKeyError}, {L"1.5", kNumericKeyError},
+                        {L"1e3", kNumericKeyError},         {L"12A", 0},               {L"MENU:12", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key, c.key + wcslen(c.key)));
+    const int before = lists.buttons.Count();
+    try {
+      lists.buttons.Add(c.key, -1, L"", ButtonStyle::Normal);
+      EXPECT_EQ(c.number, 0) << "accepted";
+      EXPECT_EQ(lists.buttons.Count(), before + 1);
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.number(), c.number);
+      EXPECT_NE(error.description().find(c.key), std::wstring::npos) << "the error names the key";
+      EXPECT_EQ(lists.buttons.Count(), before);
+    }
+  }
+  EXPECT_EQ(lists.buttons.Item(L"MENU:FILE:EXIT").Position(), 9) << "the refusal left the first one alone";
+}
+
+TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
+  const auto numberOf = [](auto&& lookUp) {
+    try {
+      lookUp();
+    } catch (const AppError& error) {
+      return error.number();
+    }
+    return 0L;
+  };
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"MENU:FILE:OPEN"); }), kInvalidItemError);
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"menu:file:exit"); }), kInvalidItemError) << "keys keep their case";
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(0); }), kPositionOutOfRangeError);
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(50); }), kPositionOutOfRangeError);
+  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), kInvalidItemError);
+  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(4); }), kPositionOutOfRangeError);
+}
+
+}  // namespace

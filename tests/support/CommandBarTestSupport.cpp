@@ -1,0 +1,152 @@
+#include "support/CommandBarTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "win/MessageLoop.h"
+#include "win/ProgramFolder.h"
+
+namespace {
+TimedSteps* runningSteps = nullptr;
+constexpr UINT_PTR kStepTimer = 0x5157;
+}  // namespace
+
+CommandBarHost::CommandBarHost() {
+  CreateBound({L"CommandBarTestHost", 0, GetSysColorBrush(COLOR_WINDOW)}, 0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+              L"Command bars", 100, 100, 700, 260, nullptr);
+  const auto record = [this](int index, const Button& button) { clicks.emplace_back(index, button.Key()); };
+  menuBar.Create(hwnd(), 0, lists, record);
+  toolbar.Create(hwnd(), 1, lists, record);
+  edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 100, 200, 24, hwnd(),
+                         nullptr, GetModuleHandleW(nullptr), nullptr);
+  MoveWindow(menuBar.hwnd(), 0, 0, 680, 25, TRUE);
+  MoveWindow(toolbar.hwnd(), 0, 30, 680, 41, TRUE);
+  BuildCommandBars(menuBar, toolbar, images, ProgramFolder());
+}
+
+void CommandBarHost::ShowInForeground() {
+  ShowWindow(hwnd(), SW_SHOW);
+  SetForegroundWindow(hwnd());
+  SetFocus(edit);
+  PumpUntil([this] { return GetForegroundWindow() == hwnd(); }, 2000);
+  ASSERT_EQ(GetForegroundWindow(), hwnd());
+}
+
+LRESULT CommandBarHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultHandling(message, wParam, lParam);
+}
+
+TimedSteps::TimedSteps(HWND window, std::vector<std::function<void()>> steps)
+    : window_(window), steps_(std::move(steps)) {
+  runningSteps = this;
+  SetTimer(window_, kStepTimer, 300, &TimedSteps::Tick);
+}
+
+TimedSteps::~TimedSteps() {
+  KillTimer(window_, kStepTimer);
+  runningSteps = nullptr;
+}
+
+void CALLBACK TimedSteps::Tick(HWND, UINT, UINT_PTR, DWORD) {
+  if (!runningSteps) return;
+  TimedSteps& self = *runningSteps;
+  if (self.next_ < self.steps_.size()) {
+    self.steps_[self.next_++]();
+  } else {
+    EndMenu();
+  }
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> input;
+  for (WORD key : keys) {
+    INPUT down{INPUT_KEYBOARD};
+    down.ki.wVk = key;
+    input.push_back(down);
+  }
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+    INPUT up{INPUT_KEYBOARD};
+    up.ki.wVk = *key;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    input.push_back(up);
+  }
+  SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+void MoveMouseTo(POINT screen) {
+  INPUT move{INPUT_MOUSE};
+  move.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  move.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &move, sizeof(INPUT));
+}
+
+void ClickAt(POINT screen) {
+  MoveMouseTo(screen);
+  INPUT click[2] = {{INPUT_MOUSE}, {INPUT_MOUSE}};
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof(INPUT));
+}
+
+POINT ScreenCentre(HWND window, RECT clientRect) {
+  POINT centre{(clientRect.left + clientRect.right) / 2, (clientRect.top + clientRect.bottom) / 2};
+  ClientToScreen(window, &centre);
+  return centre;
+}
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  while (!done()) {
+    if (GetTickCount64() > end) return false;
+    PumpPendingMessages();
+    Sleep(5);
+  }
+  return true;
+}
+
+namespace {
+BOOL CALLBACK CollectPopupMenu(HWND window, LPARAM found) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (IsWindowVisible(window) && std::wstring(className) == L"#32768") {
+    reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
+        reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
+  }
+  return TRUE;
+}
+}  // namespace
+
+std::vector<HMENU> OpenPopupMenus() {
+  std::vector<HMENU> menus;
+  EnumWindows(&CollectPopupMenu, reinterpret_cast<LPARAM>(&menus));
+  return menus;
+}
+
+namespace {
+std::wstring ItemText(HMENU menu, int position) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+  return text;
+}
+}  // namespace
+
+std::vector<std::wstring> OpenMenuTexts() {
+  std::vector<std::wstring> texts;
+  for (HMENU menu : OpenPopupMenus()) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) texts.push_back(ItemText(menu, i));
+  }
+  return texts;
+}
+
+void ClickOpenMenuItem(const std::wstring& text) {
+  for (HMENU menu : OpenPopupMenus()) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      if (ItemText(menu, i).rfind(text, 0) != 0) continue;
+      RECT item{};
+      GetMenuItemRect(nullptr, menu, static_cast<UINT>(i), &item);
+      ClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+      return;
+    }
+  }
+  ADD_FAILURE() << "no open menu item begins with the text";
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/CommandBarControl.h"
+#include "commands/CommandBarsSetup.h"
+#include "win/Window.h"
+
+// A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
+// them, that records every ButtonClick.
+class CommandBarHost : public Window {
+ public:
+  CommandBarHost();
+  void ShowInForeground();
+
+  CommandBarControl menuBar;
+  CommandBarControl toolbar;
+  HWND edit = nullptr;
+  CommandLists lists;
+  CommandImageLists images;
+  std::vector<std::pair<int, std::wstring>> clicks;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Runs one step at each tick of a timer, inside whatever message loop is running then (an open
+// drop-down runs its own); after the last step it keeps closing menus, so nothing is left open.
+class TimedSteps {
+ public:
+  TimedSteps(HWND window, std::vector<std::function<void()>> steps);
+  ~TimedSteps();
+
+ private:
+  static void CALLBACK Tick(HWND window, UINT, UINT_PTR, DWORD);
+  HWND window_;
+  std::vector<std::function<void()>> steps_;
+  size_t next_ = 0;
+};
+
+// Real input, as the user gives it.
+void PressKeys(std::initializer_list<WORD> keys);
+void ClickAt(POINT screen);
+void MoveMouseTo(POINT screen);
+POINT ScreenCentre(HWND window, RECT clientRect);
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds);
+
+// The open popup menus, and their items' texts.
+std::vector<HMENU> OpenPopupMenus();
+std::vector<std::wstring> OpenMenuTexts();
+// Clicks the item of an open popup whose text begins with `text`.
+void ClickOpenMenuItem(const std::wstring& text);

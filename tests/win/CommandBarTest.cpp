@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/PopupMenu.h"
+#include "commands/core/CommandCatalogue.h"
+#include "support/CommandBarTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Click = std::pair<int, std::wstring>;
+using Clicks = std::vector<Click>;
+
+class CommandBarWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MoveMouseTo({5, 5});  // away from the titles, wherever an earlier test left it
+    host.ShowInForeground();
+  }
+  void TearDown() override { EndMenu(); }
+
+  POINT TitleCentre(int title) const {
+    return ScreenCentre(host.menuBar.hwnd(), host.menuBar.TitleRects().at(static_cast<size_t>(title)));
+  }
+  POINT ToolbarButtonCentre(int index) const {
+    RECT item{};
+    SendMessageW(host.toolbar.ToolbarWindow(), TB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
+    return ScreenCentre(host.toolbar.ToolbarWindow(), item);
+  }
+  bool WaitForClicks(size_t count) {
+    return PumpUntil([&] { return host.clicks.size() >= count; }, 4000);
+  }
+
+  CommandBarHost host;
+};
+
+bool Contains(const std::vector<std::wstring>& texts, const std::wstring& prefix) {
+  return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.rfind(prefix, 0) == 0; });
+}
+
+TEST_F(CommandBarWindow, AClickOnADropDownItemRaisesButtonClickWithItsKey) {
+  const TimedSteps steps(host.hwnd(), {[] { ClickOpenMenuItem(L"Загрузить шрифты"); }});
+  ClickAt(TitleCentre(0));
+  ASSERT_TRUE(WaitForClicks(1));
+  PumpMessagesFor(100);
+  EXPECT_EQ(host.clicks, (Clicks{{0, L"MENU:FILE:LOADFONTS"}}));
+}
+
+TEST_F(CommandBarWindow, AClickOnACascadingSubmenuItemRaisesButtonClickWithItsKey) {
+  const TimedSteps steps(host.hwnd(), {[] { ClickOpenMenuItem(L"Цвета"); },
+                                       [] { ClickOpenMenuItem(L"Цвет фона по умолчанию"); }});
+  ClickAt(TitleCentre(4));
+  ASSERT_TRUE(WaitForClicks(1));
+  PumpMessagesFor(100);
+  EXPECT_EQ(host.clicks, (Clicks{{0, L"MENU:SERVICE:COLOR:BACKCOLOR"}}));
+}
+
+TEST_F(CommandBarWindow, OpenDropDownsFollowTheMouseAndTheArrowKeysAcrossTitles) {
+  std::vector<std::vector<std::wstring>> seen;
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[&] { seen.push_back(OpenMenuTexts()); },
+                                       [&] { MoveMouseTo(TitleCentre(1)); },
+                                       [&] { seen.push_back(OpenMenuTexts()); },
+                                       [&] { PressKeys({VK_RIGHT}); },
+                                       [&] { seen.push_back(OpenMenuTexts()); },
+                                       [&] { PressKeys({VK_LEFT}); },
+                                       [&] { PressKeys({VK_LEFT}); },
+                                       [&] { seen.push_back(OpenMenuTexts()); },
+                                       [&] { done = true; }});
+  ClickAt(TitleCentre(0));
+  ASSERT_TRUE(PumpUntil([&] { return done; }, 6000));
+  PumpMessagesFor(400);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(Contains(seen[0], L"Загрузить шрифты"));
+  EXPECT_TRUE(Contains(seen[1], L"Поверх всех окон")) << "the mouse on another title opened its drop-down";
+  EXPECT_FALSE(Contains(seen[1], L"Загрузить шрифты"));
+  EXPECT_TRUE(Contains(seen[2], L"Цифры")) << "Right opened the next drop-down";
+  EXPECT_TRUE(Contains(seen[3], L"Загрузить шрифты")) << "Left went back";
+  EXPECT_TRUE(host.clicks.empty());
+  EXPECT_FALSE(host.menuBar.IsTrackingDropDown());
+}
+
+TEST_F(CommandBarWindow, F10PutsTheKeyboardInTheMenuBarAndEnterRunsTheItem) {
+  const TimedSteps steps(host.hwnd(), {[] { PressKeys({VK_RETURN}); }});
+  PressKeys({VK_F10});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+  PressKeys({VK_RIGHT});
+  PressKeys({VK_RIGHT});
+  PressKeys({VK_DOWN});
+  ASSERT_TRUE(WaitForClicks(1));
+  PumpMessagesFor(100);
+  EXPECT_EQ(host.clicks, (Clicks{{0, L"MENU:TEXT:FIGURES"}}));
+  EXPECT_TRUE(host.lists.buttons.Item(L"MENU:TEXT:FIGURES").Checked()) << "flipped before the click was reported";
+  EXPECT_EQ(GetFocus(), host.edit) << "the keyboard went back where it was";
+}
+
+TEST_F(CommandBarWindow, ALoneAltEntersTheMenuBarAndEscapeLeavesIt) {
+  PressKeys({VK_MENU});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.edit; }, 2000));
+  PressKeys({VK_MENU, 'X'});  // Alt with another key is no lone Alt
+  PumpMessagesFor(200);
+  EXPECT_NE(GetFocus(), host.menuBar.hwnd());
+  EXPECT_TRUE(host.clicks.empty());
+}
+
+TEST_F(CommandBarWindow, AClickOnAToolbarButtonRaisesButtonClickWithItsKey) {
+  ClickAt(ToolbarButtonCentre(1));
+  ASSERT_TRUE(WaitForClicks(1));
+  ClickAt(ToolbarButtonCentre(6));
+  ASSERT_TRUE(WaitForClicks(2));
+  EXPECT_EQ(host.clicks, (Clicks{{1, L"TOOLBAR:LOAD"}, {1, L"TOOLBAR:ABOUT"}}));
+}
+
+TEST_F(CommandBarWindow, TheToolbarShowsItsTenButtonsWithTwoCaptions) {
+  const HWND toolbar = host.toolbar.ToolbarWindow();
+  ASSERT_EQ(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0), 10);
+  const Bar& bar = host.lists.bars.Item(L"TOOLBAR");
+  int widestBare = 0, narrowestCaptioned = 1 << 30;
+  for (int i = 0; i < 10; ++i) {
+    const Button& button = bar.Buttons().Item(i + 1);
+    SCOPED_TRACE(std::string(button.Key().begin(), button.Key().end()));
+    TBBUTTON item{};
+    SendMessageW(toolbar, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.idCommand, button.Position());
+    EXPECT_EQ((item.fsStyle & BTNS_SEP) != 0, button.Style() == ButtonStyle::Separator);
+    if (button.Style() == ButtonStyle::Separator) continue;
+    EXPECT_EQ(item.iBitmap, button.Icon());
+    wchar_t text[64] = {};
+    const LRESULT length =
+        SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(item.idCommand), reinterpret_cast<LPARAM>(text));
+    RECT rect{};
+    SendMessageW(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&rect));
+    if (button.ShowCaptionInToolbar()) {
+      EXPECT_EQ(std::wstring(text), button.Caption());
+      narrowestCaptioned = std::min<int>(narrowestCaptioned, rect.right - rect.left);
+    } else {
+      EXPECT_LE(length, 0) << "no caption";
+      widestBare = std::max<int>(widestBare, rect.right - rect.left);
+    }
+    NMTBGETINFOTIPW tip{};
+    wchar_t tipText[INFOTIPSIZE] = {};
+    tip.hdr = {toolbar, 0, TBN_GETINFOTIPW};
+    tip.pszText = tipText;
+    tip.cchTextMax = INFOTIPSIZE;
+    tip.iItem = item.idCommand;
+    SendMessageW(host.toolbar.hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_EQ(std::wstring(tipText), button.ToolTip());
+  }
+  EXPECT_EQ(bar.Buttons().Item(2).Caption(), L"Загрузить");
+  EXPECT_EQ(bar.Buttons().Item(9).Caption(), L"Выход");
+  EXPECT_GT(narrowestCaptioned, widestBare) << "captions are drawn beside the icons";
+}
+
+TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
+  CommandLists lists;
+  DefineCommandButtons(lists.buttons);
+  AssembleCommandBars(lists);
+  lists.buttons.Item(L"MENU:FONTSIZE:14").SetChecked(true);
+  lists.buttons.Item(L"MENU:VIEW:ONTOP").SetChecked(true);
+  const auto menuOf = [&](const wchar_t* key) { return BuildPopupMenu(lists.bars.Item(key), true); };
+  const auto info = [](HMENU menu, int position) {
+    MENUITEMINFOW item{sizeof(item)};
+    item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_BITMAP;
+    GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item);
+    return item;
+  };
+  const auto text = [](HMENU menu, int position) {
+    wchar_t buffer[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), buffer, 128, MF_BYPOSITION);
+    return std::wstring(buffer);
+  };
+
+  const UniqueMenu file = menuOf(L"MENU:FILE");
+  ASSERT_EQ(GetMenuItemCount(file.get()), 3);
+  EXPECT_EQ(text(file.get(), 0), L"Загрузить шрифты\tCtrl+L");
+  EXPECT_EQ(info(file.get(), 0).wID, 7u);
+  EXPECT_EQ(info(file.get(), 0).hbmpItem, HBMMENU_CALLBACK);
+  EXPECT_TRUE(info(file.get(), 1).fType & MFT_SEPARATOR);
+  EXPECT_EQ(text(file.get(), 2), L"Выход\tAlt+F4");
+
+  const UniqueMenu help = menuOf(L"MENU:HELP");
+  EXPECT_EQ(text(help.get(), 0), L"Лицензионное соглашение\tCtrl+L");
+  EXPECT_EQ(text(help.get(), 5), L"О программе\tCtrl+F1");
+
+  const UniqueMenu sizes = menuOf(L"MENU:FONTSIZE");
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(info(sizes.get(), i).fType & MFT_RADIOCHECK);
+    EXPECT_EQ((info(sizes.get(), i).fState & MFS_CHECKED) != 0, i == 2);
+  }
+  EXPECT_EQ(text(sizes.get(), 0), L"10\tCtrl+1");
+  EXPECT_EQ(text(sizes.get(), 7), L"26\tCtrl+8");
+
+  const UniqueMenu view = menuOf(L"MENU:VIEW");
+  EXPECT_FALSE(info(view.get(), 0).fType & MFT_RADIOCHECK);
+  EXPECT_TRUE(info(view.get(), 0).fState & MFS_CHECKED);
+  EXPECT_FALSE(info(view.get(), 2).fState & MFS_CHECKED);
+  EXPECT_EQ(info(view.get(), 0).hbmpItem, nullptr) << "no icon";
+
+  const UniqueMenu service = menuOf(L"MENU:SERVICE");
+  const HMENU settings = info(service.get(), 0).hSubMenu;
+  const HMENU colours = info(service.get(), 1).hSubMenu;
+  ASSERT_TRUE(settings && colours);
+  EXPECT_EQ(text(service.get(), 1), L"Цвета");
+  EXPECT_EQ(GetMenuItemCount(settings), 3);
+  EXPECT_EQ(text(colours, 1), L"Цвет фона по умолчанию");
+  EXPECT_EQ(info(colours, 1).wID, 33u);
+
+  const UniqueMenu plain = BuildPopupMenu(lists.bars.Item(L"MENU:FILE"), false);
+  EXPECT_EQ(info(plain.get(), 0).hbmpItem, nullptr) << "no image list, no icons";
+}
+
+}  // namespace

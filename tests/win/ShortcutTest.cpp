@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/CommandBarTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class Shortcuts : public ::testing::Test {
+ protected:
+  void SetUp() override { host.ShowInForeground(); }
+
+  // Presses the keys as the user would and lets the program take them.
+  std::vector<std::wstring> Press(std::initializer_list<WORD> keys) {
+    host.clicks.clear();
+    PressKeys(keys);
+    PumpMessagesFor(150);
+    std::vector<std::wstring> keysClicked;
+    for (const auto& click : host.clicks) keysClicked.push_back(click.second);
+    return keysClicked;
+  }
+
+  CommandBarHost host;
+};
+
+using Keys = std::vector<std::wstring>;
+
+TEST_F(Shortcuts, RealKeyPressesRaiseButtonClickOnceForTheFirstMatch) {
+  struct Case {
+    std::initializer_list<WORD> keys;
+    Keys clicked;
+  };
+  const Case cases[] = {
+      {{VK_CONTROL, 'L'}, {L"MENU:FILE:LOADFONTS"}},
+      {{VK_MENU, VK_F4}, {L"MENU:FILE:EXIT"}},
+      {{VK_CONTROL, '1'}, {L"MENU:FONTSIZE:10"}},
+      {{VK_CONTROL, '2'}, {L"MENU:FONTSIZE:12"}},
+      {{VK_CONTROL, '3'}, {L"MENU:FONTSIZE:14"}},
+      {{VK_CONTROL, '4'}, {L"MENU:FONTSIZE:18"}},
+      {{VK_CONTROL, '5'}, {L"MENU:FONTSIZE:20"}},
+      {{VK_CONTROL, '6'}, {L"MENU:FONTSIZE:22"}},
+      {{VK_CONTROL, '7'}, {L"MENU:FONTSIZE:24"}},
+      {{VK_CONTROL, '8'}, {L"MENU:FONTSIZE:26"}},
+      {{VK_CONTROL, VK_F1}, {L"MENU:HELP:ABOUT"}},
+      {{VK_CONTROL, VK_NUMPAD1}, {}},
+      {{VK_CONTROL, VK_NUMPAD8}, {}},
+      {{VK_CONTROL, VK_SHIFT, 'L'}, {}},
+      {{VK_F4}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "last key " << *(c.keys.end() - 1));
+    EXPECT_EQ(Press(c.keys), c.clicked);
+  }
+  EXPECT_TRUE(IsWindow(host.hwnd())) << "Alt+F4 went to the command, not to the window";
+  EXPECT_TRUE(host.lists.buttons.Item(L"MENU:FONTSIZE:26").Checked());
+  EXPECT_FALSE(host.lists.buttons.Item(L"MENU:FONTSIZE:10").Checked());
+}
+
+TEST_F(Shortcuts, KeysThatMatchNothingGoOnToTheWindow) {
+  EXPECT_EQ(Press({'Q'}), Keys{});
+  wchar_t text[8] = {};
+  GetWindowTextW(host.edit, text, 8);
+  EXPECT_EQ(std::wstring(text), L"q");
+}
+
+TEST_F(Shortcuts, NothingCountsWhileTheWindowIsDisabledOrMinimised) {
+  EnableWindow(host.hwnd(), FALSE);
+  EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{});
+  EnableWindow(host.hwnd(), TRUE);
+  SetForegroundWindow(host.hwnd());
+  EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
+  ShowWindow(host.hwnd(), SW_MINIMIZE);
+  PumpMessagesFor(100);
+  EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{});
+}
+
+}  // namespace
