@@ -1,6 +1,14 @@
 #pragma once
 #include <cmath>
 
+// Windows are laid out as designed, in twips, relative to the containing control.
+struct TwipsRect {
+  int left, top, width, height;
+};
+struct TwipsLine {
+  int x1, y1, x2, y2;
+};
+
 // Layout is designed in twips (1/1440 inch); 15 twips are one pixel at 96 DPI.
 constexpr int kTwipsPerInch = 1440;
 constexpr int kDefaultDpi = 96;

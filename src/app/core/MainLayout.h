@@ -1,10 +1,7 @@
 #pragma once
+#include "core/Twips.h"
 
 // The main window as designed, in twips, relative to the containing control.
-struct TwipsRect {
-  int left, top, width, height;
-};
-
 namespace main_layout {
 inline constexpr int kClientWidth = 11415;
 inline constexpr int kClientHeight = 7695;
@@ -31,9 +28,6 @@ inline constexpr TwipsRect kViewer{3720, 600, 7455, 5745};
 inline constexpr TwipsRect kFontColorHolder{360, 1560, 615, 315};
 inline constexpr TwipsRect kBackColorHolder{360, 1920, 615, 315};
 
-struct TwipsLine {
-  int x1, y1, x2, y2;
-};
 inline constexpr TwipsLine kCaptionRule{0, 360, 11400, 360};
 inline constexpr TwipsLine kListViewerRule{3480, 600, 3480, 6360};
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// What the About window and the help links show and hand to the shell.
+namespace about {
+inline constexpr wchar_t kAuthorMail[] = L"fv@dorvalinek.example";
+inline constexpr wchar_t kSecondMail[] = L"help@dorvalinek.example";
+inline constexpr wchar_t kWebSite[] = L"www.dorvalinek.example";
+inline constexpr wchar_t kHomePage[] = L"http://www.dorvalinek.example";
+inline constexpr wchar_t kMailSubject[] = L"Dorvalinek Font Viewer 2.4";
+inline constexpr wchar_t kCopyright[] = L"© 2003-2008 Dorvalinek Software";
+inline constexpr wchar_t kLegalNotice[] =
+    L"Программа распространяется бесплатно и предоставляется «как есть», без каких-либо гарантий. "
+    L"Её можно свободно копировать и передавать другим, не изменяя и не требуя за это платы. "
+    L"Автор не отвечает за убытки, связанные с её использованием.";
+inline constexpr wchar_t kLicenseFileName[] = L"License.rtf";
+}  // namespace about
+
+// "2.4.0 сборка 132": the third number is always 0; no leading zeros.
+std::wstring VersionText(int major, int minor, int revision);
+// The version text of this build, from the same numbers as the version resource.
+std::wstring ProgramVersionText();
+
+// The new-message address: the subject goes to the shell as it is, spaces included.
+std::wstring MailToAuthorText();
+
+// The folder that holds `programPath`; a drive's root keeps its backslash ("C:\"), since "C:" alone
+// means that drive's current folder.
+std::wstring FolderOf(std::wstring_view programPath);
+// The licence document in `folder`, with exactly one backslash between the two.
+std::wstring LicenseDocumentPath(std::wstring_view folder);

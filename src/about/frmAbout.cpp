@@ -1,0 +1,229 @@
+#include "about/frmAbout.h"
+
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "resources/resource.h"
+#include "win/Dpi.h"
+#include "win/Drawing.h"
+#include "win/Failure.h"
+#include "win/Fonts.h"
+#include "win/MessageLoop.h"
+#include "win/TopMost.h"
+
+namespace al = about_layout;
+
+namespace {
+// A fixed dialog frame with a close box only; owned and without WS_EX_APPWINDOW, so no taskbar button.
+constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+
+// Indexed by al::Look.
+constexpr FontSpec kLookFonts[] = {
+    {L"Trebuchet MS", 9.75, true, true},
+    {L"MS Sans Serif", 8.25, false, false, true},
+    kDefaultWindowFont,
+};
+
+COLORREF TextColour(al::Look look) {
+  switch (look) {
+    case al::Look::Heading:
+      return kDarkGrey;
+    case al::Look::Link:
+      return kNavy;
+    default:
+      return GetSysColor(COLOR_BTNTEXT);
+  }
+}
+
+al::Bounds ToPixels(HWND window, const TwipsRect& r) {
+  const int left = Twips(window, r.left), top = Twips(window, r.top);
+  return {left, top, left + Twips(window, r.width), top + Twips(window, r.height)};
+}
+
+void MoveTo(HWND control, const al::Bounds& b) {
+  MoveWindow(control, b.left, b.top, b.right - b.left, b.bottom - b.top, TRUE);
+}
+
+al::Bounds ToBounds(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, HWND parent, int id) {
+  const HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                                       nullptr);
+  if (!control) ThrowLastError();
+  return control;
+}
+
+// The text's extent as the static control draws it with its font.
+al::Size MeasureText(HWND label, const al::Bounds& designed, al::Sizing sizing) {
+  const int length = GetWindowTextLengthW(label);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(label, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+
+  const WindowDC dc(label);
+  const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT extent{0, 0, designed.right - designed.left, 0};
+  const UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS |
+                      (sizing == al::Sizing::WrapsDownward ? DT_WORDBREAK : DT_SINGLELINE);
+  DrawTextW(dc.get(), text.c_str(), length, &extent, format);
+  return {extent.right, extent.bottom};
+}
+}  // namespace
+
+void AboutPanel::Paint(HDC dc, const RECT& area) {
+  Panel::Paint(dc, area);
+  for (const auto& rule : al::kRules) {
+    DrawDottedLine(dc, {Twips(hwnd(), rule.x1), Twips(hwnd(), rule.y1)}, {Twips(hwnd(), rule.x2), Twips(hwnd(), rule.y2)},
+                   kLightGrey);
+  }
+}
+
+frmAbout::~frmAbout() {
+  if (hwnd()) Unload();
+}
+
+void frmAbout::Load(HWND owner) {
+  Create(owner);
+  ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn));
+  SetWindowTextW(labels_[al::lblVersion], ProgramVersionText().c_str());
+  LayOut();
+  CentreOverOwner();
+  // EnableWindow answers whether the owner was disabled already; then it stays so afterwards.
+  reenableOwner_ = !EnableWindow(owner_, FALSE);
+  ShowWindow(hwnd(), SW_SHOW);
+  SetFocus(cmdClose_);
+}
+
+void frmAbout::Unload() {
+  if (reenableOwner_) EnableWindow(owner_, TRUE);
+  reenableOwner_ = false;
+  DestroyWindow(hwnd());
+}
+
+void frmAbout::Create(HWND owner) {
+  owner_ = owner;
+  const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
+  CreateBound({kClassName, 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle,
+              al::kCaption, 0, 0, 0, 0, owner);
+  CreateFonts();
+  CreateControls();
+  ApplyFonts();
+  SizeToDesign();
+}
+
+void frmAbout::CreateFonts() {
+  const int dpi = DpiForWindow(hwnd());
+  for (size_t look = 0; look < fonts_.size(); ++look) fonts_[look] = CreateDesignFont(kLookFonts[look], dpi);
+}
+
+void frmAbout::CreateControls() {
+  picAbout_.Create(hwnd(), kBackgroundColour, true);
+  for (int i = 0; i < al::kLabelCount; ++i) {
+    const al::LabelSpec& spec = al::kLabels[i];
+    const DWORD align = spec.look == al::Look::Heading ? SS_CENTER
+                        : spec.sizing == al::Sizing::FitsText ? SS_LEFTNOWORDWRAP
+                                                              : SS_LEFT;
+    labels_[i] = CreateControl(L"STATIC", spec.text, align | SS_NOPREFIX, picAbout_.hwnd(), 0);
+  }
+  imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
+  cmdClose_ = CreateControl(L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, hwnd(), kCloseId);
+}
+
+HFONT frmAbout::FontFor(al::Look look) const { return fonts_[static_cast<size_t>(look)].get(); }
+
+void frmAbout::ApplyFonts() {
+  for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], FontFor(al::kLabels[i].look));
+  SetControlFont(cmdClose_, FontFor(al::Look::Plain));
+}
+
+// The designed client area at this window's DPI; the frame comes on top of it.
+void frmAbout::SizeToDesign() {
+  RECT frame{0, 0, Twips(hwnd(), al::kClientWidth), Twips(hwnd(), al::kClientHeight)};
+  AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
+  SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmAbout::LayOut() {
+  MoveTo(picAbout_.hwnd(), ToPixels(hwnd(), al::kPanel));
+  MoveTo(imgLogo_.hwnd(), ToPixels(hwnd(), al::kLogo));
+  MoveTo(cmdClose_, ToPixels(hwnd(), al::kCloseButton));
+  al::Bounds previous{};
+  for (int i = 0; i < al::kLabelCount; ++i) {
+    previous = al::ClearOfPrevious(previous, FittedLabel(static_cast<al::LabelIndex>(i)), Twips(hwnd(), al::kRowGap));
+    MoveTo(labels_[i], previous);
+  }
+}
+
+al::Bounds frmAbout::FittedLabel(al::LabelIndex index) const {
+  const al::LabelSpec& spec = al::kLabels[index];
+  const al::Bounds designed = ToPixels(hwnd(), spec.place);
+  return al::FitLabel(designed, MeasureText(labels_[index], designed, spec.sizing), spec.look, spec.sizing);
+}
+
+void frmAbout::CentreOverOwner() {
+  RECT owner{}, outer{};
+  GetWindowRect(owner_, &owner);
+  GetWindowRect(hwnd(), &outer);
+  MONITORINFO monitor{sizeof(monitor)};
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const al::Point origin = al::CentreOver(ToBounds(owner), {outer.right - outer.left, outer.bottom - outer.top},
+                                          ToBounds(monitor.rcWork));
+  SetWindowPos(hwnd(), nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmAbout::OnCommand(int id) {
+  // Esc arrives as IDCANCEL and is ignored: the window has no cancel button.
+  if (id == kCloseId) Unload();
+}
+
+LRESULT frmAbout::OnControlColour(HDC dc, HWND control) {
+  for (int i = 0; i < al::kLabelCount; ++i) {
+    if (labels_[i] == control) SetTextColor(dc, TextColour(al::kLabels[i].look));
+  }
+  SetBkMode(dc, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(kBackgroundColour));
+}
+
+void frmAbout::OnDpiChanged(const RECT& suggested) {
+  SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  CreateFonts();
+  ApplyFonts();
+  LayOut();
+}
+
+LRESULT frmAbout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam));
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(kCloseId, DC_HASDEFID);
+    case WM_CLOSE:
+      Unload();
+      return 0;
+    case WM_SETFOCUS:
+      SetFocus(cmdClose_);
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DPICHANGED:
+      OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    default:
+      return DefaultHandling(message, wParam, lParam);
+  }
+}
+
+void ShowAboutWindow(HWND mainWindow) {
+  frmAbout about;
+  about.Load(mainWindow);
+  const int quitCode = RunMessageLoopWhile(about.hwnd());
+  // A quit request ends the showing early; the main loop still has to see it.
+  if (about.hwnd()) PostQuitMessage(quitCode);
+}

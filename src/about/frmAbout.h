@@ -1,0 +1,67 @@
+#pragma once
+#include <windows.h>
+
+#include <array>
+
+#include "about/core/AboutLayout.h"
+#include "win/Handles.h"
+#include "win/Panel.h"
+#include "win/Window.h"
+
+// picAbout: the About window's panel; it draws the dotted rules under the two headings.
+class AboutPanel : public Panel {
+ public:
+  void Paint(HDC dc, const RECT& area) override;
+};
+
+// The About window: version, copyright, addresses, legal notice and logo, closed by its one button,
+// Enter or the close box. It lives for one showing.
+class frmAbout : public Window {
+ public:
+  frmAbout() = default;
+  ~frmAbout() override;
+
+  // Creates the window over `owner`, runs the load steps, takes input away from the owner and shows it.
+  void Load(HWND owner);
+  // Gives the owner its input back first, so that it is the window activated next, then destroys this one.
+  void Unload();
+
+  // The controls, by their designed names.
+  HWND picAbout() const { return picAbout_.hwnd(); }
+  HWND label(about_layout::LabelIndex index) const { return labels_[index]; }
+  HWND imgLogo() const { return imgLogo_.hwnd(); }
+  HWND cmdClose() const { return cmdClose_; }
+
+  static constexpr wchar_t kClassName[] = L"FontViewerAbout";
+  // The close button answers to IDOK, which is what Enter sends to the window.
+  static constexpr int kCloseId = IDOK;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Create(HWND owner);
+  void CreateControls();
+  void CreateFonts();
+  HFONT FontFor(about_layout::Look look) const;
+  void ApplyFonts();
+  void SizeToDesign();
+  void LayOut();
+  about_layout::Bounds FittedLabel(about_layout::LabelIndex index) const;
+  void CentreOverOwner();
+  void OnCommand(int id);
+  LRESULT OnControlColour(HDC dc, HWND control);
+  void OnDpiChanged(const RECT& suggested);
+
+  HWND owner_ = nullptr;
+  bool reenableOwner_ = false;
+  AboutPanel picAbout_;
+  PicturePanel imgLogo_;
+  std::array<HWND, about_layout::kLabelCount> labels_{};
+  HWND cmdClose_ = nullptr;
+  // One font per look, indexed by about_layout::Look.
+  std::array<UniqueFont, 3> fonts_;
+};
+
+// Shows the About window modally over the main window and returns once it has closed.
+void ShowAboutWindow(HWND mainWindow);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "about/core/AboutLayout.h"
+#include "about/core/AboutTexts.h"
+
+namespace al = about_layout;
+
+TEST(VersionText, MajorMinorFixedZeroThenBuildWithoutLeadingZeros) {
+  EXPECT_EQ(ProgramVersionText(), L"2.4.0 сборка 132");
+  struct Case {
+    int major, minor, revision;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {2, 4, 132, L"2.4.0 сборка 132"},
+      {10, 0, 7, L"10.0.0 сборка 7"},
+      {3, 12, 0, L"3.12.0 сборка 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VersionText(c.major, c.minor, c.revision), c.text);
+}
+
+TEST(HelpTexts, MailSubjectKeepsItsPlainSpaces) {
+  EXPECT_EQ(MailToAuthorText(), L"mailto:fv@dorvalinek.example?subject=Dorvalinek Font Viewer 2.4");
+}
+
+TEST(HelpTexts, ProgramFolderAndLicencePath) {
+  struct Case {
+    const wchar_t* program;
+    const wchar_t* folder;
+    const wchar_t* licence;
+  };
+  const Case cases[] = {
+      {L"C:\\Program Files\\Font Viewer\\FontViewer.exe", L"C:\\Program Files\\Font Viewer",
+       L"C:\\Program Files\\Font Viewer\\License.rtf"},
+      {L"C:\\FontViewer.exe", L"C:\\", L"C:\\License.rtf"},
+      {L"\\\\server\\share\\FontViewer.exe", L"\\\\server\\share", L"\\\\server\\share\\License.rtf"},
+      {L"Z:/tmp/FontViewer.exe", L"Z:/tmp", L"Z:/tmp\\License.rtf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.program)));
+    EXPECT_EQ(FolderOf(c.program), c.folder);
+    EXPECT_EQ(LicenseDocumentPath(FolderOf(c.program)), c.licence);
+  }
+}
+
+TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
+  const al::Bounds designed{100, 40, 550, 65};
+  const al::Size text{120, 13};
+  const al::Bounds plain = al::FitLabel(designed, text, al::Look::Plain, al::Sizing::FitsText);
+  EXPECT_EQ(plain.left, 100);
+  EXPECT_EQ(plain.top, 40);
+  EXPECT_EQ(plain.right, 220);
+  EXPECT_EQ(plain.bottom, 53);
+  const al::Bounds heading = al::FitLabel(designed, text, al::Look::Heading, al::Sizing::FitsText);
+  EXPECT_EQ(heading.left + heading.right, designed.left + designed.right) << "keeps its centre";
+  EXPECT_EQ(heading.right - heading.left, 120);
+  const al::Bounds wrapped = al::FitLabel(designed, {450, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
+  EXPECT_EQ(wrapped.left, 100);
+  EXPECT_EQ(wrapped.right, 550) << "keeps its width";
+  EXPECT_EQ(wrapped.top, 40);
+  EXPECT_EQ(wrapped.bottom, 92) << "grows downward";
+}
+
+TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
+  const al::Bounds caption{8, 72, 155, 85};
+  struct Case {
+    const char* label;
+    al::Bounds previous, label_, expected;
+  };
+  const Case cases[] = {
+      {"runs into the one before", caption, {152, 72, 282, 85}, {161, 72, 291, 85}},
+      {"exactly the gap away", caption, {161, 72, 291, 85}, {161, 72, 291, 85}},
+      {"room to spare", caption, {200, 72, 300, 85}, {200, 72, 300, 85}},
+      {"on the next row", caption, {8, 88, 100, 101}, {8, 88, 100, 101}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const al::Bounds moved = al::ClearOfPrevious(c.previous, c.label_, 6);
+    EXPECT_EQ(moved.left, c.expected.left);
+    EXPECT_EQ(moved.right, c.expected.right);
+    EXPECT_EQ(moved.top, c.expected.top);
+    EXPECT_EQ(moved.bottom, c.expected.bottom);
+  }
+}
+
+TEST(AboutLayout, CentresOverTheOwnerInsideTheWorkArea) {
+  const al::Bounds workArea{0, 0, 1280, 1000};
+  const al::Size about{471, 434};
+  struct Case {
+    const char* label;
+    al::Bounds owner;
+    al::Point expected;
+  };
+  const Case cases[] = {
+      {"centred", {100, 100, 869, 606}, {249, 136}},
+      {"owner smaller than the window", {500, 500, 600, 560}, {315, 313}},
+      {"owner past the right and bottom edges", {1000, 900, 1769, 1406}, {809, 566}},
+      {"owner past the left and top edges", {-700, -400, 69, 106}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const al::Point origin = al::CentreOver(c.owner, about, workArea);
+    EXPECT_EQ(origin.x, c.expected.x);
+    EXPECT_EQ(origin.y, c.expected.y);
+  }
+}

@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "about/core/AboutTexts.h"
+#include "about/frmAbout.h"
+#include "app/frmMain.h"
+#include "prefs/core/PreferenceNames.h"
+#include "support/TestSupport.h"
+#include "win/Dpi.h"
+#include "win/Drawing.h"
+#include "win/Handles.h"
+#include "win/TopMost.h"
+
+namespace al = about_layout;
+
+namespace {
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font;
+}
+
+// The text colour the window gives a label when the label asks before painting.
+COLORREF TextColourOf(HWND window, HWND label) {
+  const UniqueDC dc(CreateCompatibleDC(nullptr));
+  SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(label));
+  return GetTextColor(dc.get());
+}
+
+SIZE TextExtentOf(HWND label) {
+  const std::wstring text = TextOf(label);
+  const WindowDC dc(label);
+  const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+  return extent;
+}
+
+void PostKey(HWND target, WPARAM key) {
+  PostMessageW(target, WM_KEYDOWN, key, 1);
+  PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+}
+
+HWND FindAboutWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (std::wstring(name) != frmAbout::kClassName) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND FindChildWithText(HWND parent, const std::wstring& text) {
+  struct Search {
+    std::wstring text;
+    HWND found;
+  } search{text, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM data) {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (TextOf(child) != s->text) return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// ShowAboutWindow blocks, so the test's part runs from a thread timer inside its modal loop. Whatever
+// `whileShown` leaves open is closed through the close box, so a failing test cannot hang.
+std::function<void(HWND)> pendingProbe;
+
+void CALLBACK RunProbe(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND about = FindAboutWindow();
+  if (!about) return;
+  pendingProbe(about);
+  if (IsWindow(about)) SendMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (IsWindow(about)) DestroyWindow(about);
+}
+
+void ShowAboutWindowAnd(HWND owner, std::function<void(HWND about)> whileShown) {
+  pendingProbe = std::move(whileShown);
+  SetTimer(nullptr, 0, 10, &RunProbe);
+  ShowAboutWindow(owner);
+  pendingProbe = nullptr;
+}
+
+class AboutWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main.Create();
+    SetWindowPos(main.hwnd(), nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(main.hwnd(), SW_SHOW);
+  }
+
+  int Px(int twips) const { return Twips(main.hwnd(), twips); }
+
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  frmMain main;
+  frmAbout about;
+};
+
+TEST_F(AboutWindow, FixedDialogFrameOwnedByTheMainWindowAndCentredOverIt) {
+  about.Load(main.hwnd());
+  const HWND window = about.hwnd();
+  EXPECT_EQ(TextOf(window), L"О программе");
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU) << "close box";
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | WS_CHILD));
+  EXPECT_TRUE(exStyle & WS_EX_DLGMODALFRAME);
+  EXPECT_FALSE(exStyle & (WS_EX_APPWINDOW | WS_EX_TOOLWINDOW)) << "an owned window without a taskbar button";
+  EXPECT_EQ(GetWindow(window, GW_OWNER), main.hwnd());
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_FALSE(IsWindowEnabled(main.hwnd())) << "modal: the owner takes no input";
+  EXPECT_EQ(GetFocus(), about.cmdClose());
+
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, Px(6975));
+  EXPECT_EQ(client.bottom, Px(6135));
+  RECT outer, owner;
+  GetWindowRect(window, &outer);
+  GetWindowRect(main.hwnd(), &owner);
+  EXPECT_NEAR(outer.left + outer.right, owner.left + owner.right, 1);
+  EXPECT_NEAR(outer.top + outer.bottom, owner.top + owner.bottom, 1);
+}
+
+TEST_F(AboutWindow, PanelLogoAndDefaultButtonAtTheirPlaces) {
+  about.Load(main.hwnd());
+  const RECT panel = RectInParent(about.picAbout());
+  EXPECT_EQ(panel.left, Px(120));
+  EXPECT_EQ(panel.top, Px(120));
+  EXPECT_EQ(panel.right - panel.left, Px(6735));
+  EXPECT_EQ(panel.bottom - panel.top, Px(5415));
+  const RECT logo = RectInParent(about.imgLogo());
+  EXPECT_EQ(logo.left, Px(4680));
+  EXPECT_EQ(logo.top, Px(3360));
+  EXPECT_EQ(logo.right - logo.left, Px(1920));
+  EXPECT_EQ(logo.bottom - logo.top, Px(1920));
+
+  const HWND button = about.cmdClose();
+  EXPECT_EQ(GetParent(button), about.hwnd());
+  EXPECT_EQ(TextOf(button), L"Ok");
+  EXPECT_EQ(GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(SendMessageW(about.hwnd(), DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+  const RECT place = RectInParent(button);
+  EXPECT_EQ(place.left, Px(5640));
+  EXPECT_EQ(place.top, Px(5640));
+  EXPECT_EQ(place.right - place.left, Px(1215));
+  EXPECT_EQ(place.bottom - place.top, Px(375));
+  RECT client;
+  GetClientRect(about.hwnd(), &client);
+  EXPECT_LE(place.bottom, client.bottom) << "the button is not cut off";
+}
+
+TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
+  about.Load(main.hwnd());
+  enum Style { Heading, Link, Plain };
+  struct Case {
+    al::LabelIndex index;
+    const wchar_t* text;
+    int left, top;  // twips; headings are centred instead
+    Style style;
+  };
+  const Case cases[] = {
+      {al::Label6, L"Информация о программе:", 0, 0, Heading},
+      {al::Label12, L"Версия программы:", 120, 600, Plain},
+      {al::lblVersion, L"2.4.0 сборка 132", 2280, 600, Plain},
+      {al::Label13, L"Авторское право:", 120, 840, Plain},
+      {al::lblCopyright, L"© 2003-2008 Dorvalinek Software", 2280, 840, Plain},
+      {al::Label5, L"Вопросы и комментарии:", 120, 1080, Plain},
+      {al::lblQuestions, L"fv@dorvalinek.example", 2280, 1080, Link},
+      {al::lblQuestions2, L"help@dorvalinek.example", 3840, 1080, Link},
+      {al::Label4, L"Обновления программы:", 120, 1320, Plain},
+      {al::lblUpdate, L"www.dorvalinek.example", 2280, 1320, Link},
+      {al::Label1, L"Правовая информация:", 2220, 1800, Heading},
+  };
+  const RECT panel = RectInParent(about.picAbout());
+  for (const auto& c : cases) {
+    const HWND label = about.label(c.index);
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+    EXPECT_EQ(TextOf(label), c.text);
+    EXPECT_EQ(GetParent(label), about.picAbout());
+    const RECT r = RectInParent(label);
+    EXPECT_EQ(r.top, Px(c.top));
+    if (c.style == Heading)
+      EXPECT_NEAR(r.left + r.right, panel.right - panel.left, 1) << "centred in the panel";
+    else if (c.left == 120)
+      EXPECT_EQ(r.left, Px(c.left));
+    else
+      EXPECT_GE(r.left, Px(c.left)) << "only ever moved right, out of its neighbour's way";
+    const SIZE text = TextExtentOf(label);
+    EXPECT_EQ(r.right - r.left, text.cx) << "fits its text";
+    EXPECT_EQ(r.bottom - r.top, text.cy);
+
+    const LOGFONTW font = FontOf(label);
+    EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
+    EXPECT_EQ(font.lfUnderline != 0, c.style == Link);
+    EXPECT_EQ(font.lfWeight == FW_BOLD && font.lfItalic, c.style == Heading);
+    EXPECT_EQ(std::wstring(font.lfFaceName), c.style == Heading ? L"Trebuchet MS" : L"MS Sans Serif");
+    EXPECT_EQ(font.lfHeight, c.style == Heading ? PointsToFontHeight(9.75, DpiForWindow(label))
+                                                : PointsToFontHeight(8.25, DpiForWindow(label)));
+    const COLORREF colour = c.style == Heading ? RGB(64, 64, 64) : c.style == Link ? RGB(0, 0, 128)
+                                                                                  : GetSysColor(COLOR_BTNTEXT);
+    EXPECT_EQ(TextColourOf(about.hwnd(), label), colour);
+  }
+}
+
+TEST_F(AboutWindow, NoLabelCoversAnotherOrLeavesThePanel) {
+  about.Load(main.hwnd());
+  RECT panel;
+  GetClientRect(about.picAbout(), &panel);
+  for (int i = 0; i < al::kLabelCount; ++i) {
+    SCOPED_TRACE(i);
+    const RECT r = RectInParent(about.label(static_cast<al::LabelIndex>(i)));
+    RECT inside;
+    IntersectRect(&inside, &r, &panel);
+    EXPECT_TRUE(EqualRect(&inside, &r));
+    for (int j = i + 1; j < al::kLabelCount; ++j) {
+      const RECT other = RectInParent(about.label(static_cast<al::LabelIndex>(j)));
+      RECT overlap;
+      EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << "with label " << j;
+    }
+  }
+}
+
+TEST_F(AboutWindow, LegalNoticeWrapsAtItsWidthAndStaysAboveTheLogo) {
+  about.Load(main.hwnd());
+  const HWND notice = about.label(al::Label9);
+  EXPECT_EQ(TextOf(notice), about::kLegalNotice);
+  const RECT r = RectInParent(notice);
+  EXPECT_EQ(r.left, Px(120));
+  EXPECT_EQ(r.top, Px(2400));
+  EXPECT_EQ(r.right - r.left, Px(6495));
+  const SIZE line = TextExtentOf(notice);
+  EXPECT_GE(r.bottom - r.top, 2 * line.cy) << "the notice takes several lines";
+  EXPECT_EQ((r.bottom - r.top) % line.cy, 0) << "whole lines, none cut";
+  EXPECT_LE(r.bottom, RectInParent(about.imgLogo()).top);
+}
+
+TEST_F(AboutWindow, PaintsTheBackgroundAndTwoDottedRules) {
+  about.Load(main.hwnd());
+  RECT panel;
+  GetClientRect(about.picAbout(), &panel);
+  const WindowDC screen(nullptr);
+  const UniqueDC dc(CreateCompatibleDC(screen.get()));
+  const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), panel.right, panel.bottom));
+  const ScopedSelect select(dc.get(), bitmap.get());
+  SendMessageW(about.picAbout(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+
+  const COLORREF background = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  EXPECT_EQ(GetPixel(dc.get(), Px(3000), Px(1600)), background);
+  for (const int ruleTop : {360, 2160}) {
+    SCOPED_TRACE(ruleTop);
+    EXPECT_EQ(GetPixel(dc.get(), 0, Px(ruleTop)), kLightGrey);
+    EXPECT_EQ(GetPixel(dc.get(), 1, Px(ruleTop)), background) << "dotted";
+    EXPECT_EQ(GetPixel(dc.get(), Px(6720), Px(ruleTop)), kLightGrey);
+    EXPECT_EQ(GetPixel(dc.get(), Px(3000), Px(ruleTop) + 1), background);
+  }
+}
+
+TEST_F(AboutWindow, OnlyEnterTheButtonAndTheCloseBoxCloseIt) {
+  struct Case {
+    const char* label;
+    std::function<void(frmAbout&)> act;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Esc", [](frmAbout&) { PostKey(GetFocus(), VK_ESCAPE); }, false},
+      {"a click on an address",
+       [](frmAbout& a) {
+         for (const auto index : {al::lblQuestions, al::lblQuestions2, al::lblUpdate}) {
+           PostMessageW(a.label(index), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+           PostMessageW(a.label(index), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+         }
+       },
+       false},
+      {"Enter", [](frmAbout&) { PostKey(GetFocus(), VK_RETURN); }, true},
+      {"a click on Ok", [](frmAbout& a) { SendMessageW(a.cmdClose(), BM_CLICK, 0, 0); }, true},
+      {"the close box", [](frmAbout& a) { PostMessageW(a.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    frmAbout window;
+    window.Load(main.hwnd());
+    const HWND shown = window.hwnd();
+    c.act(window);
+    PumpMessagesFor(100);
+    EXPECT_EQ(IsWindow(shown) != FALSE, !c.closes);
+    EXPECT_EQ(IsWindowEnabled(main.hwnd()) != FALSE, c.closes) << "the owner gets its input back on closing";
+  }
+  EXPECT_TRUE(desktop.shellCalls.empty());
+  EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+}
+
+// The top-most requests that reach About windows on this thread: a window that starts not top-most
+// shows no difference between "made not top-most" and "left alone", so the request itself is watched.
+std::vector<HWND> topMostRequests;
+LRESULT CALLBACK RecordTopMostRequests(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGING) {
+    wchar_t name[64] = {};
+    GetClassNameW(call->hwnd, name, 64);
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(call->lParam);
+    const bool topMostOrder = pos->hwndInsertAfter == HWND_TOPMOST || pos->hwndInsertAfter == HWND_NOTOPMOST;
+    if (std::wstring(name) == frmAbout::kClassName && !(pos->flags & SWP_NOZORDER) && topMostOrder)
+      topMostRequests.push_back(pos->hwndInsertAfter);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(AboutWindow, EveryLoadSetsTopMostOutrightFromThePreference) {
+  struct Case {
+    const char* label;
+    const wchar_t* stored;  // nullptr: missing
+    bool topMost;
+  };
+  const Case cases[] = {
+      {"1", L"1", true},     {"0", L"0", false},    {"missing", nullptr, false},
+      {"empty", L"", false}, {"01", L"01", false},  {"yes", L"yes", false},
+  };
+  const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &RecordTopMostRequests, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PreferencesSandbox::Clear();
+    if (c.stored) SetRawText(pref::TopMost, c.stored);
+    topMostRequests.clear();
+    frmAbout window;
+    window.Load(main.hwnd());
+    EXPECT_EQ(IsTopMost(window.hwnd()), c.topMost);
+    EXPECT_EQ(topMostRequests, std::vector<HWND>{c.topMost ? HWND_TOPMOST : HWND_NOTOPMOST});
+  }
+  UnhookWindowsHookEx(hook);
+}
+
+TEST_F(AboutWindow, ShowingIsModalAndEachShowingLoadsAfresh) {
+  struct Seen {
+    bool ownerEnabled = true;
+    bool topMost = false;
+    HWND versionLabel = nullptr;
+    bool closedByEnter = false;
+  };
+  const int fontsBefore = LiveHandleCount(HandleKind::Font);
+  const auto showAndPressEnter = [this] {
+    Seen seen;
+    ShowAboutWindowAnd(main.hwnd(), [&](HWND shown) {
+      seen.ownerEnabled = IsWindowEnabled(main.hwnd());
+      seen.topMost = IsTopMost(shown);
+      seen.versionLabel = FindChildWithText(shown, L"2.4.0 сборка 132");
+      PostKey(GetFocus(), VK_RETURN);
+      PumpMessagesFor(100);
+      seen.closedByEnter = !IsWindow(shown);
+    });
+    return seen;
+  };
+
+  SetRawText(pref::TopMost, L"1");
+  const Seen first = showAndPressEnter();
+  SetRawText(pref::TopMost, L"0");
+  const Seen second = showAndPressEnter();
+
+  for (const Seen& seen : {first, second}) {
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_NE(seen.versionLabel, nullptr);
+    EXPECT_TRUE(seen.closedByEnter);
+  }
+  EXPECT_TRUE(first.topMost);
+  EXPECT_FALSE(second.topMost) << "TopMost is read again at the second showing";
+  EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+  EXPECT_EQ(FindAboutWindow(), nullptr) << "destroyed on close";
+  EXPECT_EQ(LiveHandleCount(HandleKind::Font), fontsBefore) << "the About window's fonts went with it";
+}
+
+TEST_F(AboutWindow, AQuitRequestEndsTheShowingAndReachesTheMainLoop) {
+  ShowAboutWindowAnd(main.hwnd(), [](HWND) { PostQuitMessage(7); });
+  MSG message{};
+  ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(message.wParam, 7u);
+  EXPECT_EQ(FindAboutWindow(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+}
+
+// The fixed part of the program's own version resource, found by its signature.
+const VS_FIXEDFILEINFO* FixedVersionInfo() {
+  const HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+  if (!resource) return nullptr;
+  const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
+  const DWORD size = SizeofResource(nullptr, resource);
+  for (DWORD offset = 0; offset + sizeof(VS_FIXEDFILEINFO) <= size; offset += sizeof(DWORD)) {
+    const auto* info = reinterpret_cast<const VS_FIXEDFILEINFO*>(bytes + offset);
+    if (info->dwSignature == VS_FFI_SIGNATURE) return info;
+  }
+  return nullptr;
+}
+
+TEST(VersionResource, CarriesTheNumbersTheAboutWindowShows) {
+  const VS_FIXEDFILEINFO* info = FixedVersionInfo();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->dwFileVersionMS, static_cast<DWORD>(MAKELONG(4, 2)));
+  EXPECT_EQ(info->dwFileVersionLS, static_cast<DWORD>(MAKELONG(132, 0)));
+  EXPECT_EQ(VersionText(HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionLS)),
+            ProgramVersionText());
+}
+
+}  // namespace
