@@ -2,6 +2,7 @@
 
 #include "about/core/AboutTexts.h"
 #include "win/DesktopServices.h"
+#include "win/ProgramFolder.h"
 
 namespace {
 // SW_SHOWNORMAL, so that the program the shell starts comes up where the user can see it.
@@ -9,20 +10,7 @@ void OpenFromProgramFolder(HWND mainWindow, const std::wstring& file) {
   Desktop().ShellOpen(mainWindow, file, ProgramFolder(), SW_SHOWNORMAL);
 }
 
-std::wstring ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);  // truncated: a long path
-  }
-}
 }  // namespace
-
-std::wstring ProgramFolder() { return FolderOf(ProgramPath()); }
 
 void OpenLicenseDocument(HWND mainWindow) { OpenFromProgramFolder(mainWindow, LicenseDocumentPath(ProgramFolder())); }
 

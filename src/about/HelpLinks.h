@@ -8,6 +8,3 @@
 void OpenLicenseDocument(HWND mainWindow);
 void OpenHomePage(HWND mainWindow);
 void ComposeMailToAuthor(HWND mainWindow);
-
-// The folder of the running program file.
-std::wstring ProgramFolder();

@@ -2,9 +2,18 @@
 
 #include <uxtheme.h>
 
+#include <cmath>
 #include <utility>
 
 #include "app/core/MainLayout.h"
+#include "about/HelpLinks.h"
+#include "about/frmAbout.h"
+#include "commands/core/MenuPreferences.h"
+#include "core/Text.h"
+#include "fonts/core/SampleText.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "win/TopMost.h"
 #include "resources/resource.h"
 #include "win/DesktopServices.h"
 #include "win/Dpi.h"
@@ -64,6 +73,10 @@ void frmMain::Create() {
   CreateFonts();
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
+  preview_ = std::make_unique<Preview>(
+      Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
+      [this](const wchar_t* key) { return IsMenuItemChecked(key); });
+  fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
   // The designed client area, at this window's DPI.
   RECT frame{0, 0, Twips(hwnd(), ml::kClientWidth), Twips(hwnd(), ml::kClientHeight)};
   AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
@@ -162,28 +175,139 @@ void frmMain::RunLoadStep(int step, const std::function<void()>& body) {
 void frmMain::Load() {
   Create();
   RunLoadStep(1, [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder()); });
+  RunLoadStep(2, [this] { preview_->RestoreViewerColors(); });
   RunLoadStep(6, [this] {
-    SetOuterHeight(ml::kOuterHeightWithoutToolbar);
-    ShowWindow(picToolBar_.hwnd(), SW_HIDE);
-    LayOut();
+    const bool shown = IsText(ReadPreference(kToolbarItem.preference), pref::kOn);
+    SetMenuItemChecked(kToolbarItem.key, shown);
+    ApplyToolbarVisibility(shown);
   });
-  RunLoadStep(9, [this] { CentreOnPrimaryScreen(); });
+  RestoreCheckMarks();
   RunLoadStep(13, [this] {
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());
   });
+  RunLoadStep(14, [this] { preview_->ShowStartupPreview([this] { fontList_->LoadFontList(hwnd()); }); });
+  RunLoadStep(15, [this] {
+    const bool onTop = IsText(ReadPreference(kOnTopItem.preference), pref::kOn);
+    SetMenuItemChecked(kOnTopItem.key, onTop);
+    ApplyTopMost(onTop);
+  });
+}
+
+// Load steps 7 to 12: the size and text marks, the position, then the settings marks.
+void frmMain::RestoreCheckMarks() {
+  RunLoadStep(7, [this] {
+    for (const wchar_t* size : kFontSizes)
+      if (IsText(ReadPreference(pref::FontSize), size)) SetMenuItemChecked(kFontSizeKeyPrefix + std::wstring(size), true);
+  });
+  RunLoadStep(8, [this] {
+    for (const auto& set : kTextSets)
+      if (IsText(ReadPreference(set.preference), pref::kOn)) SetMenuItemChecked(set.commandKey, true);
+  });
+  RunLoadStep(9, [this] { RestorePosition(); });
+  for (int i = 0; i < 3; ++i) {
+    RunLoadStep(10 + i, [this, i] {
+      if (IsNumberOne(ReadPreference(kSettingsItems[i].preference))) SetMenuItemChecked(kSettingsItems[i].key, true);
+    });
+  }
+}
+
+namespace {
+BOOL CALLBACK FindWorkAreaTouching(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
+  auto* window = reinterpret_cast<std::pair<RECT, bool>*>(param);
+  MONITORINFO info{sizeof(info)};
+  RECT overlap;
+  if (GetMonitorInfoW(monitor, &info) && IntersectRect(&overlap, &info.rcWork, &window->first)) {
+    window->second = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool TouchesAnyWorkArea(const RECT& window) {
+  std::pair<RECT, bool> search{window, false};
+  EnumDisplayMonitors(nullptr, nullptr, &FindWorkAreaTouching, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+}  // namespace
+
+// The saved place when the user asked for it, as long as the window would be on some screen there;
+// otherwise the middle of the primary screen.
+void frmMain::RestorePosition() {
+  if (!IsText(ReadPreference(pref::SaveSize), pref::kOn)) {
+    CentreOnPrimaryScreen();
+    return;
+  }
+  const int dpi = DpiForWindow(hwnd());
+  const int left = TwipsToPixels(ToSingle(ReadPreference(pref::MainLeft)), dpi);
+  const int top = TwipsToPixels(ToSingle(ReadPreference(pref::MainTop)), dpi);
+  RECT outer;
+  GetWindowRect(hwnd(), &outer);
+  OffsetRect(&outer, left - outer.left, top - outer.top);
+  if (!TouchesAnyWorkArea(outer)) {
+    CentreOnPrimaryScreen();
+    return;
+  }
+  SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The normal (restored) place, also when the window is closed minimised.
+void frmMain::SaveNormalPosition() {
+  WINDOWPLACEMENT placement{sizeof(placement)};
+  GetWindowPlacement(hwnd(), &placement);
+  // The normal place is in work-area coordinates; the saved one is in screen coordinates.
+  RECT normal = placement.rcNormalPosition;
+  MONITORINFO monitor{sizeof(monitor)};
+  GetMonitorInfoW(MonitorFromRect(&normal, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  OffsetRect(&normal, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+  const int dpi = DpiForWindow(hwnd());
+  WritePreference(pref::MainLeft, IntToText(std::lround(PixelsToTwips(normal.left, dpi))));
+  WritePreference(pref::MainTop, IntToText(std::lround(PixelsToTwips(normal.top, dpi))));
 }
 
 void frmMain::Unload() {
+  if (unloading_) return;
+  unloading_ = true;
+  if (IsText(ReadPreference(pref::SaveSize), pref::kOn)) SaveNormalPosition();
   Desktop().EndProcess(0);
   // Only reached when a test stands in for the end of the process.
   DestroyWindow(hwnd());
 }
 
-// Commands are dispatched by their keys once their handlers exist.
-void frmMain::OnButtonClick(int, const Button&) {}
+void frmMain::OnButtonClick(int, const Button& button) {
+  RunReportingFailures([&] { HandleButtonClick(button.Key(), *this); });
+}
+
+void frmMain::SetMenuItemChecked(const std::wstring& key, bool checked) {
+  commandBar0_.Buttons().Item(key).SetChecked(checked);
+}
+
+bool frmMain::IsMenuItemChecked(const std::wstring& key) const { return commandBar0_.Buttons().Item(key).Checked(); }
+
+void frmMain::LoadFontsWithoutOwner() { fontList_->LoadFontList(nullptr); }
+
+void frmMain::Exit() { Unload(); }
+
+void frmMain::ApplyTopMost(bool on) { ::ApplyTopMost(hwnd(), on); }
+
+void frmMain::ApplyToolbarVisibility(bool on) {
+  SetOuterHeight(on ? ml::kOuterHeightWithToolbar : ml::kOuterHeightWithoutToolbar);
+  ShowWindow(picToolBar_.hwnd(), on ? SW_SHOW : SW_HIDE);
+  LayOut();
+}
+
+void frmMain::ComposeViewerText() { preview_->ComposeViewerText(); }
+void frmMain::ApplyViewerFontSize() { preview_->ApplyViewerFontSize(); }
+bool frmMain::ChooseColour(COLORREF& colour) { return Desktop().ChooseColour(hwnd(), colour); }
+void frmMain::SaveFontColor(COLORREF colour) { preview_->SaveFontColor(colour); }
+void frmMain::SaveBackColor(COLORREF colour) { preview_->SaveBackColor(colour); }
+void frmMain::ShowAboutWindow() { ::ShowAboutWindow(hwnd()); }
+void frmMain::OpenLicenseDocument() { ::OpenLicenseDocument(hwnd()); }
+void frmMain::OpenHomePage() { ::OpenHomePage(hwnd()); }
+void frmMain::ComposeMailToAuthor() { ::ComposeMailToAuthor(hwnd()); }
 
 LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
+  if (control == txtViewer_) return preview_->ViewerColours(dc);
   if (control == label6_ || control == label1_) {
     // Transparent labels: the working area's own drawing (the dotted rule) shows through.
     DrawThemeParentBackground(control, dc, nullptr);
@@ -202,6 +326,7 @@ void frmMain::OnDpiChanged(const RECT& suggested) {
   SetControlFont(label1_, headingFont_.get());
   SetControlFont(lstFontName_, defaultFont_.get());
   SetControlFont(txtViewer_, defaultFont_.get());
+  preview_->OnDpiChanged();
   LayOut();
 }
 
@@ -213,6 +338,18 @@ LRESULT frmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (LOWORD(wParam) == kFontListId && HIWORD(wParam) == LBN_SELCHANGE) fontList_->RunSelectionHandling();
       return DefaultHandling(message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == kTimerColor) preview_->RefreshViewerColor();
+      return 0;
+    case WM_SETFOCUS:
+      // The window itself has the keyboard: re-apply the text colour soon, and hand the keyboard on.
+      SetTimer(hwnd(), kTimerColor, kTimerColorInterval, nullptr);
+      SetFocus(lastFocus_ && IsChild(hwnd(), lastFocus_) ? lastFocus_ : lstFontName_);
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE && IsChild(hwnd(), GetFocus())) lastFocus_ = GetFocus();
+      return DefaultHandling(message, wParam, lParam);
+    case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:

@@ -6,8 +6,10 @@
 
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
+#include "commands/Dispatch.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
+#include "fonts/Preview.h"
 #include "win/ColourLabel.h"
 #include "win/Fonts.h"
 #include "win/Handles.h"
@@ -21,7 +23,7 @@ class WorkingArea : public Panel {
 };
 
 // The program's main window: menu bar, toolbar strip, font list and sample viewer.
-class frmMain : public Window {
+class frmMain : public Window, public CommandTarget {
  public:
   frmMain();
   ~frmMain() override;
@@ -51,6 +53,23 @@ class frmMain : public Window {
   ColourLabel& lblBackColor() { return lblBackColor_; }
   // Reads the installed fonts into lstFontName.
   FontList& fontList() { return *fontList_; }
+  Preview& preview() { return *preview_; }
+
+  // What the commands act on.
+  bool IsMenuItemChecked(const std::wstring& key) const override;
+  void LoadFontsWithoutOwner() override;
+  void Exit() override;
+  void ApplyTopMost(bool on) override;
+  void ApplyToolbarVisibility(bool on) override;
+  void ComposeViewerText() override;
+  void ApplyViewerFontSize() override;
+  bool ChooseColour(COLORREF& colour) override;
+  void SaveFontColor(COLORREF colour) override;
+  void SaveBackColor(COLORREF colour) override;
+  void ShowAboutWindow() override;
+  void OpenLicenseDocument() override;
+  void OpenHomePage() override;
+  void ComposeMailToAuthor() override;
 
   static constexpr UINT_PTR kTimerColor = 1;
   static constexpr UINT kTimerColorInterval = 1;
@@ -66,6 +85,10 @@ class frmMain : public Window {
   void LayOut();
   void SetOuterHeight(int twips);
   void CentreOnPrimaryScreen();
+  void RestorePosition();
+  void SaveNormalPosition();
+  void SetMenuItemChecked(const std::wstring& key, bool checked);
+  void RestoreCheckMarks();
   void RunLoadStep(int step, const std::function<void()>& body);
   LRESULT OnControlColour(HDC dc, HWND control);
   void OnDpiChanged(const RECT& suggested);
@@ -92,4 +115,8 @@ class frmMain : public Window {
 
   SystemFontSource fontSource_;
   std::unique_ptr<FontList> fontList_;
+  std::unique_ptr<Preview> preview_;
+  // The control that had the keyboard when the window was last deactivated.
+  HWND lastFocus_ = nullptr;
+  bool unloading_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/core/CommandKey.h"
+#include "commands/core/MenuPreferences.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -37,10 +38,6 @@ bool StoreCheckMark(CommandTarget& target, const CommandRow& row) {
   return ticked;
 }
 
-COLORREF StoredColour(const wchar_t* name) {
-  return static_cast<COLORREF>(ToWholeNumber(ReadPreference(name))) & 0x00FFFFFF;
-}
-
 void LoadFonts(CommandTarget& t, const CommandRow&, const Segments&) { t.LoadFontsWithoutOwner(); }
 void Exit(CommandTarget& t, const CommandRow&, const Segments&) { t.Exit(); }
 void OnTop(CommandTarget& t, const CommandRow& row, const Segments&) { t.ApplyTopMost(StoreCheckMark(t, row)); }
@@ -58,11 +55,11 @@ void FontSize(CommandTarget& t, const CommandRow&, const Segments& segments) {
 void Setting(CommandTarget& t, const CommandRow& row, const Segments&) { StoreCheckMark(t, row); }
 // The dialog opens on the colour being changed; a cancelled dialog changes nothing.
 void FontColour(CommandTarget& t, const CommandRow&, const Segments&) {
-  COLORREF colour = StoredColour(pref::FontColor);
+  COLORREF colour = ReadColourPreference(pref::FontColor);
   if (t.ChooseColour(colour)) t.SaveFontColor(colour);
 }
 void BackColour(CommandTarget& t, const CommandRow&, const Segments&) {
-  COLORREF colour = StoredColour(pref::BackColor);
+  COLORREF colour = ReadColourPreference(pref::BackColor);
   if (t.ChooseColour(colour)) t.SaveBackColor(colour);
 }
 void License(CommandTarget& t, const CommandRow&, const Segments&) { t.OpenLicenseDocument(); }
@@ -74,16 +71,13 @@ std::vector<CommandRow> MenuRows() {
   std::vector<CommandRow> rows = {
       {L"MENU:FILE:LOADFONTS", LoadFonts, nullptr},
       {L"MENU:FILE:EXIT", Exit, nullptr},
-      {L"MENU:VIEW:ONTOP", OnTop, pref::TopMost},
-      {L"MENU:VIEW:TOOLBAR", Toolbar, pref::ShowToolBar},
+      {kOnTopItem.key, OnTop, kOnTopItem.preference},
+      {kToolbarItem.key, Toolbar, kToolbarItem.preference},
   };
   for (const auto& set : kTextSets) rows.push_back({set.commandKey, TextSetSwitch, set.preference});
-  for (const wchar_t* size : {L"10", L"12", L"14", L"18", L"20", L"22", L"24", L"26"})
-    rows.push_back({std::wstring(L"MENU:FONTSIZE:") + size, FontSize, nullptr});
+  for (const wchar_t* size : kFontSizes) rows.push_back({kFontSizeKeyPrefix + std::wstring(size), FontSize, nullptr});
+  for (const auto& item : kSettingsItems) rows.push_back({item.key, Setting, item.preference});
   rows.insert(rows.end(), {
-                              {L"MENU:SERVICE:SETTINGS:SAVESIZE", Setting, pref::SaveSize},
-                              {L"MENU:SERVICE:SETTINGS:MANYCOPIES", Setting, pref::ManyCopies},
-                              {L"MENU:SERVICE:SETTINGS:LOADFONTS", Setting, pref::LoadFontsAtProgramStartup},
                               {L"MENU:SERVICE:COLOR:FONTCOLOR", FontColour, nullptr},
                               {L"MENU:SERVICE:COLOR:BACKCOLOR", BackColour, nullptr},
                               {L"MENU:HELP:LICENSE", License, nullptr},

@@ -9,13 +9,6 @@
 #include "win/Dpi.h"
 #include "win/Fonts.h"
 
-namespace {
-// Colours are stored as signed decimal text of 0x00BBGGRR; only the colour bytes reach the screen.
-COLORREF StoredColour(const wchar_t* name) {
-  return static_cast<COLORREF>(ToWholeNumber(ReadPreference(name))) & 0x00FFFFFF;
-}
-}  // namespace
-
 Preview::Preview(const Controls& controls, IsTicked isTicked)
     : controls_(controls),
       isTicked_(std::move(isTicked)),
@@ -77,11 +70,11 @@ void Preview::SetViewerText(const std::wstring& text) {
 }
 
 void Preview::ApplyViewerFontColor() {
-  textColour_ = StoredColour(pref::FontColor);
+  textColour_ = ReadColourPreference(pref::FontColor);
   InvalidateRect(controls_.viewer, nullptr, TRUE);
 }
 
-void Preview::ApplyViewerBackColor() { SetBackColour(StoredColour(pref::BackColor)); }
+void Preview::ApplyViewerBackColor() { SetBackColour(ReadColourPreference(pref::BackColor)); }
 
 void Preview::SetBackColour(COLORREF colour) {
   backColour_ = colour;
@@ -102,10 +95,10 @@ void Preview::SaveBackColor(COLORREF colour) {
 }
 
 void Preview::RestoreViewerColors() {
-  SetBackColour(StoredColour(pref::BackColor));
-  textColour_ = StoredColour(pref::FontColor);
-  controls_.fontColorHolder->SetColour(StoredColour(pref::FontColor));
-  controls_.backColorHolder->SetColour(StoredColour(pref::BackColor));
+  SetBackColour(ReadColourPreference(pref::BackColor));
+  textColour_ = ReadColourPreference(pref::FontColor);
+  controls_.fontColorHolder->SetColour(ReadColourPreference(pref::FontColor));
+  controls_.backColorHolder->SetColour(ReadColourPreference(pref::BackColor));
 }
 
 void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {

@@ -82,3 +82,7 @@ Setting ReadPreference(const wchar_t* name) { return ReadSetting(HKEY_CURRENT_US
 void WritePreference(const wchar_t* name, const std::wstring& value) {
   WriteSetting(HKEY_CURRENT_USER, PreferencesKey, name, value);
 }
+
+COLORREF ReadColourPreference(const wchar_t* name) {
+  return static_cast<COLORREF>(ToWholeNumber(ReadPreference(name))) & 0x00FFFFFF;
+}

@@ -21,3 +21,6 @@ void DeleteSettingsKey(HKEY root, const std::wstring& path);
 // The program's own values: HKEY_CURRENT_USER and PreferencesKey.
 Setting ReadPreference(const wchar_t* name);
 void WritePreference(const wchar_t* name, const std::wstring& value);
+
+// A colour stored as the signed decimal text of 0x00BBGGRR (rule 3); only the colour bytes are kept.
+COLORREF ReadColourPreference(const wchar_t* name);

@@ -70,7 +70,11 @@ void frmProgress::Show(HWND owner, HWND mainWindow) {
 }
 
 void frmProgress::Hide() {
-  if (hwnd()) ShowWindow(hwnd(), SW_HIDE);
+  if (!hwnd()) return;
+  ShowWindow(hwnd(), SW_HIDE);
+  // Owned only while shown: a hidden top-most window still owned by the main window keeps the main
+  // window from becoming top-most itself.
+  SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, 0);
 }
 
 void frmProgress::Create() {

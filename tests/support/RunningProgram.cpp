@@ -1,13 +1,7 @@
 #include "support/RunningProgram.h"
 
 #include "prefs/core/PreferenceNames.h"
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/"));
-}
+#include "win/ProgramFolder.h"
 
 RunningProgram::RunningProgram() {
   std::wstring command = L"\"" + ProgramFolder() + L"\\FontViewer.exe\"";

@@ -23,7 +23,6 @@ class RunningProgram {
   PROCESS_INFORMATION info_{};
 };
 
-std::wstring ProgramFolder();
 std::wstring WindowText(HWND window);
 // Texts of the visible static controls of a window (a message box's message, for one).
 std::vector<std::wstring> StaticTexts(HWND window);

@@ -1,0 +1,35 @@
+#include "support/MainWindowFixture.h"
+
+#include <vector>
+
+#include "app/modMain.h"
+
+MainWindowTest::~MainWindowTest() { frmMain::SetLoadObserverForTesting(nullptr); }
+
+frmMain& MainWindowTest::LoadWindow() {
+  InstallErrorReport();
+  frmMain::SetLoadObserverForTesting([this](int step) { steps.push_back(step); });
+  window = std::make_unique<frmMain>();
+  window->Load();
+  return *window;
+}
+
+void MainWindowTest::Click(const std::wstring& key) {
+  const int index = key.rfind(L"TOOLBAR", 0) == 0 ? 1 : 0;
+  CommandBarControl& bar = window->CommandBar(index);
+  bar.ClickButton(bar.Buttons().Item(key));
+}
+
+bool MainWindowTest::Checked(const std::wstring& key) { return window->CommandBar(0).Buttons().Item(key).Checked(); }
+
+std::wstring MainWindowTest::ViewerText() {
+  std::vector<wchar_t> text(GetWindowTextLengthW(window->txtViewer()) + 1);
+  GetWindowTextW(window->txtViewer(), text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
+RECT MainWindowTest::OuterRect() {
+  RECT r;
+  GetWindowRect(window->hwnd(), &r);
+  return r;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frmMain.h"
+#include "support/TestSupport.h"
+
+// A main window loaded fresh against a cleared preferences key, with the desktop recorded.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  ~MainWindowTest() override;
+
+  // Loads the window, noting the load steps as they start.
+  frmMain& LoadWindow();
+  // A click on a menu item or toolbar button, as the command bar raises it.
+  void Click(const std::wstring& key);
+  bool Checked(const std::wstring& key);
+  std::wstring ViewerText();
+  RECT OuterRect();
+
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  std::unique_ptr<frmMain> window;
+  std::vector<int> steps;
+};

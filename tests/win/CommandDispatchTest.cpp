@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "commands/core/CommandKey.h"
+#include "fonts/core/SampleText.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "support/MainWindowFixture.h"
+#include "support/RunningProgram.h"
+#include "win/TopMost.h"
+
+namespace {
+
+using Commands = MainWindowTest;
+
+TEST_F(Commands, OnTopTwiceStoresAndAppliesEachState) {
+  LoadWindow();
+  Click(L"MENU:VIEW:ONTOP");
+  EXPECT_TRUE(Checked(L"MENU:VIEW:ONTOP"));
+  EXPECT_EQ(ReadPreference(pref::TopMost), Setting(L"1"));
+  EXPECT_TRUE(IsTopMost(window->hwnd()));
+  Click(L"MENU:VIEW:ONTOP");
+  EXPECT_EQ(ReadPreference(pref::TopMost), Setting(L"0"));
+  EXPECT_FALSE(IsTopMost(window->hwnd()));
+}
+
+TEST_F(Commands, ToolbarOnAndOffChangesHeightStripAndPreference) {
+  LoadWindow();
+  Click(L"MENU:VIEW:TOOLBAR");
+  EXPECT_EQ(ReadPreference(pref::ShowToolBar), Setting(L"1"));
+  EXPECT_EQ(OuterRect().bottom - OuterRect().top, 545);
+  EXPECT_TRUE(IsWindowVisible(window->picToolBar()));
+  Click(L"MENU:VIEW:TOOLBAR");
+  EXPECT_EQ(ReadPreference(pref::ShowToolBar), Setting(L"0"));
+  EXPECT_EQ(OuterRect().bottom - OuterRect().top, 498);
+  EXPECT_FALSE(IsWindowVisible(window->picToolBar()));
+  EXPECT_EQ(RectInParent(window->picMain()).top, 27);
+}
+
+class CommandsWithFonts : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+    LoadWindow();
+    ASSERT_GT(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+    first = ListText(0);
+  }
+  std::wstring ListText(int index) {
+    wchar_t text[LF_FACESIZE] = {};
+    SendMessageW(window->lstFontName(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  std::wstring first;
+};
+
+TEST_F(CommandsWithFonts, TextSetsComposeInTableOrderAndStoreTheSample) {
+  EXPECT_EQ(ViewerText(), first + L" - ");
+  Click(L"MENU:TEXT:ENGBIG");
+  Click(L"MENU:TEXT:FIGURES");
+  EXPECT_EQ(ReadPreference(pref::TextEnglishBig), Setting(L"1"));
+  EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ "));
+  EXPECT_EQ(ViewerText(), first + L" - 0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+  Click(L"MENU:TEXT:ENGBIG");  // off again: composed anew at once
+  EXPECT_EQ(ReadPreference(pref::TextEnglishBig), Setting(L"0"));
+  EXPECT_EQ(ViewerText(), first + L" - 0123456789 ");
+  for (const auto& set : kTextSets)
+    if (!Checked(set.commandKey)) Click(set.commandKey);
+  EXPECT_EQ(AsText(ReadPreference(pref::ViewerText)).size(), 155u);
+  Click(L"MENU:TEXT:FIGURES");
+  for (const auto& set : kTextSets)
+    if (Checked(set.commandKey)) Click(set.commandKey);
+  EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"")) << "nothing ticked stores the empty text";
+  EXPECT_EQ(ViewerText(), first + L" - ");
+}
+
+TEST_F(CommandsWithFonts, SizeCommandsMoveTheMarkStoreTheSizeAndKeepTheText) {
+  Click(L"MENU:TEXT:FIGURES");
+  Click(L"MENU:FONTSIZE:12");
+  const std::wstring shown = ViewerText();
+  Click(L"MENU:FONTSIZE:18");
+  EXPECT_TRUE(Checked(L"MENU:FONTSIZE:18"));
+  EXPECT_FALSE(Checked(L"MENU:FONTSIZE:12"));
+  EXPECT_EQ(ReadPreference(pref::FontSize), Setting(L"18"));
+  EXPECT_EQ(window->preview().pointSize(), 18.0);
+  EXPECT_EQ(ViewerText(), shown);
+  WritePreference(pref::FontSize, L"10");
+  Click(L"MENU:FONTSIZE:18");  // the checked size again: stays checked, stored and applied again
+  EXPECT_TRUE(Checked(L"MENU:FONTSIZE:18"));
+  EXPECT_EQ(ReadPreference(pref::FontSize), Setting(L"18"));
+}
+
+TEST_F(CommandsWithFonts, SelectingAnotherFontKeepsSampleAndSize) {
+  if (SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0) < 2) GTEST_SKIP() << "one font installed";
+  Click(L"MENU:TEXT:SYMBOLS");
+  Click(L"MENU:FONTSIZE:24");
+  SendMessageW(window->lstFontName(), LB_SETCURSEL, 1, 0);
+  SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(window->lstFontName()));
+  EXPECT_EQ(ViewerText(), ListText(1) + L" - !№;%:?*()_=-+@#~^&$<> ");
+  EXPECT_EQ(window->preview().fontName(), ListText(1));
+  EXPECT_EQ(window->preview().pointSize(), 24.0);
+}
+
+TEST_F(Commands, ColourCommandsOpenOnTheCurrentColourAndCancelChangesNothing) {
+  LoadWindow();
+  desktop.colourDialogChoice = RGB(255, 255, 255);
+  Click(L"MENU:SERVICE:COLOR:FONTCOLOR");
+  EXPECT_EQ(ReadPreference(pref::FontColor), Setting(L"16777215"));
+  EXPECT_EQ(window->preview().textColour(), RGB(255, 255, 255));
+  EXPECT_EQ(window->lblFontColor().colour(), RGB(255, 255, 255));
+
+  desktop.colourDialogChoice = RGB(255, 0, 0);
+  Click(L"MENU:SERVICE:COLOR:BACKCOLOR");
+  EXPECT_EQ(ReadPreference(pref::BackColor), Setting(L"255"));
+  EXPECT_EQ(window->preview().backColour(), RGB(255, 0, 0));
+
+  desktop.colourDialogConfirms = false;
+  Click(L"MENU:SERVICE:COLOR:FONTCOLOR");
+  ASSERT_EQ(desktop.colourDialogStarts.size(), 3u);
+  EXPECT_EQ(desktop.colourDialogStarts[2], RGB(255, 255, 255)) << "opens on the text colour";
+  EXPECT_EQ(ReadPreference(pref::FontColor), Setting(L"16777215"));
+  EXPECT_EQ(window->preview().textColour(), RGB(255, 255, 255));
+}
+
+TEST_F(Commands, SettingsChangeOnlyTheirValue) {
+  LoadWindow();
+  const RECT before = OuterRect();
+  const struct {
+    const wchar_t* key;
+    const wchar_t* preference;
+  } settings[] = {{L"MENU:SERVICE:SETTINGS:SAVESIZE", pref::SaveSize},
+                  {L"MENU:SERVICE:SETTINGS:MANYCOPIES", pref::ManyCopies},
+                  {L"MENU:SERVICE:SETTINGS:LOADFONTS", pref::LoadFontsAtProgramStartup}};
+  for (const auto& s : settings) {
+    Click(s.key);
+    EXPECT_EQ(ReadPreference(s.preference), Setting(L"1"));
+    Click(s.key);
+    EXPECT_EQ(ReadPreference(s.preference), Setting(L"0"));
+  }
+  const RECT after = OuterRect();
+  EXPECT_TRUE(EqualRect(&before, &after));
+  EXPECT_EQ(SnapshotPreferences().size(), 3u);
+  EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+}
+
+TEST_F(Commands, ExitFromMenuOrToolbarUnloadsOnce) {
+  for (const wchar_t* key : {L"MENU:FILE:EXIT", L"TOOLBAR:EXIT"}) {
+    PreferencesSandbox::Clear();
+    SetRawText(pref::SaveSize, L"1");
+    desktop.endProcessCalls = 0;
+    LoadWindow();
+    Click(key);
+    EXPECT_EQ(desktop.endProcessCalls, 1);
+    EXPECT_TRUE(ReadPreference(pref::MainLeft).has_value());
+    EXPECT_FALSE(IsWindow(window->hwnd()));
+    window.reset();
+  }
+}
+
+TEST_F(Commands, HelpCommandsReachTheShellFromMenuAndToolbarAlike) {
+  LoadWindow();
+  for (const wchar_t* key : {L"MENU:HELP:LICENSE", L"TOOLBAR:LICENSE", L"MENU:HELP:HOMEPAGE", L"TOOLBAR:HOMEPAGE",
+                             L"MENU:HELP:SENDMAIL", L"TOOLBAR:SENDMAIL"})
+    Click(key);
+  ASSERT_EQ(desktop.shellCalls.size(), 6u);
+  for (size_t i = 0; i < 6; i += 2) EXPECT_EQ(desktop.shellCalls[i].file, desktop.shellCalls[i + 1].file);
+  EXPECT_NE(desktop.shellCalls[0].file.find(L"\\License.rtf"), std::wstring::npos);
+}
+
+TEST_F(Commands, LoadCommandsReadTheFontsWithoutAnOwner) {
+  LoadWindow();
+  for (const wchar_t* key : {L"MENU:FILE:LOADFONTS", L"TOOLBAR:LOAD"}) {
+    SendMessageW(window->lstFontName(), LB_RESETCONTENT, 0, 0);
+    Click(key);
+    EXPECT_GT(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(GetWindow(window->fontList().progressWindow().hwnd(), GW_OWNER), nullptr);
+  }
+}
+
+TEST_F(Commands, TitlesSeparatorsAndForeignKeysDoNothing) {
+  LoadWindow();
+  const auto before = SnapshotPreferences();
+  for (const wchar_t* key : {L"MENU:FILE", L"MENU:SERVICE:SETTINGS", L"MENU:FILE:SEP1", L"TOOLBAR:SEP3",
+                             L"MENU:FONTSIZE:16", L"menu:file:exit", L"OTHER:FILE:EXIT", L"TOOLBAR", L""}) {
+    HandleButtonClick(key, *window);
+  }
+  EXPECT_EQ(SnapshotPreferences(), before);
+  EXPECT_EQ(desktop.endProcessCalls, 0);
+  EXPECT_TRUE(desktop.shellCalls.empty());
+  EXPECT_TRUE(IsWindow(window->hwnd()));
+}
+
+TEST(SplitCommandKeyCases, KeepsEmptySegments) {
+  using V = std::vector<std::wstring>;
+  EXPECT_EQ(SplitCommandKey(L"A::B"), (V{L"A", L"", L"B"}));
+  EXPECT_EQ(SplitCommandKey(L"A:"), (V{L"A", L""}));
+  EXPECT_EQ(SplitCommandKey(L"MENU"), (V{L"MENU"}));
+  EXPECT_EQ(SplitCommandKey(L""), (V{L""}));
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "fonts/core/SampleText.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "support/MainWindowFixture.h"
+#include "support/RunningProgram.h"
+#include "win/TopMost.h"
+
+namespace {
+
+const wchar_t* const kMarkedItems[] = {
+    L"MENU:VIEW:ONTOP",     L"MENU:VIEW:TOOLBAR",   L"MENU:TEXT:FIGURES",   L"MENU:TEXT:SYMBOLS",
+    L"MENU:TEXT:RUSSMALL",  L"MENU:TEXT:RUSBIG",    L"MENU:TEXT:ENGSMALL",  L"MENU:TEXT:ENGBIG",
+    L"MENU:FONTSIZE:10",    L"MENU:FONTSIZE:12",    L"MENU:FONTSIZE:14",    L"MENU:FONTSIZE:18",
+    L"MENU:FONTSIZE:20",    L"MENU:FONTSIZE:22",    L"MENU:FONTSIZE:24",    L"MENU:FONTSIZE:26",
+    L"MENU:SERVICE:SETTINGS:SAVESIZE", L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"MENU:SERVICE:SETTINGS:LOADFONTS"};
+
+using MainWindowLoad = MainWindowTest;
+
+POINT CentreOnScreen(const RECT& outer) {
+  const double width = outer.right - outer.left, height = outer.bottom - outer.top;
+  return {static_cast<LONG>(std::lround(GetSystemMetrics(SM_CXSCREEN) / 2.0 - width / 2)),
+          static_cast<LONG>(std::lround(GetSystemMetrics(SM_CYSCREEN) / 2.0 - height / 2))};
+}
+
+TEST_F(MainWindowLoad, FirstRunShowsEveryDefaultAndClosingWritesNothing) {
+  LoadWindow();
+  EXPECT_EQ(window->preview().backColour(), RGB(0, 0, 0));
+  EXPECT_EQ(window->preview().textColour(), RGB(0, 0, 0));
+  EXPECT_EQ(ViewerText(), L"Шрифты не загружены, просмотр не доступен!");
+  EXPECT_FALSE(GetWindowLongPtrW(window->picToolBar(), GWL_STYLE) & WS_VISIBLE);
+  const RECT outer = OuterRect();
+  EXPECT_EQ(outer.bottom - outer.top, 498) << "7465 twips";
+  for (const wchar_t* key : kMarkedItems) EXPECT_FALSE(Checked(key)) << std::wstring(key).size();
+  const POINT centre = CentreOnScreen(outer);
+  EXPECT_EQ(outer.left, centre.x);
+  EXPECT_EQ(outer.top, centre.y);
+  EXPECT_FALSE(IsTopMost(window->hwnd()));
+  EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+  EXPECT_TRUE(IsWindowVisible(window->hwnd()));
+
+  SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(desktop.endProcessCalls, 1);
+  EXPECT_FALSE(PreferencesKeyExists());
+}
+
+TEST_F(MainWindowLoad, RunsItsStepsInOrderAndShowsTheWindowBeforeReadingFonts) {
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::TopMost, L"1");
+  bool mainVisibleDuringRead = false, progressVisibleDuringRead = false, topMostDuringRead = true;
+  frmMain::SetLoadObserverForTesting([&](int step) {
+    steps.push_back(step);
+    if (step == 14) {
+      window->fontList().SetSelectionHandler([&] {
+        mainVisibleDuringRead = IsWindowVisible(window->hwnd());
+        progressVisibleDuringRead = IsWindowVisible(window->fontList().progressWindow().hwnd());
+        topMostDuringRead = IsTopMost(window->hwnd());
+        window->preview().ShowSelectedFont();
+      });
+    }
+  });
+  window = std::make_unique<frmMain>();
+  window->Load();
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_TRUE(mainVisibleDuringRead);
+  EXPECT_TRUE(progressVisibleDuringRead);
+  EXPECT_FALSE(topMostDuringRead) << "the top-most state comes after the read";
+  EXPECT_TRUE(IsTopMost(window->hwnd()));
+  EXPECT_TRUE(Checked(L"MENU:VIEW:ONTOP"));
+}
+
+TEST_F(MainWindowLoad, ToolbarPreferenceSetsHeightStripAndMarkAndCentresOnTheTallerWindow) {
+  SetRawText(pref::ShowToolBar, L"1");
+  LoadWindow();
+  const RECT outer = OuterRect();
+  EXPECT_EQ(outer.bottom - outer.top, 545) << "8175 twips";
+  EXPECT_TRUE(IsWindowVisible(window->picToolBar()));
+  EXPECT_TRUE(Checked(L"MENU:VIEW:TOOLBAR"));
+  EXPECT_EQ(outer.top, CentreOnScreen(outer).y);
+  EXPECT_EQ(RectInParent(window->picMain()).top, 73) << "the working area under the strip";
+}
+
+TEST_F(MainWindowLoad, OnlyTheStoredSizeIsMarked) {
+  struct Case {
+    const wchar_t* stored;
+    const wchar_t* marked;  // nullptr: none
+  };
+  for (const Case& c : {Case{L"12", L"MENU:FONTSIZE:12"}, Case{L"11", nullptr}, Case{L"16", nullptr}}) {
+    PreferencesSandbox::Clear();
+    SetRawText(pref::FontSize, c.stored);
+    LoadWindow();
+    for (const wchar_t* size : {L"10", L"12", L"14", L"18", L"20", L"22", L"24", L"26"}) {
+      const std::wstring key = std::wstring(L"MENU:FONTSIZE:") + size;
+      EXPECT_EQ(Checked(key), c.marked && key == c.marked) << std::wstring(c.stored).size();
+    }
+    window.reset();
+  }
+}
+
+TEST_F(MainWindowLoad, TextSetsAndSettingsMarksFollowTheirRules) {
+  for (const auto& set : kTextSets) SetRawText(set.preference, L"1");
+  SetRawText(pref::SaveSize, L"01");  // marks (a number equal to 1) but does not restore the position
+  SetRawText(pref::ManyCopies, L"1.0");
+  SetRawText(pref::LoadFontsAtProgramStartup, L"01");
+  LoadWindow();
+  for (const auto& set : kTextSets) EXPECT_TRUE(Checked(set.commandKey));
+  EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:SAVESIZE"));
+  EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:MANYCOPIES"));
+  EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));
+  EXPECT_EQ(ViewerText(), kFontsNotLoadedNotice) << "only exactly \"1\" reads the fonts at start";
+  const RECT outer = OuterRect();
+  EXPECT_EQ(outer.left, CentreOnScreen(outer).x) << "only exactly \"1\" restores the position";
+}
+
+TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessItIsOffEveryScreen) {
+  struct Case {
+    const wchar_t *left, *top;  // nullptr: missing
+    bool centred;
+    POINT expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false, {0, 0}},
+      {L"1500", L"3000", false, {100, 200}},
+      {L"-1260", L"600", false, {-84, 40}},
+      {L"-480000", L"-480000", true, {0, 0}},
+      {L"west", L"1500", false, {0, 100}},
+  };
+  for (const auto& c : cases) {
+    PreferencesSandbox::Clear();
+    SetRawText(pref::SaveSize, L"1");
+    if (c.left) SetRawText(pref::MainLeft, c.left);
+    if (c.top) SetRawText(pref::MainTop, c.top);
+    LoadWindow();
+    const RECT outer = OuterRect();
+    const POINT expected = c.centred ? CentreOnScreen(outer) : c.expected;
+    EXPECT_EQ(outer.left, expected.x) << (c.left ? "left given" : "left missing");
+    EXPECT_EQ(outer.top, expected.y);
+    window.reset();
+  }
+}
+
+TEST_F(MainWindowLoad, UnloadSavesTheNormalPositionInTwipsWhenAsked) {
+  SetRawText(pref::SaveSize, L"1");
+  LoadWindow();
+  SetWindowPos(window->hwnd(), nullptr, -20, 64, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  ShowWindow(window->hwnd(), SW_MINIMIZE);
+  SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"-300"));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"960"));
+  EXPECT_EQ(desktop.endProcessCalls, 1);
+}
+
+TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::ViewerText, L"0123456789 ");
+  SetRawText(pref::FontSize, L"16");
+  LoadWindow();
+  ASSERT_GT(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0), 0);
+  wchar_t first[LF_FACESIZE];
+  SendMessageW(window->lstFontName(), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
+  EXPECT_EQ(ViewerText(), std::wstring(first) + L" - 0123456789 ");
+  EXPECT_EQ(window->preview().fontName(), first);
+  EXPECT_EQ(window->preview().pointSize(), 16.0);
+  EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));
+  EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
+}
+
+TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimer) {
+  LoadWindow();
+  KillTimer(window->hwnd(), frmMain::kTimerColor);
+  SendMessageW(window->hwnd(), WM_SETFOCUS, 0, 0);
+  EXPECT_TRUE(KillTimer(window->hwnd(), frmMain::kTimerColor));
+}
+
+}  // namespace
