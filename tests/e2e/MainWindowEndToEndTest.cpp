@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "support/RunningProgram.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+HWND FindChildOfClass(HWND window, const wchar_t* className) {
+  struct Search {
+    const wchar_t* className;
+    HWND found;
+  } search{className, nullptr};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (lstrcmpiW(name, s->className) != 0) return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) inputs.push_back({INPUT_KEYBOARD, {.ki = {key, 0, 0, 0, 0}}});
+  for (auto it = keys.end(); it != keys.begin();) inputs.push_back({INPUT_KEYBOARD, {.ki = {*--it, 0, KEYEVENTF_KEYUP, 0, 0}}});
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 10000) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (!condition()) {
+    if (GetTickCount64() > end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4) {
+  PreferencesSandbox sandbox;
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::SaveSize, L"1");
+  SetRawText(pref::ViewerText, L"abc ");
+
+  RunningProgram program;
+  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  ASSERT_NE(window, nullptr);
+  const HWND list = FindChildOfClass(window, L"ListBox");
+  const HWND viewer = FindChildOfClass(window, L"Edit");
+  ASSERT_TRUE(list && viewer);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "the first font is selected";
+  EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
+  wchar_t first[LF_FACESIZE] = {};
+  SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
+  EXPECT_EQ(WindowText(viewer), std::wstring(first) + L" - abc ");
+
+  SetForegroundWindow(window);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
+  PressKeys({VK_CONTROL, '4'});
+  EXPECT_TRUE(WaitUntil([] { return ReadPreference(pref::FontSize) == Setting(L"18"); }));
+
+  RECT placed;
+  GetWindowRect(window, &placed);
+  PressKeys({VK_MENU, VK_F4});
+  ASSERT_TRUE(program.WaitForExit());
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(std::to_wstring(placed.left * 15)));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(std::to_wstring(placed.top * 15)));
+}
+
+}  // namespace
