@@ -1,14 +1,11 @@
 #include "about/HelpLinks.h"
 
+#include <string>
+
 #include "about/core/AboutTexts.h"
 #include "win/DesktopServices.h"
 
 namespace {
-// SW_SHOWNORMAL, so that the program the shell starts comes up where the user can see it.
-void OpenFromProgramFolder(HWND mainWindow, const std::wstring& file) {
-  Desktop().ShellOpen(mainWindow, file, ProgramFolder(), SW_SHOWNORMAL);
-}
-
 std::wstring ProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -20,9 +17,14 @@ std::wstring ProgramPath() {
     path.resize(path.size() * 2);  // truncated: a long path
   }
 }
-}  // namespace
 
 std::wstring ProgramFolder() { return FolderOf(ProgramPath()); }
+
+// SW_SHOWNORMAL, so that the program the shell starts comes up where the user can see it.
+void OpenFromProgramFolder(HWND mainWindow, const std::wstring& file) {
+  Desktop().ShellOpen(mainWindow, file, ProgramFolder(), SW_SHOWNORMAL);
+}
+}  // namespace
 
 void OpenLicenseDocument(HWND mainWindow) { OpenFromProgramFolder(mainWindow, LicenseDocumentPath(ProgramFolder())); }
 
