@@ -4,15 +4,13 @@
 
 #include <vector>
 
+#include "core/Paths.h"
+
 std::wstring ProgramFolder() {
   std::vector<wchar_t> path(MAX_PATH);
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      const std::wstring file(path.data(), length);
-      const size_t slash = file.find_last_of(L"\\/");
-      return slash == std::wstring::npos ? std::wstring() : file.substr(0, slash);
-    }
-    path.resize(path.size() * 2);
+    if (length < path.size()) return FolderOf(std::wstring_view(path.data(), length));
+    path.resize(path.size() * 2);  // a long path was cut short
   }
 }

@@ -2,6 +2,7 @@
 
 #include "about/core/AboutLayout.h"
 #include "about/core/AboutTexts.h"
+#include "core/Paths.h"
 
 namespace al = about_layout;
 

@@ -49,6 +49,9 @@ class RecordingDesktop : public DesktopServices {
 // Lets the test thread's messages run for a while (timers, posted messages, painting).
 void PumpMessagesFor(int milliseconds);
 
+// The top-level windows of the calling thread, hidden ones included.
+std::vector<HWND> ThreadWindows();
+
 // A child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);
 

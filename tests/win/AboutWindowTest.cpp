@@ -52,34 +52,29 @@ void PostKey(HWND target, WPARAM key) {
 }
 
 HWND FindAboutWindow() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM result) {
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (std::wstring(name) != frmAbout::kClassName) return TRUE;
-        *reinterpret_cast<HWND*>(result) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
+  for (const HWND window : ThreadWindows()) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring(name) == frmAbout::kClassName) return window;
+  }
+  return nullptr;
+}
+
+struct TextSearch {
+  std::wstring text;
+  HWND found;
+};
+
+BOOL CALLBACK MatchText(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<TextSearch*>(data);
+  if (TextOf(child) != search->text) return TRUE;
+  search->found = child;
+  return FALSE;
 }
 
 HWND FindChildWithText(HWND parent, const std::wstring& text) {
-  struct Search {
-    std::wstring text;
-    HWND found;
-  } search{text, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM data) {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (TextOf(child) != s->text) return TRUE;
-        s->found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TextSearch search{text, nullptr};
+  EnumChildWindows(parent, &MatchText, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

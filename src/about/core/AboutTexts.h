@@ -25,8 +25,5 @@ std::wstring ProgramVersionText();
 // The new-message address: the subject goes to the shell as it is, spaces included.
 std::wstring MailToAuthorText();
 
-// The folder that holds `programPath`; a drive's root keeps its backslash ("C:\"), since "C:" alone
-// means that drive's current folder.
-std::wstring FolderOf(std::wstring_view programPath);
 // The licence document in `folder`, with exactly one backslash between the two.
 std::wstring LicenseDocumentPath(std::wstring_view folder);
