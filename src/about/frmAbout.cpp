@@ -21,7 +21,7 @@ constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 // Indexed by al::Look.
 constexpr FontSpec kLookFonts[] = {
-    {L"Trebuchet MS", 9.75, true, true},
+    kHeadingFont,
     {L"MS Sans Serif", 8.25, false, false, true},
     kDefaultWindowFont,
 };

@@ -28,7 +28,6 @@ constexpr wchar_t kCaption[] = L"Dorvalinek Font Viewer";
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT;
 constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;
-constexpr FontSpec kHeadingFont{L"Trebuchet MS", 9.75, true, true};
 
 frmMain::LoadObserver& LoadObserverSlot() {
   static frmMain::LoadObserver observer;

@@ -20,4 +20,7 @@ UniqueFont CreateDesignFont(const FontSpec& spec, int dpi);
 // The font that windows and controls use unless they are given their own: MS Sans Serif 8.25 pt, Cyrillic.
 inline constexpr FontSpec kDefaultWindowFont{L"MS Sans Serif", 8.25};
 
+// The headings of the windows: Trebuchet MS 9.75 pt, bold italic, Cyrillic.
+inline constexpr FontSpec kHeadingFont{L"Trebuchet MS", 9.75, true, true};
+
 void SetControlFont(HWND control, HFONT font);
