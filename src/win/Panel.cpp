@@ -13,8 +13,13 @@ void Panel::Paint(HDC dc, const RECT& area) { FillRect(dc, &area, GetSysColorBru
 
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // WM_PAINT fills the whole area
+    case WM_ERASEBKGND: {
+      // Transparent children (a toolbar) ask their parent to erase under them into their own DC.
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      Paint(reinterpret_cast<HDC>(wParam), client);
+      return 1;
+    }
     case WM_PAINT: {
       const PaintScope paint(hwnd());
       RECT client;

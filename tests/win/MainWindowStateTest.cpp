@@ -178,3 +178,20 @@ TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowLoad, ToolbarStripIsPaintedUnderItsTransparentButtons) {
+  SetRawText(pref::ShowToolBar, L"1");
+  LoadWindow();
+  const HWND toolbar = window->CommandBar(1).ToolbarWindow();
+  ASSERT_NE(toolbar, nullptr);
+  RedrawWindow(window->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(toolbar, &client);
+  const WindowDC dc(toolbar);
+  // Right of the last button only the bar's background shows; left unpainted, it came out black.
+  EXPECT_NE(GetPixel(dc.get(), client.right - 4, client.bottom / 2), RGB(0, 0, 0));
+}
+
+}  // namespace
