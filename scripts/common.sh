@@ -25,11 +25,14 @@ fv_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-fv_configure_and_build() {  # $1 = target triplet
-  local dir=$FV_BUILD/$1
-  cmake -S "$FV_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$FV_ROOT/cmake/toolchain-$1.cmake" >/dev/null
-  cmake --build "$dir" "${@:2}"
+fv_configure_and_build() {  # $1 = target triplet, then options for the build; builds in $FV_BUILD/$1
+  fv_configure_and_build_in "$FV_BUILD/$1" "$@"
+}
+
+fv_configure_and_build_in() {  # $1 = build folder, $2 = target triplet, then options for the build
+  cmake -S "$FV_ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$FV_ROOT/cmake/toolchain-$2.cmake" >/dev/null
+  cmake --build "$1" "${@:3}"
 }
 
 fv_wine() { "$WINELOADER" "$@"; }
