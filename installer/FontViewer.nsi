@@ -67,7 +67,12 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003-2008 ${FV_COMPANY}"
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
+  ; MultiUser puts in the folder of the mode; a folder given with /D wins over it.
+  StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  ${If} $0 != ""
+    StrCpy $INSTDIR $0
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
