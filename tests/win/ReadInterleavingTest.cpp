@@ -26,6 +26,8 @@ struct Interleaving {
   Action expectEffect = [](ReadInterleaving&) {};
 };
 
+void PrintTo(const Interleaving& interleaving, std::ostream* out) { *out << interleaving.label; }
+
 // A message-only window that runs the actions from its own messages.
 class ActionCourier : public Window {
  public:
@@ -159,6 +161,7 @@ TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
     SCOPED_TRACE(atStartUp ? "start-up read" : "load command");
     desktop.endProcessCalls = 0;
     fonts.reads = 0;
+    steps.clear();
     ReadWithActions(atStartUp);
     PumpMessagesFor(30);  // anything the actions left queued
 
@@ -169,6 +172,11 @@ TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
     if (GetParam().closesTheWindow) {
       EXPECT_EQ(desktop.endProcessCalls, 1) << "the unload ran once";
       EXPECT_EQ(window->hwnd(), nullptr);
+      // Nothing went on without the window: the read stopped short and the load sequence ended.
+      EXPECT_LT(window->fontList().progressWindow().progressBar().Value(), 100.0f);
+      if (atStartUp) {
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), 15), 0);
+      }
     } else {
       EXPECT_EQ(desktop.endProcessCalls, 0);
       EXPECT_TRUE(IsWindowVisible(window->hwnd()));
