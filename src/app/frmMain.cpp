@@ -2,6 +2,7 @@
 
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -58,7 +59,8 @@ void WorkingArea::Paint(HDC dc, const RECT& area) {
   }
 }
 
-frmMain::frmMain() = default;
+frmMain::frmMain() : fontSource_(installedFonts_) {}
+frmMain::frmMain(FontSource& fonts) : fontSource_(fonts) {}
 frmMain::~frmMain() = default;
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
@@ -167,6 +169,8 @@ void frmMain::CentreOnPrimaryScreen() {
 }
 
 void frmMain::RunLoadStep(int step, const std::function<void()>& body) {
+  // Closed among the messages that the start-up read lets run: the later steps have no window left.
+  if (!hwnd()) return;
   if (LoadObserverSlot()) LoadObserverSlot()(step);
   body();
 }
@@ -223,6 +227,13 @@ BOOL CALLBACK FindWorkAreaTouching(HMONITOR monitor, HDC, LPRECT, LPARAM param) 
   return TRUE;
 }
 
+// A hand-edited position can be as large as a float gets; pulled in to a distance that is off every
+// screen yet still a whole number of pixels, it fails the screen test instead of overflowing.
+double WithinPixelRange(float twips) {
+  constexpr double kFarOff = 1e9;
+  return std::clamp<double>(twips, -kFarOff, kFarOff);
+}
+
 bool TouchesAnyWorkArea(const RECT& window) {
   std::pair<RECT, bool> search{window, false};
   EnumDisplayMonitors(nullptr, nullptr, &FindWorkAreaTouching, reinterpret_cast<LPARAM>(&search));
@@ -238,8 +249,8 @@ void frmMain::RestorePosition() {
     return;
   }
   const int dpi = DpiForWindow(hwnd());
-  const int left = TwipsToPixels(ToSingle(ReadPreference(pref::MainLeft)), dpi);
-  const int top = TwipsToPixels(ToSingle(ReadPreference(pref::MainTop)), dpi);
+  const int left = TwipsToPixels(WithinPixelRange(ToSingle(ReadPreference(pref::MainLeft))), dpi);
+  const int top = TwipsToPixels(WithinPixelRange(ToSingle(ReadPreference(pref::MainTop))), dpi);
   RECT outer;
   GetWindowRect(hwnd(), &outer);
   OffsetRect(&outer, left - outer.left, top - outer.top);

@@ -26,6 +26,8 @@ class WorkingArea : public Panel {
 class frmMain : public Window, public CommandTarget {
  public:
   frmMain();
+  // Reads its font list from `fonts` instead of the installed fonts (tests and benchmarks feed names).
+  explicit frmMain(FontSource& fonts);
   ~frmMain() override;
 
   // Creates the window with its controls as designed, hidden.
@@ -113,7 +115,8 @@ class frmMain : public Window, public CommandTarget {
   UniqueFont headingFont_;
   UniqueFont defaultFont_;
 
-  SystemFontSource fontSource_;
+  SystemFontSource installedFonts_;
+  FontSource& fontSource_;
   std::unique_ptr<FontList> fontList_;
   std::unique_ptr<Preview> preview_;
   // The control that had the keyboard when the window was last deactivated.

@@ -30,7 +30,7 @@ class RedrawOff {
   RedrawOff& operator=(const RedrawOff&) = delete;
 
   void End() {
-    if (!list_) return;
+    if (!list_ || !IsWindow(list_)) return;
     SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(list_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     list_ = nullptr;
@@ -56,7 +56,7 @@ void FontList::LoadFontList(HWND owner) {
   SendMessageW(lstFontName_, LB_RESETCONTENT, 0, 0);
   bar.SetValue(0);
   FillList(bar);
-  if (EntryCount(lstFontName_) > 0) SelectFirstEntry();
+  if (IsWindow(lstFontName_) && EntryCount(lstFontName_) > 0) SelectFirstEntry();
 }
 
 void FontList::FillList(ProgressBar& bar) {
@@ -67,6 +67,9 @@ void FontList::FillList(ProgressBar& bar) {
     SendMessageW(lstFontName_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     // Each step lets pending messages run, which keeps both windows painted during the read.
     bar.SetValue(static_cast<float>(EntryCount(lstFontName_) / fontCount * 100));
+    // Among those messages the main window may have been closed, taking the list (and maybe the
+    // progress window it owns) with it: nothing is left to fill.
+    if (!IsWindow(lstFontName_)) return;
   }
   redrawOff.End();
 }

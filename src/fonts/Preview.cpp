@@ -107,6 +107,7 @@ void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {
     return;
   }
   loadFontList();
+  if (!IsWindow(controls_.viewer)) return;  // the window was closed during the read
   ApplyViewerFontSize();
   ShowCaptionOfSelectedFont();
 }

@@ -34,6 +34,14 @@ TEST(SampleText, CaptionIsNameDashSample) {
   EXPECT_EQ(ViewerCaption(L"", Setting(L"x")), L" - x");
 }
 
+TEST(SampleText, CaptionShowsEveryComposedSampleWholeAndCutsHandEditedGiants) {
+  const std::wstring everySet = ComposeSample([](const wchar_t*) { return true; });
+  EXPECT_EQ(ViewerCaption(L"A", Setting(everySet)), L"A - " + everySet);
+  const std::wstring longest(kLongestShownSample, L'9');
+  EXPECT_EQ(ViewerCaption(L"A", Setting(longest)), L"A - " + longest);
+  EXPECT_EQ(ViewerCaption(L"A", Setting(std::wstring(32767, L'9'))), L"A - " + longest);
+}
+
 TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {
   EXPECT_EQ(ViewerPointSize(Setting(L"12")), 12.0);
   EXPECT_EQ(ViewerPointSize(Setting(L"16")), 16.0);

@@ -6,10 +6,10 @@
 
 MainWindowTest::~MainWindowTest() { frmMain::SetLoadObserverForTesting(nullptr); }
 
-frmMain& MainWindowTest::LoadWindow() {
+frmMain& MainWindowTest::LoadWindow(FontSource* fonts) {
   InstallErrorReport();
   frmMain::SetLoadObserverForTesting([this](int step) { steps.push_back(step); });
-  window = std::make_unique<frmMain>();
+  window = fonts ? std::make_unique<frmMain>(*fonts) : std::make_unique<frmMain>();
   window->Load();
   return *window;
 }

@@ -13,8 +13,9 @@ class MainWindowTest : public ::testing::Test {
  protected:
   ~MainWindowTest() override;
 
-  // Loads the window, noting the load steps as they start.
-  frmMain& LoadWindow();
+  // Loads the window, noting the load steps as they start; its font list reads the installed fonts,
+  // or `fonts` when given.
+  frmMain& LoadWindow(FontSource* fonts = nullptr);
   // A click on a menu item or toolbar button, as the command bar raises it.
   void Click(const std::wstring& key);
   bool Checked(const std::wstring& key);

@@ -1,41 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/frmMain.h"
 #include "fonts/FontList.h"
+#include "support/FedFontSource.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 
 namespace {
-
-// Names whose order is the same in any collation (upper-case letters and a space), given unsorted.
-std::vector<std::wstring> SyntheticNames(int count) {
-  std::vector<std::wstring> names;
-  for (int i = 0; i < count; ++i) {
-    const int k = (i * 7919) % count;  // 7919 is prime: a permutation for these counts
-    names.push_back(L"FACE " + std::wstring{wchar_t(L'A' + k / 676 % 26), wchar_t(L'A' + k / 26 % 26),
-                                            wchar_t(L'A' + k % 26)});
-  }
-  return names;
-}
-
-// A fed source that can act at the moment the read takes its names.
-class FedSource : public FontSource {
- public:
-  std::vector<std::wstring> names;
-  std::function<void()> onRead;
-  int reads = 0;
-  std::vector<std::wstring> ReadFontNames() override {
-    ++reads;
-    if (onRead) onRead();
-    return names;
-  }
-};
 
 class FontListTest : public ::testing::Test {
  protected:
@@ -71,7 +47,7 @@ class FontListTest : public ::testing::Test {
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS |
                                   LBS_NOINTEGRALHEIGHT,
                               10, 10, 200, 250, host.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  FedSource source;
+  FedFontSource source;
   FontList fonts{list, host.hwnd(), source};
   std::vector<int> selections;
   bool progressVisibleAtSelection = false;
@@ -80,7 +56,7 @@ class FontListTest : public ::testing::Test {
 TEST_F(FontListTest, ReadFillsSortedListSelectsFirstAndHidesProgress) {
   for (const int count : {300, 1}) {
     SCOPED_TRACE(count);
-    source.names = SyntheticNames(count);
+    source.names = SyntheticFontNames(count);
     selections.clear();
     bool readyBeforeNames = false;
     source.onRead = [&] {
@@ -110,7 +86,7 @@ TEST_F(FontListTest, FirstEntryIsTheAlphabeticallyFirstNotTheFirstGiven) {
 }
 
 TEST_F(FontListTest, SecondReadEmptiesAndRefillsWhateverWasSelected) {
-  source.names = SyntheticNames(300);
+  source.names = SyntheticFontNames(300);
   fonts.LoadFontList(nullptr);
   SendMessageW(list, LB_SETCURSEL, 120, 0);
   const HWND firstWindow = fonts.progressWindow().hwnd();
@@ -125,7 +101,7 @@ TEST_F(FontListTest, SecondReadEmptiesAndRefillsWhateverWasSelected) {
 }
 
 TEST_F(FontListTest, NoFontsLeavesTheListEmptyThePreviewAloneAndHidesProgress) {
-  source.names = SyntheticNames(20);
+  source.names = SyntheticFontNames(20);
   fonts.LoadFontList(nullptr);
   selections.clear();
 
@@ -139,7 +115,7 @@ TEST_F(FontListTest, NoFontsLeavesTheListEmptyThePreviewAloneAndHidesProgress) {
 }
 
 TEST_F(FontListTest, ReadAskedForDuringAReadDoesNothing) {
-  source.names = SyntheticNames(300);
+  source.names = SyntheticFontNames(300);
   bool nestedWhileReading = false;
   host.onApp = [&] {
     nestedWhileReading = fonts.reading() && !Entries().empty();

@@ -15,7 +15,7 @@ std::wstring ComposeSample(const std::function<bool(const wchar_t* commandKey)>&
 }
 
 std::wstring ViewerCaption(const std::wstring& fontName, const Setting& sample) {
-  return fontName + L" - " + AsText(sample);
+  return fontName + L" - " + AsText(sample).substr(0, kLongestShownSample);
 }
 
 std::optional<double> ViewerPointSize(const Setting& fontSize) {

@@ -25,7 +25,10 @@ inline constexpr TextSet kTextSets[] = {
 // The texts of the ticked sets, always in the table's order.
 std::wstring ComposeSample(const std::function<bool(const wchar_t* commandKey)>& isTicked);
 
-// What the viewer shows for a font: its name, " - ", then the sample.
+// What the viewer shows for a font: its name, " - ", then the sample, of which at most
+// kLongestShownSample characters. Composed samples are far shorter; a longer one was edited by hand, and
+// the viewer's re-wrapping costs grow much faster than the text (a 64 KiB sample takes minutes).
+inline constexpr size_t kLongestShownSample = 1024;
 std::wstring ViewerCaption(const std::wstring& fontName, const Setting& sample);
 
 inline constexpr wchar_t kFontsNotLoadedNotice[] = L"Шрифты не загружены, просмотр не доступен!";

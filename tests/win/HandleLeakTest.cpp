@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <psapi.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "about/frmAbout.h"
+#include "support/FedFontSource.h"
+#include "support/MainWindowFixture.h"
+#include "win/Handles.h"
+#include "win/MessageLoop.h"
+
+namespace {
+
+constexpr int kHandleKinds = static_cast<int>(HandleKind::Count);
+// Heap pages come and go in blocks; one object leaked per repetition would pass this by far.
+constexpr SIZE_T kMemorySlack = 256 * 1024;
+constexpr int kHandleSlack = 1;
+
+// What the program holds: the live objects of its handle wrappers, the windows of this thread
+// (children included, which die with their parents and have no wrapper) and its private memory.
+struct Footprint {
+  std::array<int, kHandleKinds> handles{};
+  int windows = 0;
+  SIZE_T privateBytes = 0;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  EnumChildWindows(window, &CountChild, count);
+  return TRUE;
+}
+
+Footprint Measure() {
+  Footprint footprint;
+  for (int kind = 0; kind < kHandleKinds; ++kind) footprint.handles[kind] = LiveHandleCount(static_cast<HandleKind>(kind));
+  EnumThreadWindows(GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&footprint.windows));
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof(memory);
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
+  footprint.privateBytes = memory.PrivateUsage;
+  return footprint;
+}
+
+// The About window is modal: a thread timer closes it from inside its message loop.
+int aboutWindowsClosed = 0;
+void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND about = FindWindowW(frmAbout::kClassName, nullptr);
+  if (!about || !IsWindowVisible(about)) return;  // not up yet: the timer comes again
+  KillTimer(nullptr, timer);
+  ++aboutWindowsClosed;
+  PostMessageW(about, WM_CLOSE, 0, 0);
+}
+
+class HandleLeaks : public MainWindowTest {
+ protected:
+  HandleLeaks() {
+    fonts.names = SyntheticFontNames(100);
+    LoadWindow(&fonts);
+    Click(L"MENU:FILE:LOADFONTS");
+  }
+
+  // Runs `repeat` once, measures, runs it `times` - 1 more, and expects the footprint it left.
+  void ExpectSteadyOver(int times, const std::function<void(int)>& repeat) {
+    repeat(0);
+    PumpPendingMessages();
+    const Footprint first = Measure();
+    for (int i = 1; i < times; ++i) {
+      repeat(i);
+      PumpPendingMessages();
+    }
+    const Footprint last = Measure();
+    for (int kind = 0; kind < kHandleKinds; ++kind)
+      EXPECT_NEAR(last.handles[kind], first.handles[kind], kHandleSlack) << "handle kind " << kind;
+    EXPECT_NEAR(last.windows, first.windows, kHandleSlack) << "windows";
+    EXPECT_LE(last.privateBytes, first.privateBytes + kMemorySlack)
+        << "private memory grew by " << (last.privateBytes - first.privateBytes) << " bytes";
+    EXPECT_TRUE(desktop.messages.empty());
+  }
+
+  void SelectAndNotify(int index) {
+    SendMessageW(window->lstFontName(), LB_SETCURSEL, index, 0);
+    SendMessageW(GetParent(window->lstFontName()), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(window->lstFontName()));
+  }
+
+  FedFontSource fonts;
+};
+
+// Within the rows in view: scrolling the list would only add time (each selection lays the viewer's
+// text out anew, which is slow enough under Wine already).
+TEST_F(HandleLeaks, ThousandFontSelections) {
+  ExpectSteadyOver(1000, [this](int i) { SelectAndNotify(i * 7 % 10); });
+}
+
+TEST_F(HandleLeaks, FiftyFullReads) {
+  ExpectSteadyOver(50, [this](int) { Click(L"MENU:FILE:LOADFONTS"); });
+  EXPECT_EQ(fonts.reads, 51);
+}
+
+TEST_F(HandleLeaks, TwoHundredSizeAndColourChanges) {
+  const std::vector<std::wstring> sizes = {L"10", L"12", L"14", L"18", L"20", L"22", L"24", L"26"};
+  ExpectSteadyOver(200, [&](int i) {
+    desktop.colourDialogChoice = RGB(i, 255 - i, i * 7 % 256);
+    switch (i % 3) {
+      case 0:
+        Click(L"MENU:FONTSIZE:" + sizes[i / 3 % sizes.size()]);
+        break;
+      case 1:
+        Click(L"MENU:SERVICE:COLOR:FONTCOLOR");
+        break;
+      default:
+        Click(L"MENU:SERVICE:COLOR:BACKCOLOR");
+    }
+  });
+  EXPECT_EQ(desktop.colourDialogStarts.size(), 133u);
+}
+
+TEST_F(HandleLeaks, HundredAboutWindows) {
+  aboutWindowsClosed = 0;
+  ExpectSteadyOver(100, [this](int) {
+    SetTimer(nullptr, 0, 1, &CloseAboutWindow);
+    Click(L"MENU:HELP:ABOUT");
+  });
+  EXPECT_EQ(aboutWindowsClosed, 100);
+  EXPECT_EQ(FindWindowW(frmAbout::kClassName, nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "about/frmAbout.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "support/FedFontSource.h"
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+class ReadInterleaving;
+using Action = std::function<void(ReadInterleaving&)>;
+
+struct Interleaving {
+  const char* label;
+  // Delivered one by one among the messages the read lets run: the first as soon as it starts, each
+  // next one from a timer a little later.
+  std::vector<Action> actions;
+  bool closesTheWindow;
+  // What the actions did holds once the read is over.
+  Action expectEffect = [](ReadInterleaving&) {};
+};
+
+void PrintTo(const Interleaving& interleaving, std::ostream* out) { *out << interleaving.label; }
+
+// A message-only window that runs the actions from its own messages.
+class ActionCourier : public Window {
+ public:
+  ActionCourier(ReadInterleaving& test, const std::vector<Action>& actions) : test_(test), actions_(actions) {
+    CreateBound({L"FontViewerTestCourier"}, 0, 0, L"", 0, 0, 0, 0, HWND_MESSAGE);
+  }
+  void Start() { PostMessageW(hwnd(), WM_APP, 0, 0); }
+  int deliveredDuringRead = 0;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Deliver(size_t index);
+  ReadInterleaving& test_;
+  const std::vector<Action>& actions_;
+};
+
+class ReadInterleaving : public MainWindowTest, public testing::WithParamInterface<Interleaving> {
+ public:
+  using MainWindowTest::Checked;
+  using MainWindowTest::Click;
+  using MainWindowTest::ViewerText;
+  using MainWindowTest::window;
+
+  bool Reading() const { return window->fontList().reading(); }
+
+  void PostListClick(int row) {
+    const int height = static_cast<int>(SendMessageW(window->lstFontName(), LB_GETITEMHEIGHT, 0, 0));
+    const LPARAM at = MAKELPARAM(4, row * height + height / 2);
+    PostMessageW(window->lstFontName(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window->lstFontName(), WM_LBUTTONUP, 0, at);
+  }
+
+  std::vector<std::wstring> Entries() const {
+    std::vector<std::wstring> entries(static_cast<size_t>(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0)));
+    for (size_t i = 0; i < entries.size(); ++i) {
+      entries[i].resize(static_cast<size_t>(SendMessageW(window->lstFontName(), LB_GETTEXTLEN, i, 0)));
+      SendMessageW(window->lstFontName(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(entries[i].data()));
+    }
+    return entries;
+  }
+
+  // Runs one read with the case's actions delivered during it: the start-up read, or the load command's.
+  void ReadWithActions(bool atStartUp) {
+    PreferencesSandbox::Clear();
+    if (atStartUp) SetRawText(pref::LoadFontsAtProgramStartup, pref::kOn);
+    ActionCourier courier(*this, GetParam().actions);
+    fonts.onRead = [&] { courier.Start(); };
+    LoadWindow(&fonts);
+    if (!atStartUp) Click(L"TOOLBAR:LOAD");
+    EXPECT_GE(courier.deliveredDuringRead, 1);
+  }
+
+  FedFontSource fonts;
+};
+
+LRESULT ActionCourier::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_APP) {
+    Deliver(0);
+    return 0;
+  }
+  if (message == WM_TIMER) {
+    KillTimer(hwnd(), wParam);
+    Deliver(wParam);
+    return 0;
+  }
+  return DefaultHandling(message, wParam, lParam);
+}
+
+void ActionCourier::Deliver(size_t index) {
+  // Only while the read is running; whatever is left when it ends is dropped.
+  if (index >= actions_.size() || !test_.Reading()) return;
+  ++deliveredDuringRead;
+  if (index + 1 < actions_.size()) SetTimer(hwnd(), index + 1, USER_TIMER_MINIMUM, nullptr);
+  actions_[index](test_);
+}
+
+void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND about = FindWindowW(frmAbout::kClassName, nullptr);
+  if (!about || !IsWindowVisible(about)) return;
+  KillTimer(nullptr, timer);
+  PostMessageW(about, WM_CLOSE, 0, 0);
+}
+
+// Each closing path twice in one go: the second arrives after the window has gone.
+const Interleaving kCases[] = {
+    {"LoadCommands", {[](ReadInterleaving& t) { t.Click(L"MENU:FILE:LOADFONTS"); },
+                      [](ReadInterleaving& t) { t.Click(L"TOOLBAR:LOAD"); }}, false},
+    {"SizeCommand", {[](ReadInterleaving& t) { t.Click(L"MENU:FONTSIZE:24"); }}, false,
+     [](ReadInterleaving& t) {
+       EXPECT_EQ(ReadPreference(pref::FontSize), Setting(L"24"));
+       EXPECT_EQ(t.window->preview().pointSize(), 24.0);
+     }},
+    {"TextSetCommand", {[](ReadInterleaving& t) { t.Click(L"MENU:TEXT:FIGURES"); }}, false,
+     [](ReadInterleaving& t) {
+       EXPECT_TRUE(t.Checked(L"MENU:TEXT:FIGURES"));
+       EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"0123456789 "));
+       EXPECT_EQ(t.ViewerText(), L"FACE AAA - 0123456789 ");
+     }},
+    {"ListClicks", {[](ReadInterleaving& t) { t.PostListClick(0); }, [](ReadInterleaving& t) { t.PostListClick(3); },
+                    [](ReadInterleaving& t) { t.PostListClick(1); }}, false},
+    {"AboutWindow", {[](ReadInterleaving& t) {
+       SetTimer(nullptr, 0, 1, &CloseAboutWindow);
+       t.Click(L"MENU:HELP:ABOUT");
+     }}, false,
+     [](ReadInterleaving&) { EXPECT_EQ(FindWindowW(frmAbout::kClassName, nullptr), nullptr); }},
+    {"CloseMessages", {[](ReadInterleaving& t) {
+       PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);
+       PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);
+     }}, true},
+    {"ExitCommands", {[](ReadInterleaving& t) {
+       t.Click(L"MENU:FILE:EXIT");
+       t.Click(L"TOOLBAR:EXIT");
+     }}, true},
+    {"AltF4", {[](ReadInterleaving& t) {
+       // As the keyboard delivers it, twice: Alt held (bit 29), to the control with the keyboard.
+       PostMessageW(t.window->lstFontName(), WM_SYSKEYDOWN, VK_F4, 0x20000001);
+       PostMessageW(t.window->lstFontName(), WM_SYSKEYDOWN, VK_F4, 0x20000001);
+     }}, true},
+};
+
+std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
+  fonts.names = SyntheticFontNames(3000);
+  for (const bool atStartUp : {true, false}) {
+    SCOPED_TRACE(atStartUp ? "start-up read" : "load command");
+    desktop.endProcessCalls = 0;
+    fonts.reads = 0;
+    steps.clear();
+    ReadWithActions(atStartUp);
+    PumpMessagesFor(30);  // anything the actions left queued
+
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(fonts.reads, 1) << "no second read from within the first";
+    EXPECT_FALSE(window->fontList().reading());
+    EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
+    if (GetParam().closesTheWindow) {
+      EXPECT_EQ(desktop.endProcessCalls, 1) << "the unload ran once";
+      EXPECT_EQ(window->hwnd(), nullptr);
+      // Nothing went on without the window: the read stopped short and the load sequence ended.
+      EXPECT_LT(window->fontList().progressWindow().progressBar().Value(), 100.0f);
+      if (atStartUp) {
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), 15), 0);
+      }
+    } else {
+      EXPECT_EQ(desktop.endProcessCalls, 0);
+      EXPECT_TRUE(IsWindowVisible(window->hwnd()));
+      EXPECT_EQ(Entries(), Sorted(fonts.names));
+      EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0), 0) << "the read ends on the first name";
+      EXPECT_EQ(ViewerText().rfind(Entries().front() + L" - ", 0), 0u) << "and shows it";
+      GetParam().expectEffect(*this);
+      // Still takes commands: a read started now runs to its end as any other.
+      fonts.onRead = nullptr;
+      Click(L"MENU:FILE:LOADFONTS");
+      EXPECT_EQ(fonts.reads, 2);
+      EXPECT_EQ(Entries(), Sorted(fonts.names));
+    }
+    window.reset();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, ReadInterleaving, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Interleaving>& info) { return info.param.label; });
+
+}  // namespace
