@@ -56,9 +56,14 @@ void Preview::SetViewerFontName(const std::wstring& name) {
 }
 
 void Preview::RebuildFont() {
-  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, false, false, false, DEFAULT_CHARSET},
-                                     DpiForWindow(controls_.viewer));
+  const int dpi = DpiForWindow(controls_.viewer);
+  // The edit box lays its text out again for every font it is given: skip a font it already has.
+  if (font_ && fontName_ == shownFontName_ && pointSize_ == shownPointSize_ && dpi == shownDpi_) return;
+  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, false, false, false, DEFAULT_CHARSET}, dpi);
   if (!font) return;
+  shownFontName_ = fontName_;
+  shownPointSize_ = pointSize_;
+  shownDpi_ = dpi;
   SendMessageW(controls_.viewer, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   font_ = std::move(font);  // the old font goes only after the viewer has let go of it
 }
@@ -127,5 +132,7 @@ LRESULT Preview::ViewerColours(HDC dc) const {
 }
 
 void Preview::OnDpiChanged() {
-  if (font_) RebuildFont();
+  if (!font_) return;
+  shownDpi_ = 0;  // the main window has just given the viewer its design font again
+  RebuildFont();
 }

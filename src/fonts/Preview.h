@@ -59,5 +59,9 @@ class Preview {
   COLORREF textColour_ = RGB(0, 0, 0);
   COLORREF backColour_ = RGB(0, 0, 0);
   UniqueFont font_;
+  // What font_ was made from.
+  std::wstring shownFontName_;
+  double shownPointSize_ = 0;
+  int shownDpi_ = 0;
   UniqueBrush backBrush_;
 };

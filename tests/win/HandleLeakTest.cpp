@@ -63,7 +63,8 @@ void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
 class HandleLeaks : public MainWindowTest {
  protected:
   HandleLeaks() {
-    fonts.names = SyntheticFontNames(100);
+    // Installed faces: a made-up name sends the system's font matching on a slow search every time.
+    fonts.names = SystemFontSource().ReadFontNames();
     LoadWindow(&fonts);
     Click(L"MENU:FILE:LOADFONTS");
   }
@@ -95,10 +96,10 @@ class HandleLeaks : public MainWindowTest {
   FedFontSource fonts;
 };
 
-// Within the rows in view: scrolling the list would only add time (each selection lays the viewer's
-// text out anew, which is slow enough under Wine already).
 TEST_F(HandleLeaks, ThousandFontSelections) {
-  ExpectSteadyOver(1000, [this](int i) { SelectAndNotify(i * 7 % 10); });
+  const int count = static_cast<int>(fonts.names.size());
+  ASSERT_GT(count, 1);
+  ExpectSteadyOver(1000, [&](int i) { SelectAndNotify(i * 3 % count); });
 }
 
 TEST_F(HandleLeaks, FiftyFullReads) {
