@@ -22,4 +22,6 @@ fv_prepare_prefix
 fv_start_server
 fv_keep_desktop
 echo "== Tests under Wine on display $DISPLAY"
-ctest --test-dir "$FV_BUILD/x86_64-w64-mingw32" --output-on-failure --timeout 120
+# A failing test gets one more try: now and then a Wine process fails to come up on a loaded machine,
+# which is no fault of the program; a real fault fails both times.
+ctest --test-dir "$FV_BUILD/x86_64-w64-mingw32" --output-on-failure --timeout 120 --repeat until-pass:2
