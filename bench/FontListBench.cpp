@@ -2,19 +2,18 @@
 // box with its drawing off and no progress window. Also the real system font list.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Bench.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
 
 namespace {
 constexpr int kNames = 5000;
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 
 // Face-like names in no order: two pseudo-random words and a number.
 std::vector<std::wstring> SyntheticNames() {
@@ -33,18 +32,6 @@ std::vector<std::wstring> SyntheticNames() {
   return names;
 }
 
-template <typename Body>
-double Milliseconds(Body&& body) {
-  const auto start = std::chrono::steady_clock::now();
-  body();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // The floor: the least any read must do to put the names in the list and show them once.
 void FillWithDrawingOff(HWND list, const std::vector<std::wstring>& names) {
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
@@ -57,7 +44,8 @@ void FillWithDrawingOff(HWND list, const std::vector<std::wstring>& names) {
 int EntryCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 }  // namespace
 
-int main() {
+std::vector<SummaryRow> RunFontListBench() {
+  std::printf("== Font list read\n");
   // A visible window with a list styled and sized as the main window's font list.
   const HWND host = CreateWindowExW(0, L"STATIC", L"Font list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700,
                                     500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -92,5 +80,6 @@ int main() {
   std::printf("System fonts: %d faces; first read %.1f ms, next read %.1f ms\n", EntryCount(list), first, again);
   std::fflush(stdout);
   DestroyWindow(host);
-  return 0;
+  return {{Format("Font list read, %d names", kNames), Format("%.1f ms", load), Format("%.1f ms floor", floor),
+           Format("%.2f", load / floor), "1.3 or less"}};
 }

@@ -36,7 +36,9 @@ SIZE OuterSize(HWND window) {
 const FontDescription ProgressBar::kDesignFont{L"Tahoma", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
 
 void StatusStrip::Create(HWND parent) {
-  Panel::Create(parent, COLOR_WINDOW, true);
+  // A DC of its own: under Wine, taking one from the shared cache for every refresh costs several times
+  // as much as the copy itself.
+  CreateWithClass({L"FontViewerStatusStrip", CS_OWNDC}, parent, COLOR_WINDOW, true);
   // The sunken single border.
   SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
   SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "win/Handles.h"
-
 void DrawDottedLine(HDC dc, POINT from, POINT to, COLORREF colour) {
   const int dx = to.x - from.x, dy = to.y - from.y;
   const int steps = std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy);
@@ -25,14 +23,17 @@ HBITMAP CreateTopDownBitmap(HDC dc, SIZE size, void** bits) {
   return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
-void DrawBitmapResource(HDC dc, int resourceId, const RECT& target) {
-  const UniqueBitmap bitmap(static_cast<HBITMAP>(
+UniqueBitmap LoadBitmapResource(int resourceId) {
+  return UniqueBitmap(static_cast<HBITMAP>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
+void DrawStretchedBitmap(HDC dc, HBITMAP bitmap, const RECT& target) {
   if (!bitmap) return;
   BITMAP info{};
-  GetObjectW(bitmap.get(), sizeof(info), &info);
+  GetObjectW(bitmap, sizeof(info), &info);
   const UniqueDC source(CreateCompatibleDC(dc));
-  const ScopedSelect select(source.get(), bitmap.get());
+  const ScopedSelect select(source.get(), bitmap);
   SetStretchBltMode(dc, HALFTONE);
   StretchBlt(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, source.get(), 0, 0,
              info.bmWidth, info.bmHeight, SRCCOPY);

@@ -1,12 +1,15 @@
 #include "win/Panel.h"
 
 #include "win/Drawing.h"
-#include "win/Handles.h"
 
 void Panel::Create(HWND parent, int systemColour, bool visible) {
+  CreateWithClass({L"FontViewerPanel"}, parent, systemColour, visible);
+}
+
+void Panel::CreateWithClass(const ClassSpec& spec, HWND parent, int systemColour, bool visible) {
   systemColour_ = systemColour;
-  CreateBound({L"FontViewerPanel", 0, nullptr}, WS_EX_CONTROLPARENT,
-              WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), nullptr, 0, 0, 0, 0, parent);
+  CreateBound(spec, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
+              nullptr, 0, 0, 0, 0, parent);
 }
 
 void Panel::Paint(HDC dc, const RECT& area) { FillRect(dc, &area, GetSysColorBrush(systemColour_)); }
@@ -48,8 +51,8 @@ LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PicturePanel::Create(HWND parent, int bitmapResource) {
-  bitmapResource_ = bitmapResource;
+  bitmap_ = LoadBitmapResource(bitmapResource);
   Panel::Create(parent, COLOR_WINDOW, true);
 }
 
-void PicturePanel::Paint(HDC dc, const RECT& area) { DrawBitmapResource(dc, bitmapResource_, area); }
+void PicturePanel::Paint(HDC dc, const RECT& area) { DrawStretchedBitmap(dc, bitmap_.get(), area); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "win/Handles.h"
 #include "win/Window.h"
 
 // A borderless child area with a system background colour (a picture box of the designed windows).
@@ -12,18 +13,21 @@ class Panel : public Window {
   virtual void Paint(HDC dc, const RECT& area);
 
  protected:
+  // For a panel that needs a window class of its own (a class style such as CS_OWNDC).
+  void CreateWithClass(const ClassSpec& spec, HWND parent, int systemColour, bool visible);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   int systemColour_ = COLOR_BTNFACE;
 };
 
-// A panel that shows one bitmap resource, stretched to the panel.
+// A panel that shows one bitmap resource, stretched to the panel. The bitmap is loaded once, not on
+// every paint.
 class PicturePanel : public Panel {
  public:
   void Create(HWND parent, int bitmapResource);
   void Paint(HDC dc, const RECT& area) override;
 
  private:
-  int bitmapResource_ = 0;
+  UniqueBitmap bitmap_;
 };

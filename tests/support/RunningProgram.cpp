@@ -3,8 +3,8 @@
 #include "prefs/core/PreferenceNames.h"
 #include "win/ProgramFolder.h"
 
-RunningProgram::RunningProgram() {
-  std::wstring command = L"\"" + ProgramFolder() + L"\\FontViewer.exe\"";
+RunningProgram::RunningProgram(const wchar_t* fileName) {
+  std::wstring command = L"\"" + ProgramFolder() + L"\\" + fileName + L"\"";
   STARTUPINFOW startup{sizeof(startup)};
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, ProgramFolder().c_str(), &startup,
                       &info_))
@@ -21,34 +21,17 @@ RunningProgram::~RunningProgram() {
   CloseHandle(info_.hProcess);
 }
 
-namespace {
-struct WindowSearch {
-  DWORD processId;
-  const wchar_t* className;
-  HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<WindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (owner == search->processId && IsWindowVisible(window) && lstrcmpW(name, search->className) == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-}  // namespace
-
-HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs) const {
+HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs, int pollMs) const {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   do {
-    WindowSearch search{info_.dwProcessId, className, nullptr};
-    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
-    Sleep(20);
+    // Only the windows of that class, so that a quick poll asks little about other processes' windows.
+    for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window;
+         window = FindWindowExW(nullptr, window, className, nullptr)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == info_.dwProcessId && IsWindowVisible(window)) return window;
+    }
+    Sleep(pollMs);
   } while (GetTickCount64() < end && info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT);
   return nullptr;
 }

@@ -4,18 +4,21 @@
 #include <string>
 #include <vector>
 
-// The real program in a process of its own, started from the folder of the test program. Whatever is
-// still running when the object goes is terminated, so a failed test never leaves a copy behind.
+// The real program (or another program built beside it) in a process of its own, started from the
+// folder of the calling program. Whatever is still running when the object goes is terminated, so a
+// failed test never leaves a copy behind.
 class RunningProgram {
  public:
-  RunningProgram();
+  explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe");
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   DWORD processId() const { return info_.dwProcessId; }
-  // The first visible top-level window of this process with that class ("#32770" for a message box).
-  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000) const;
+  HANDLE process() const { return info_.hProcess; }
+  // The first visible top-level window of this process with that class ("#32770" for a message box),
+  // looked for every `pollMs`.
+  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000, int pollMs = 20) const;
   bool WaitForExit(int timeoutMs = 10000) const;
   DWORD ExitCode() const;
 
