@@ -122,11 +122,11 @@ void frmAbout::CreateFonts() {
 void frmAbout::CreateControls() {
   picAbout_.Create(hwnd(), kBackgroundColour, true);
   for (int i = 0; i < al::kLabelCount; ++i) {
-    const al::LabelSpec& spec = al::kLabels[i];
-    const DWORD align = spec.look == al::Look::Heading ? SS_CENTER
-                        : spec.sizing == al::Sizing::FitsText ? SS_LEFTNOWORDWRAP
+    const al::LabelSpec& label = al::kLabels[i];
+    const DWORD align = label.look == al::Look::Heading ? SS_CENTER
+                        : label.sizing == al::Sizing::FitsText ? SS_LEFTNOWORDWRAP
                                                               : SS_LEFT;
-    labels_[i] = CreateControl(L"STATIC", spec.text, align | SS_NOPREFIX, picAbout_.hwnd(), 0);
+    labels_[i] = CreateControl(L"STATIC", label.text, align | SS_NOPREFIX, picAbout_.hwnd(), 0);
   }
   imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
   cmdClose_ = CreateControl(L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, hwnd(), kCloseId);
@@ -159,9 +159,9 @@ void frmAbout::LayOut() {
 }
 
 al::Bounds frmAbout::FittedLabel(al::LabelIndex index) const {
-  const al::LabelSpec& spec = al::kLabels[index];
-  const al::Bounds designed = ToPixels(hwnd(), spec.place);
-  return al::FitLabel(designed, MeasureText(labels_[index], designed, spec.sizing), spec.look, spec.sizing);
+  const al::LabelSpec& label = al::kLabels[index];
+  const al::Bounds designed = ToPixels(hwnd(), label.place);
+  return al::FitLabel(designed, MeasureText(labels_[index], designed, label.sizing), label.look, label.sizing);
 }
 
 void frmAbout::CentreOverOwner() {

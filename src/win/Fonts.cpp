@@ -2,15 +2,15 @@
 
 #include "core/Twips.h"
 
-UniqueFont CreateDesignFont(const FontSpec& spec, int dpi) {
+UniqueFont CreateDesignFont(const FontSpec& design, int dpi) {
   LOGFONTW font{};
-  font.lfHeight = PointsToFontHeight(spec.points, dpi);
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = spec.italic;
-  font.lfUnderline = spec.underline;
-  font.lfCharSet = spec.charset;
+  font.lfHeight = PointsToFontHeight(design.points, dpi);
+  font.lfWeight = design.bold ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = design.italic;
+  font.lfUnderline = design.underline;
+  font.lfCharSet = design.charset;
   font.lfQuality = DEFAULT_QUALITY;
-  lstrcpynW(font.lfFaceName, spec.face, LF_FACESIZE);
+  lstrcpynW(font.lfFaceName, design.face, LF_FACESIZE);
   return UniqueFont(CreateFontIndirectW(&font));
 }
 

@@ -15,7 +15,7 @@ struct FontSpec {
   BYTE charset = RUSSIAN_CHARSET;
 };
 
-UniqueFont CreateDesignFont(const FontSpec& spec, int dpi);
+UniqueFont CreateDesignFont(const FontSpec& design, int dpi);
 
 // The font that windows and controls use unless they are given their own: MS Sans Serif 8.25 pt, Cyrillic.
 inline constexpr FontSpec kDefaultWindowFont{L"MS Sans Serif", 8.25};

@@ -6,9 +6,9 @@ void Panel::Create(HWND parent, int systemColour, bool visible) {
   CreateWithClass({L"FontViewerPanel"}, parent, systemColour, visible);
 }
 
-void Panel::CreateWithClass(const ClassSpec& spec, HWND parent, int systemColour, bool visible) {
+void Panel::CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible) {
   systemColour_ = systemColour;
-  CreateBound(spec, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
+  CreateBound(windowClass, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
               nullptr, 0, 0, 0, 0, parent);
 }
 

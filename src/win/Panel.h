@@ -14,7 +14,7 @@ class Panel : public Window {
 
  protected:
   // For a panel that needs a window class of its own (a class style such as CS_OWNDC).
-  void CreateWithClass(const ClassSpec& spec, HWND parent, int systemColour, bool visible);
+  void CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

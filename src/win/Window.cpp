@@ -13,22 +13,22 @@ Window::~Window() {
   }
 }
 
-void Window::CreateBound(const ClassSpec& spec, DWORD exStyle, DWORD style, const wchar_t* title, int x, int y,
+void Window::CreateBound(const ClassSpec& classInfo, DWORD exStyle, DWORD style, const wchar_t* title, int x, int y,
                          int width, int height, HWND parent, HMENU idOrMenu) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW existing{sizeof(existing)};
-  if (!GetClassInfoExW(instance, spec.name, &existing)) {
+  if (!GetClassInfoExW(instance, classInfo.name, &existing)) {
     WNDCLASSEXW windowClass{sizeof(windowClass)};
-    windowClass.style = spec.style;
+    windowClass.style = classInfo.style;
     windowClass.lpfnWndProc = &Window::Procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = spec.icon;
-    windowClass.hCursor = spec.cursor;
-    windowClass.hbrBackground = spec.background;
-    windowClass.lpszClassName = spec.name;
+    windowClass.hIcon = classInfo.icon;
+    windowClass.hCursor = classInfo.cursor;
+    windowClass.hbrBackground = classInfo.background;
+    windowClass.lpszClassName = classInfo.name;
     if (!RegisterClassExW(&windowClass)) ThrowLastError();
   }
-  if (!CreateWindowExW(exStyle, spec.name, title, style, x, y, width, height, parent, idOrMenu, instance, this))
+  if (!CreateWindowExW(exStyle, classInfo.name, title, style, x, y, width, height, parent, idOrMenu, instance, this))
     ThrowLastError();
 }
 
