@@ -73,11 +73,11 @@ std::vector<SummaryRow> RunSelectionBench() {
     std::printf("%-10s %8d %8d\n", kKindNames[kind], before.live[kind], after.live[kind]);
     leaked = leaked || after.live[kind] > before.live[kind];
   }
-  std::printf("%d selections over %d fonts: %.0f ms, %.1f us each; working set %.1f MB before, %.1f MB after: %s\n",
-              kSelections, entries, elapsed, elapsed * 1000 / kSelections, memoryBefore, memoryAfter,
+  std::printf("%d selections over %d fonts: %.1f s, %.2f ms each; working set %.1f MB before, %.1f MB after: %s\n",
+              kSelections, entries, elapsed / 1000, elapsed / kSelections, memoryBefore, memoryAfter,
               leaked ? "LEAK" : "OK");
   std::fflush(stdout);
   PreferencesSandbox::Clear();
-  return {{Format("%d font selections", kSelections), Format("%.0f ms", elapsed),
-           Format("%.1f us each", elapsed * 1000 / kSelections), leaked ? "LEAK" : "OK", "no handle leaks"}};
+  return {{Format("%d font selections", kSelections), Format("%.1f s", elapsed / 1000),
+           Format("%.2f ms each", elapsed / kSelections), leaked ? "LEAK" : "OK", "no handle leaks"}};
 }
