@@ -71,7 +71,6 @@ void frmMain::Create() {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FONTVIEWER));
   CreateBound({L"FontViewerMain", 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle, kCaption,
               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr);
-  CreateFonts();
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
@@ -86,10 +85,18 @@ void frmMain::Create() {
   LayOut();
 }
 
-void frmMain::CreateFonts() {
+// The fonts at this window's DPI, given to the controls before the old ones go, so that no control
+// is ever left holding a deleted font.
+void frmMain::ApplyFonts() {
   const int dpi = DpiForWindow(hwnd());
-  headingFont_ = CreateDesignFont(kHeadingFont, dpi);
-  defaultFont_ = CreateDesignFont(kDefaultWindowFont, dpi);
+  UniqueFont heading = CreateDesignFont(kHeadingFont, dpi);
+  UniqueFont standard = CreateDesignFont(kDefaultWindowFont, dpi);
+  SetControlFont(label6_, heading.get());
+  SetControlFont(label1_, heading.get());
+  SetControlFont(lstFontName_, standard.get());
+  SetControlFont(txtViewer_, standard.get());
+  headingFont_ = std::move(heading);
+  defaultFont_ = std::move(standard);
 }
 
 void frmMain::CreateControls() {
@@ -115,10 +122,7 @@ void frmMain::CreateControls() {
   lblFontColor_.Create(area);
   lblBackColor_.Create(area);
 
-  SetControlFont(label6_, headingFont_.get());
-  SetControlFont(label1_, headingFont_.get());
-  SetControlFont(lstFontName_, defaultFont_.get());
-  SetControlFont(txtViewer_, defaultFont_.get());
+  ApplyFonts();
 }
 
 void frmMain::LayOut() {
@@ -331,11 +335,7 @@ LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
 void frmMain::OnDpiChanged(const RECT& suggested) {
   SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  CreateFonts();
-  SetControlFont(label6_, headingFont_.get());
-  SetControlFont(label1_, headingFont_.get());
-  SetControlFont(lstFontName_, defaultFont_.get());
-  SetControlFont(txtViewer_, defaultFont_.get());
+  ApplyFonts();
   preview_->OnDpiChanged();
   LayOut();
 }

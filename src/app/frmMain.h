@@ -83,7 +83,7 @@ class frmMain : public Window, public CommandTarget {
 
  private:
   void CreateControls();
-  void CreateFonts();
+  void ApplyFonts();
   void LayOut();
   void SetOuterHeight(int twips);
   void CentreOnPrimaryScreen();

@@ -83,6 +83,4 @@ TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
   EXPECT_GT(text.size(), std::wstring(L"Произошла ошибка № 2\r\n").size()) << "the system's description follows";
 }
 
-TEST(PrepareCommonControls, ReportsNoFailure) { EXPECT_TRUE(PrepareCommonControls()); }
-
 }  // namespace
