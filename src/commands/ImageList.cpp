@@ -1,8 +1,28 @@
 #include "commands/ImageList.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "commands/core/CommandCatalogue.h"
+#include "commands/core/IconDecoding.h"
 
 namespace {
+constexpr DWORD kLargestIconFile = 1 << 20;
+
+// The whole file, or nothing when it cannot be read or is far larger than any icon file.
+std::vector<uint8_t> ReadIconFile(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  const UniqueKernelHandle owned(file);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart > kLargestIconFile) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+  DWORD read = 0;
+  if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size()) return {};
+  return bytes;
+}
+
 UINT ColourFlag(int bitsPerPixel) {
   switch (bitsPerPixel) {
     case 4:
@@ -34,6 +54,7 @@ int ImageList::SystemColourDepth() {
 
 bool ImageList::Create(int iconSize, int colourDepth) {
   iconSize_ = iconSize;
+  colourDepth_ = colourDepth;
   keys_.clear();
   list_.reset(ImageList_Create(iconSize, iconSize, ColourFlag(colourDepth) | ILC_MASK, 8, 0));
   return static_cast<bool>(list_);
@@ -41,12 +62,37 @@ bool ImageList::Create(int iconSize, int colourDepth) {
 
 bool ImageList::AddFromFile(const std::wstring& path, const std::wstring& key) {
   if (!list_) return false;
-  const UniqueIcon icon(
-      static_cast<HICON>(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, iconSize_, iconSize_, LR_LOADFROMFILE)));
-  const bool added = icon && ImageList_ReplaceIcon(list_.get(), -1, icon.get()) >= 0;
+  const bool added = AddDecoded(path) || AddLoadedBySystem(path);
   if (!added && !AddEmptyImage()) return false;
   keys_.push_back(key);
   return added;
+}
+
+// The program's own icon files hold exactly the 32-bit images the lists need. Decoding them here takes
+// a fraction of the system loader's time, which counts at start-up.
+bool ImageList::AddDecoded(const std::wstring& path) {
+  std::optional<IconImage> image = DecodeIconImage(ReadIconFile(path), iconSize_);
+  if (!image) return false;
+  if (colourDepth_ < 32) BlendOverBlack(*image);
+  BITMAPINFO info{{sizeof(BITMAPINFOHEADER), iconSize_, -iconSize_, 1, 32, BI_RGB}};
+  void* bits = nullptr;
+  const UniqueBitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!colour) return false;
+  std::copy(image->pixels.begin(), image->pixels.end(), static_cast<uint32_t*>(bits));
+  const size_t stride = static_cast<size_t>((iconSize_ + 15) / 16 * 2);
+  std::vector<BYTE> maskRows(stride * static_cast<size_t>(iconSize_), 0);
+  for (size_t i = 0; i < image->transparent.size(); ++i) {
+    const size_t row = i / static_cast<size_t>(iconSize_), column = i % static_cast<size_t>(iconSize_);
+    if (image->transparent[i]) maskRows[row * stride + column / 8] |= static_cast<BYTE>(0x80 >> (column % 8));
+  }
+  const UniqueBitmap mask(CreateBitmap(iconSize_, iconSize_, 1, 1, maskRows.data()));
+  return mask && ImageList_Add(list_.get(), colour.get(), mask.get()) >= 0;
+}
+
+bool ImageList::AddLoadedBySystem(const std::wstring& path) {
+  const UniqueIcon icon(
+      static_cast<HICON>(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, iconSize_, iconSize_, LR_LOADFROMFILE)));
+  return icon && ImageList_ReplaceIcon(list_.get(), -1, icon.get()) >= 0;
 }
 
 bool ImageList::AddEmptyImage() {

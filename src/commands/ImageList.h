@@ -24,10 +24,13 @@ class ImageList {
   const std::vector<std::wstring>& Keys() const { return keys_; }
 
  private:
+  bool AddDecoded(const std::wstring& path);
+  bool AddLoadedBySystem(const std::wstring& path);
   bool AddEmptyImage();
 
   UniqueImageList list_;
   int iconSize_ = 0;
+  int colourDepth_ = 32;
   std::vector<std::wstring> keys_;
 };
 

@@ -3,9 +3,28 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <string>
+
+#include "win/Failure.h"
+
 namespace {
 DesktopServices realDesktop;
 DesktopServices* currentDesktop = &realDesktop;
+
+// The colour dialog and the shell are rare requests, and their libraries pull in several more: loading
+// them on first use takes a good part off the program's start-up. Only the system folder's copy is
+// loaded, and it stays loaded for the rest of the run.
+template <typename Function>
+Function SystemFunction(const wchar_t* library, const char* name) {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) ThrowLastError();
+  const HMODULE module = LoadLibraryW((std::wstring(folder, length) + L"\\" + library).c_str());
+  if (!module) ThrowLastError();
+  const FARPROC function = GetProcAddress(module, name);
+  if (!function) ThrowLastError();
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(function));
+}
 }  // namespace
 
 int DesktopServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
@@ -20,13 +39,15 @@ bool DesktopServices::ChooseColour(HWND owner, COLORREF& colour) {
   dialog.rgbResult = colour;
   dialog.lpCustColors = customColours;
   dialog.Flags = CC_RGBINIT;
-  if (!ChooseColorW(&dialog)) return false;
+  static const auto chooseColor = SystemFunction<decltype(&ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+  if (!chooseColor(&dialog)) return false;
   colour = dialog.rgbResult;
   return true;
 }
 
 void DesktopServices::ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) {
-  ShellExecuteW(owner, L"open", file.c_str(), nullptr, directory.c_str(), showMode);
+  static const auto shellExecute = SystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  shellExecute(owner, L"open", file.c_str(), nullptr, directory.c_str(), showMode);
 }
 
 void DesktopServices::EndProcess(UINT exitCode) { ExitProcess(exitCode); }

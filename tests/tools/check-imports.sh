@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # Exactly what the programs import today; a new entry must be a DLL of Windows itself.
-allowed=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll uxtheme.dll "
+allowed=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll uxtheme.dll "
 
 status=0
 while [ $# -ge 2 ]; do

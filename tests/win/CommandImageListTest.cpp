@@ -91,6 +91,29 @@ TEST(CommandImageLists, HoldTheirSevenIconsInOrderWithTheirKeys) {
             (std::vector<std::wstring>{L"LOAD", L"SETTINGS", L"LICENSE", L"HOMEPAGE", L"MAIL", L"ABOUT", L"EXIT"}));
 }
 
+// The program reads its own icon files itself; each must look exactly as the system's loader makes it,
+// in a list with an alpha channel and in one without.
+TEST(CommandImageLists, DrawTheirIconsAsTheSystemLoaderDoes) {
+  for (const int depth : {24, 32}) {
+    for (const auto& [files, size] : {std::make_pair(&kMenuIconFiles, kMenuIconSize),
+                                      std::make_pair(&kToolbarIconFiles, kToolbarIconSize)}) {
+      ImageList ours, systems;
+      ASSERT_TRUE(ours.Create(size, depth));
+      ASSERT_TRUE(systems.Create(size, depth));
+      for (const IconFile& file : *files) {
+        const std::wstring path = ProgramFolder() + file.relativePath;
+        ASSERT_TRUE(ours.AddFromFile(path, file.imageKey));
+        const UniqueIcon icon(
+            static_cast<HICON>(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+        ASSERT_TRUE(icon);
+        ASSERT_GE(ImageList_ReplaceIcon(systems.hIml(), -1, icon.get()), 0);
+      }
+      for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(Pixels(ours, i), Pixels(systems, i)) << "depth " << depth << ", size " << size << ", icon " << i;
+    }
+  }
+}
+
 TEST(CommandImageLists, AMissingIconKeepsItsPlaceSoTheOthersKeepTheirs) {
   const ImageList installed = BuildMenuImageList(ProgramFolder());
   const ImageList installedToolbar = BuildToolbarImageList(ProgramFolder());
