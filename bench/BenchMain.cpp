@@ -1,6 +1,7 @@
 // The benchmark program: every figure of the release, then a summary table.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "Bench.h"
 #include "prefs/core/PreferenceNames.h"
@@ -39,12 +40,30 @@ CleanPreferences::~CleanPreferences() {
   RegCloseKey(key);
 }
 
-int main() {
+namespace {
+struct NamedBench {
+  const char* name;
+  std::vector<SummaryRow> (*run)();
+};
+constexpr NamedBench kBenches[] = {
+    {"fontlist", RunFontListBench}, {"selection", RunSelectionBench}, {"startup", RunStartupBench}};
+
+// No names on the command line runs them all.
+bool IsChosen(const char* name, int argc, char** argv) {
+  if (argc < 2) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return true;
+  return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
   std::vector<SummaryRow> summary;
   {
     const CleanPreferences clean;
-    for (const auto& bench : {RunFontListBench, RunSelectionBench, RunStartupBench}) {
-      const std::vector<SummaryRow> rows = bench();
+    for (const NamedBench& bench : kBenches) {
+      if (!IsChosen(bench.name, argc, argv)) continue;
+      const std::vector<SummaryRow> rows = bench.run();
       summary.insert(summary.end(), rows.begin(), rows.end());
     }
   }

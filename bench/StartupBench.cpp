@@ -23,6 +23,7 @@ struct Candidate {
   bool loadFontsAtStart;
 };
 constexpr Candidate kMinimal{L"fv_minimal_window.exe", L"MinimalWindow", false};
+constexpr Candidate kMinimalWithCommonControls{L"fv_minimal_window_cc6.exe", L"MinimalWindow", false};
 constexpr Candidate kProgram{L"FontViewer.exe", L"FontViewerMain", false};
 constexpr Candidate kProgramReadingFonts{L"FontViewer.exe", L"FontViewerMain", true};
 
@@ -96,7 +97,7 @@ struct Series {
 std::vector<SummaryRow> RunStartupBench() {
   std::printf("\n== Start-up, %d runs of each in turn after one unmeasured run (process start to window visible)\n",
               kRuns);
-  const Candidate* const candidates[] = {&kMinimal, &kProgram, &kProgramReadingFonts};
+  const Candidate* const candidates[] = {&kMinimal, &kProgram, &kProgramReadingFonts, &kMinimalWithCommonControls};
   Series series[std::size(candidates)];
   try {
     for (const Candidate* candidate : candidates) Start(*candidate);
@@ -110,8 +111,10 @@ std::vector<SummaryRow> RunStartupBench() {
 
   const double minimal = Median(series[0].visible), plain = Median(series[1].visible);
   const double reading = Median(series[2].visible), firstFont = Median(series[2].firstFont);
+  const double withCommonControls = Median(series[3].visible);
   const double minimalMemory = Median(series[0].memory), readMemory = Median(series[2].memory);
   std::printf("Minimal window program: visible after %.1f ms, peak working set %.1f MB\n", minimal, minimalMemory);
+  std::printf("Minimal window program with common controls 6: visible after %.1f ms\n", withCommonControls);
   std::printf("FontViewer: visible after %.1f ms, peak working set %.1f MB\n", plain, Median(series[1].memory));
   std::printf("FontViewer, fonts read at start: visible after %.1f ms, first font selected after %.1f ms, "
               "peak working set %.1f MB\n", reading, firstFont, readMemory);
@@ -121,6 +124,8 @@ std::vector<SummaryRow> RunStartupBench() {
        Format("%.2f", plain / minimal), "1.2 or less"},
       {"Start-up, fonts read at start", Format("%.1f ms", reading), Format("%.1f ms minimal", minimal),
        Format("%.2f", reading / minimal), "1.2 or less"},
+      {"  common controls 6 alone (information)", Format("%.1f ms", withCommonControls),
+       Format("%.1f ms minimal", minimal), Format("%.2f", withCommonControls / minimal), "-"},
       {"  first font selected (information)", Format("%.1f ms", firstFont), Format("%.1f ms minimal", minimal),
        Format("%.2f", firstFont / minimal), "-"},
       {"Peak working set after a full font read", Format("%.1f MB", readMemory),
