@@ -11,9 +11,9 @@ namespace {
 DesktopServices realDesktop;
 DesktopServices* currentDesktop = &realDesktop;
 
-// The colour dialog and the shell are rare requests, and their libraries pull in several more: loading
-// them on first use takes a good part off the program's start-up. Only the system folder's copy is
-// loaded, and it stays loaded for the rest of the run.
+// The colour dialog and the shell are rare requests, and their libraries pull in several more: they are
+// loaded on first use rather than at every start. Only the system folder's copy is loaded, and it stays
+// loaded for the rest of the run.
 template <typename Function>
 Function SystemFunction(const wchar_t* library, const char* name) {
   wchar_t folder[MAX_PATH];
