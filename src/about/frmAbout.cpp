@@ -22,7 +22,7 @@ constexpr COLORREF kNavy = RGB(0, 0, 128);
 // Indexed by al::Look.
 constexpr FontSpec kLookFonts[] = {
     kHeadingFont,
-    {L"MS Sans Serif", 8.25, false, false, true},
+    {L"MS Sans Serif", 8.25, FW_NORMAL, false, true},
     kDefaultWindowFont,
 };
 
@@ -35,11 +35,6 @@ COLORREF TextColour(al::Look look) {
     default:
       return GetSysColor(COLOR_BTNTEXT);
   }
-}
-
-al::Bounds ToPixels(HWND window, const TwipsRect& r) {
-  const int left = Twips(window, r.left), top = Twips(window, r.top);
-  return {left, top, left + Twips(window, r.width), top + Twips(window, r.height)};
 }
 
 void MoveTo(HWND control, const al::Bounds& b) {
@@ -108,15 +103,9 @@ void frmAbout::Create(HWND owner) {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
   CreateBound({kClassName, 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle,
               al::kCaption, 0, 0, 0, 0, owner);
-  CreateFonts();
   CreateControls();
   ApplyFonts();
-  SizeToDesign();
-}
-
-void frmAbout::CreateFonts() {
-  const int dpi = DpiForWindow(hwnd());
-  for (size_t look = 0; look < fonts_.size(); ++look) fonts_[look] = CreateDesignFont(kLookFonts[look], dpi);
+  SizeClientToTwips(hwnd(), al::kClientWidth, al::kClientHeight, kFrameStyle, kFrameExStyle);
 }
 
 void frmAbout::CreateControls() {
@@ -134,23 +123,22 @@ void frmAbout::CreateControls() {
 
 HFONT frmAbout::FontFor(al::Look look) const { return fonts_[static_cast<size_t>(look)].get(); }
 
+// The fonts at this window's DPI, given to the controls before the old ones go, so that no control
+// is ever left holding a deleted font.
 void frmAbout::ApplyFonts() {
-  for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], FontFor(al::kLabels[i].look));
-  SetControlFont(cmdClose_, FontFor(al::Look::Plain));
-}
-
-// The designed client area at this window's DPI; the frame comes on top of it.
-void frmAbout::SizeToDesign() {
-  RECT frame{0, 0, Twips(hwnd(), al::kClientWidth), Twips(hwnd(), al::kClientHeight)};
-  AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
-  SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int dpi = DpiForWindow(hwnd());
+  std::array<UniqueFont, 3> fonts;
+  for (size_t look = 0; look < fonts.size(); ++look) fonts[look] = CreateDesignFont(kLookFonts[look], dpi);
+  const auto fontFor = [&fonts](al::Look look) { return fonts[static_cast<size_t>(look)].get(); };
+  for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], fontFor(al::kLabels[i].look));
+  SetControlFont(cmdClose_, fontFor(al::Look::Plain));
+  fonts_ = std::move(fonts);
 }
 
 void frmAbout::LayOut() {
-  MoveTo(picAbout_.hwnd(), ToPixels(hwnd(), al::kPanel));
-  MoveTo(imgLogo_.hwnd(), ToPixels(hwnd(), al::kLogo));
-  MoveTo(cmdClose_, ToPixels(hwnd(), al::kCloseButton));
+  PlaceAt(picAbout_.hwnd(), hwnd(), al::kPanel);
+  PlaceAt(imgLogo_.hwnd(), hwnd(), al::kLogo);
+  PlaceAt(cmdClose_, hwnd(), al::kCloseButton);
   al::Bounds previous{};
   for (int i = 0; i < al::kLabelCount; ++i) {
     previous = al::ClearOfPrevious(previous, FittedLabel(static_cast<al::LabelIndex>(i)), Twips(hwnd(), al::kRowGap));
@@ -160,7 +148,7 @@ void frmAbout::LayOut() {
 
 al::Bounds frmAbout::FittedLabel(al::LabelIndex index) const {
   const al::LabelSpec& label = al::kLabels[index];
-  const al::Bounds designed = ToPixels(hwnd(), label.place);
+  const al::Bounds designed = ToBounds(TwipsToRect(hwnd(), label.place));
   return al::FitLabel(designed, MeasureText(labels_[index], designed, label.sizing), label.look, label.sizing);
 }
 
@@ -191,7 +179,6 @@ LRESULT frmAbout::OnControlColour(HDC dc, HWND control) {
 void frmAbout::OnDpiChanged(const RECT& suggested) {
   SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  CreateFonts();
   ApplyFonts();
   LayOut();
 }

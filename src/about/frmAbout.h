@@ -42,10 +42,8 @@ class frmAbout : public Window {
  private:
   void Create(HWND owner);
   void CreateControls();
-  void CreateFonts();
   HFONT FontFor(about_layout::Look look) const;
   void ApplyFonts();
-  void SizeToDesign();
   void LayOut();
   about_layout::Bounds FittedLabel(about_layout::LabelIndex index) const;
   void CentreOverOwner();
@@ -60,7 +58,7 @@ class frmAbout : public Window {
   std::array<HWND, about_layout::kLabelCount> labels_{};
   HWND cmdClose_ = nullptr;
   // One font per look, indexed by about_layout::Look.
-  std::array<UniqueFont, 3> fonts_;
+  std::array<UniqueFont, 3> fonts_;  // by about_layout::Look
 };
 
 // Shows the About window modally over the main window and returns once it has closed.

@@ -35,12 +35,6 @@ frmMain::LoadObserver& LoadObserverSlot() {
   return observer;
 }
 
-void Place(HWND control, HWND dpiSource, const TwipsRect& r) {
-  const int dpi = DpiForWindow(dpiSource);
-  MoveWindow(control, TwipsToPixels(r.left, dpi), TwipsToPixels(r.top, dpi), TwipsToPixels(r.width, dpi),
-             TwipsToPixels(r.height, dpi), TRUE);
-}
-
 HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, HWND parent, int id = 0) {
   const HWND control = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
@@ -61,7 +55,7 @@ void WorkingArea::Paint(HDC dc, const RECT& area) {
 
 frmMain::frmMain() : fontSource_(installedFonts_) {}
 frmMain::frmMain(FontSource& fonts) : fontSource_(fonts) {}
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { DestroyDetached(); }
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
 
@@ -77,11 +71,7 @@ void frmMain::Create() {
       Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
       [this](const wchar_t* key) { return IsMenuItemChecked(key); });
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
-  // The designed client area, at this window's DPI.
-  RECT frame{0, 0, Twips(hwnd(), ml::kClientWidth), Twips(hwnd(), ml::kClientHeight)};
-  AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
-  SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SizeClientToTwips(hwnd(), ml::kClientWidth, ml::kClientHeight, kFrameStyle, kFrameExStyle);
   LayOut();
 }
 
@@ -141,14 +131,14 @@ void frmMain::LayOut() {
   MoveWindow(picToolBar_.hwnd(), 0, px(tops.toolbarStrip), width, px(ml::kToolbarStripHeight), TRUE);
   MoveWindow(picMain_.hwnd(), 0, px(tops.workingArea), width, px(ml::kWorkingAreaHeight), TRUE);
 
-  Place(commandBar1_.hwnd(), hwnd(), ml::kToolbar);
-  Place(picLineToolBar_.hwnd(), hwnd(), ml::kToolbarLine);
-  Place(label6_, hwnd(), ml::kListCaption);
-  Place(label1_, hwnd(), ml::kViewerCaption);
-  Place(lstFontName_, hwnd(), ml::kFontList);
-  Place(txtViewer_, hwnd(), ml::kViewer);
-  Place(lblFontColor_.hwnd(), hwnd(), ml::kFontColorHolder);
-  Place(lblBackColor_.hwnd(), hwnd(), ml::kBackColorHolder);
+  PlaceAt(commandBar1_.hwnd(), hwnd(), ml::kToolbar);
+  PlaceAt(picLineToolBar_.hwnd(), hwnd(), ml::kToolbarLine);
+  PlaceAt(label6_, hwnd(), ml::kListCaption);
+  PlaceAt(label1_, hwnd(), ml::kViewerCaption);
+  PlaceAt(lstFontName_, hwnd(), ml::kFontList);
+  PlaceAt(txtViewer_, hwnd(), ml::kViewer);
+  PlaceAt(lblFontColor_.hwnd(), hwnd(), ml::kFontColorHolder);
+  PlaceAt(lblBackColor_.hwnd(), hwnd(), ml::kBackColorHolder);
 }
 
 void frmMain::SetOuterHeight(int twips) {

@@ -5,6 +5,7 @@
 
 #include "commands/core/CommandCatalogue.h"
 #include "commands/core/IconDecoding.h"
+#include "win/Drawing.h"
 
 namespace {
 constexpr DWORD kLargestIconFile = 1 << 20;
@@ -74,19 +75,11 @@ bool ImageList::AddDecoded(const std::wstring& path) {
   std::optional<IconImage> image = DecodeIconImage(ReadIconFile(path), iconSize_);
   if (!image) return false;
   if (colourDepth_ < 32) BlendOverBlack(*image);
-  BITMAPINFO info{{sizeof(BITMAPINFOHEADER), iconSize_, -iconSize_, 1, 32, BI_RGB}};
   void* bits = nullptr;
-  const UniqueBitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const UniqueBitmap colour(CreateTopDownBitmap(nullptr, {iconSize_, iconSize_}, &bits));
   if (!colour) return false;
   std::copy(image->pixels.begin(), image->pixels.end(), static_cast<uint32_t*>(bits));
-  const size_t stride = static_cast<size_t>((iconSize_ + 15) / 16 * 2);
-  std::vector<BYTE> maskRows(stride * static_cast<size_t>(iconSize_), 0);
-  for (size_t i = 0; i < image->transparent.size(); ++i) {
-    const size_t row = i / static_cast<size_t>(iconSize_), column = i % static_cast<size_t>(iconSize_);
-    if (image->transparent[i]) maskRows[row * stride + column / 8] |= static_cast<BYTE>(0x80 >> (column % 8));
-  }
-  const UniqueBitmap mask(CreateBitmap(iconSize_, iconSize_, 1, 1, maskRows.data()));
-  return mask && ImageList_Add(list_.get(), colour.get(), mask.get()) >= 0;
+  return AddWithMask(colour.get(), image->transparent);
 }
 
 bool ImageList::AddLoadedBySystem(const std::wstring& path) {
@@ -98,10 +91,18 @@ bool ImageList::AddLoadedBySystem(const std::wstring& path) {
 bool ImageList::AddEmptyImage() {
   const std::vector<DWORD> black(static_cast<size_t>(iconSize_ * iconSize_), 0);
   const UniqueBitmap colour(CreateBitmap(iconSize_, iconSize_, 1, 32, black.data()));
+  return AddWithMask(colour.get(), std::vector<bool>(black.size(), true));
+}
+
+// `transparent` has a flag a pixel, rows from the top.
+bool ImageList::AddWithMask(HBITMAP colour, const std::vector<bool>& transparent) {
   // Monochrome rows are padded to 16 bits; a set mask bit is a transparent pixel.
-  const std::vector<BYTE> transparent(static_cast<size_t>((iconSize_ + 15) / 16 * 2 * iconSize_), 0xFF);
-  const UniqueBitmap mask(CreateBitmap(iconSize_, iconSize_, 1, 1, transparent.data()));
-  return ImageList_Add(list_.get(), colour.get(), mask.get()) >= 0;
+  const size_t side = static_cast<size_t>(iconSize_), stride = (side + 15) / 16 * 2;
+  std::vector<BYTE> rows(stride * side, 0);
+  for (size_t i = 0; i < transparent.size(); ++i)
+    if (transparent[i]) rows[i / side * stride + i % side / 8] |= static_cast<BYTE>(0x80 >> (i % side % 8));
+  const UniqueBitmap mask(CreateBitmap(iconSize_, iconSize_, 1, 1, rows.data()));
+  return colour && mask && ImageList_Add(list_.get(), colour, mask.get()) >= 0;
 }
 
 ImageList BuildMenuImageList(const std::wstring& programFolder) {

@@ -27,6 +27,7 @@ class ImageList {
   bool AddDecoded(const std::wstring& path);
   bool AddLoadedBySystem(const std::wstring& path);
   bool AddEmptyImage();
+  bool AddWithMask(HBITMAP colour, const std::vector<bool>& transparent);
 
   UniqueImageList list_;
   int iconSize_ = 0;

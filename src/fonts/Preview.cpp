@@ -59,7 +59,7 @@ void Preview::RebuildFont() {
   const int dpi = DpiForWindow(controls_.viewer);
   // The edit box lays its text out again for every font it is given: skip a font it already has.
   if (font_ && fontName_ == shownFontName_ && pointSize_ == shownPointSize_ && dpi == shownDpi_) return;
-  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, false, false, false, DEFAULT_CHARSET}, dpi);
+  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi);
   if (!font) return;
   shownFontName_ = fontName_;
   shownPointSize_ = pointSize_;
@@ -100,10 +100,11 @@ void Preview::SaveBackColor(COLORREF colour) {
 }
 
 void Preview::RestoreViewerColors() {
-  SetBackColour(ReadColourPreference(pref::BackColor));
-  textColour_ = ReadColourPreference(pref::FontColor);
-  controls_.fontColorHolder->SetColour(ReadColourPreference(pref::FontColor));
-  controls_.backColorHolder->SetColour(ReadColourPreference(pref::BackColor));
+  const COLORREF back = ReadColourPreference(pref::BackColor), text = ReadColourPreference(pref::FontColor);
+  SetBackColour(back);
+  textColour_ = text;
+  controls_.fontColorHolder->SetColour(text);
+  controls_.backColorHolder->SetColour(back);
 }
 
 void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {

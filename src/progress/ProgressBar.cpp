@@ -4,21 +4,15 @@
 
 #include "win/Dpi.h"
 #include "win/Drawing.h"
+#include "win/Fonts.h"
 #include "win/MessageLoop.h"
 
 namespace {
 constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
 
-UniqueFont CreateDescribedFont(const FontDescription& description, int dpi) {
-  LOGFONTW font{};
-  font.lfHeight = PointsToFontHeight(description.points, dpi);
-  font.lfWeight = description.weight;
-  font.lfItalic = description.italic;
-  font.lfUnderline = description.underline;
-  font.lfStrikeOut = description.strikethrough;
-  font.lfCharSet = static_cast<BYTE>(description.charset);
-  lstrcpynW(font.lfFaceName, description.face.c_str(), LF_FACESIZE);
-  return UniqueFont(CreateFontIndirectW(&font));
+UniqueFont CreateDescribedFont(const FontDescription& d, int dpi) {
+  return CreateDesignFont(
+      {d.face.c_str(), d.points, d.weight, d.italic, d.underline, d.strikethrough, static_cast<BYTE>(d.charset)}, dpi);
 }
 
 double NowMilliseconds() {

@@ -18,25 +18,12 @@ constexpr wchar_t kInfoText[] =
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
 
 // The design in twips; the frame's children are placed relative to the frame.
-struct TwipsPlace {
-  int left, top, width, height;
-};
 constexpr int kClientWidth = 5745;
 constexpr int kClientHeight = 1560;
-constexpr TwipsPlace kFrame1{120, 0, 5535, 1455};
-constexpr TwipsPlace kImage1{180, 270, 960, 960};
-constexpr TwipsPlace kInfo{1320, 240, 3975, 495};
-constexpr TwipsPlace kProgressBar{1320, 840, 3975, 375};
-
-RECT ToPixels(HWND window, const TwipsPlace& place) {
-  const int left = Twips(window, place.left), top = Twips(window, place.top);
-  return {left, top, left + Twips(window, place.width), top + Twips(window, place.height)};
-}
-
-void Place(HWND control, HWND dpiSource, const TwipsPlace& place) {
-  const RECT r = ToPixels(dpiSource, place);
-  MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-}
+constexpr TwipsRect kFrame1{120, 0, 5535, 1455};
+constexpr TwipsRect kImage1{180, 270, 960, 960};
+constexpr TwipsRect kInfo{1320, 240, 3975, 495};
+constexpr TwipsRect kProgressBar{1320, 840, 3975, 375};
 
 // The progress bar as the window's definition saved it: its font and colour; the rest at defaults.
 PropertyBag SavedProgressBar() {
@@ -48,14 +35,16 @@ PropertyBag SavedProgressBar() {
 }
 }  // namespace
 
-const FontDescription frmProgress::kWindowFont{kDefaultWindowFont.face, kDefaultWindowFont.points, FW_NORMAL,
-                                               false, false, false, kDefaultWindowFont.charset};
+const FontDescription frmProgress::kWindowFont{kDefaultWindowFont.face, kDefaultWindowFont.points,
+                                               kDefaultWindowFont.weight, false, false, false, kDefaultWindowFont.charset};
 
 void WhiteFrame::Paint(HDC dc, const RECT& area) {
   FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   RECT edge = area;
   DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
 }
+
+frmProgress::~frmProgress() { DestroyDetached(); }
 
 void frmProgress::Show(HWND owner, HWND mainWindow) {
   const bool first = hwnd() == nullptr;
@@ -80,27 +69,24 @@ void frmProgress::Hide() {
 void frmProgress::Create() {
   CreateBound({L"FontViewerProgress", 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))}, kFrameExStyle,
               kFrameStyle, L"", 0, 0, 0, 0, nullptr);
-  RECT frame{0, 0, Twips(hwnd(), kClientWidth), Twips(hwnd(), kClientHeight)};
-  AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
-  SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SizeClientToTwips(hwnd(), kClientWidth, kClientHeight, kFrameStyle, kFrameExStyle);
   CreateControls();
 }
 
 void frmProgress::CreateControls() {
   font_ = CreateDesignFont(kDefaultWindowFont, DpiForWindow(hwnd()));
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
-  Place(frame1_.hwnd(), hwnd(), kFrame1);
+  PlaceAt(frame1_.hwnd(), hwnd(), kFrame1);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
-  Place(image1_.hwnd(), hwnd(), kImage1);
+  PlaceAt(image1_.hwnd(), hwnd(), kImage1);
 
   lblInfo_ = CreateWindowExW(0, L"STATIC", kInfoText, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                              frame1_.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!lblInfo_) ThrowLastError();
   SetControlFont(lblInfo_, font_.get());
-  Place(lblInfo_, hwnd(), kInfo);
+  PlaceAt(lblInfo_, hwnd(), kInfo);
 
-  progressBar_.Create(frame1_.hwnd(), ToPixels(hwnd(), kProgressBar), SavedProgressBar(), kWindowFont);
+  progressBar_.Create(frame1_.hwnd(), TwipsToRect(hwnd(), kProgressBar), SavedProgressBar(), kWindowFont);
 }
 
 void frmProgress::Form_Load() { ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn)); }

@@ -17,6 +17,8 @@ class WhiteFrame : public Panel {
 // showing and afterwards only hidden and shown again, keeping its first position and top-most state.
 class frmProgress : public Window {
  public:
+  frmProgress() = default;
+  ~frmProgress() override;
   // Shows the window without disabling anything, owned by `owner` (nullptr: no owner). The first showing
   // creates it, runs its load handler and centres it over the owner, or over `mainWindow` without one.
   void Show(HWND owner, HWND mainWindow);

@@ -23,3 +23,21 @@ int DpiForWindow(HWND window) {
   const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
   return dpi > 0 ? dpi : kDefaultDpi;
 }
+
+RECT TwipsToRect(HWND window, const TwipsRect& place) {
+  const int dpi = DpiForWindow(window);
+  const int left = TwipsToPixels(place.left, dpi), top = TwipsToPixels(place.top, dpi);
+  return {left, top, left + TwipsToPixels(place.width, dpi), top + TwipsToPixels(place.height, dpi)};
+}
+
+void PlaceAt(HWND control, HWND dpiSource, const TwipsRect& place) {
+  const RECT r = TwipsToRect(dpiSource, place);
+  MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle) {
+  RECT frame{0, 0, Twips(window, widthTwips), Twips(window, heightTwips)};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -6,7 +6,8 @@
 // A one-pixel dotted line: every other pixel set, as the windows' rules are drawn.
 void DrawDottedLine(HDC dc, POINT from, POINT to, COLORREF colour);
 
-// A 32-bit top-down DIB section; `bits` receives its pixels, one 0x00RRGGBB word each, row after row.
+// A 32-bit top-down DIB section; `bits` receives its pixels, one 0xAARRGGBB word each, row after row
+// (alpha only where the bitmap is drawn with it).
 HBITMAP CreateTopDownBitmap(HDC dc, SIZE size, void** bits);
 
 // A bitmap resource of the program as a DIB section; empty when there is none.

@@ -5,9 +5,10 @@
 UniqueFont CreateDesignFont(const FontSpec& design, int dpi) {
   LOGFONTW font{};
   font.lfHeight = PointsToFontHeight(design.points, dpi);
-  font.lfWeight = design.bold ? FW_BOLD : FW_NORMAL;
+  font.lfWeight = design.weight;
   font.lfItalic = design.italic;
   font.lfUnderline = design.underline;
+  font.lfStrikeOut = design.strikeOut;
   font.lfCharSet = design.charset;
   font.lfQuality = DEFAULT_QUALITY;
   lstrcpynW(font.lfFaceName, design.face, LF_FACESIZE);

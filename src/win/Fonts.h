@@ -9,9 +9,10 @@
 struct FontSpec {
   const wchar_t* face;
   double points;
-  bool bold = false;
+  int weight = FW_NORMAL;
   bool italic = false;
   bool underline = false;
+  bool strikeOut = false;
   BYTE charset = RUSSIAN_CHARSET;
 };
 
@@ -21,6 +22,6 @@ UniqueFont CreateDesignFont(const FontSpec& design, int dpi);
 inline constexpr FontSpec kDefaultWindowFont{L"MS Sans Serif", 8.25};
 
 // The headings of the windows: Trebuchet MS 9.75 pt, bold italic, Cyrillic.
-inline constexpr FontSpec kHeadingFont{L"Trebuchet MS", 9.75, true, true};
+inline constexpr FontSpec kHeadingFont{L"Trebuchet MS", 9.75, FW_BOLD, true};
 
 void SetControlFont(HWND control, HFONT font);

@@ -3,7 +3,9 @@
 #include "win/Failure.h"
 #include "win/Handles.h"
 
-Window::~Window() {
+Window::~Window() { DestroyDetached(); }
+
+void Window::DestroyDetached() {
   if (hwnd_) {
     const HWND window = hwnd_;
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);

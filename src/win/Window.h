@@ -33,6 +33,9 @@ class Window {
   }
   // Called after WM_NCDESTROY, when the handle is gone.
   virtual void OnDestroyed() {}
+  // Destroys the window, with its children, without passing it any more messages. A window that gives
+  // its controls fonts it owns calls this from its destructor, so the controls go before the fonts do.
+  void DestroyDetached();
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
