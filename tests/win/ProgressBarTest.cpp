@@ -245,8 +245,10 @@ TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {
 // and both read " 33%", so a step between them leaves the picture as it is.
 TEST_F(ProgressBarTest, NewPictureIsDrawnAndLetsMessagesRunAKeptOneOnlyAfter15Milliseconds) {
   ASSERT_EQ(OuterWidth(), 265);
+  RECT below = Place(3975, 375);
+  OffsetRect(&below, 0, 50);
   ProgressBar other;
-  other.Create(host.hwnd(), Place(3975, 375));
+  other.Create(host.hwnd(), below);
   other.SetValue(32.8f);
   bar.SetValue(33);
   ASSERT_EQ(CaptureClient(other.picStatus()).pixels, CaptureClient(bar.picStatus()).pixels);
