@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
+#include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/TestWindows.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -168,6 +172,47 @@ TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   EXPECT_EQ(window->preview().pointSize(), 16.0);
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));
   EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
+}
+
+// Red text on green: swapping the two anywhere on their way to the screen shows.
+TEST_F(MainWindowLoad, StoredColoursArePaintedByTheViewerAndEachHolder) {
+  constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
+  SetRawText(pref::FontColor, L"255");
+  SetRawText(pref::BackColor, L"65280");
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::FontSize, L"26");
+  SetRawText(pref::ViewerText, L"WWWW");
+  FedFontSource fonts;
+  fonts.names = {L"Tahoma"};
+  LoadWindow(&fonts);
+
+  // The text's box: around every pixel that is not the background's. Inside it the background still
+  // shows between the letters: the text cells are not filled in a colour of their own.
+  const ClientImage viewer = CaptureClient(window->txtViewer());
+  RECT box{viewer.width, viewer.height, 0, 0};
+  for (int y = 0; y < viewer.height; ++y)
+    for (int x = 0; x < viewer.width; ++x)
+      if (viewer.at(x, y) != kGreen) box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                                            std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+  int red = 0, green = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      red += viewer.at(x, y) == kRed;
+      green += viewer.at(x, y) == kGreen;
+    }
+  }
+  EXPECT_GT(red, 100) << "red text";
+  EXPECT_GT(green, red) << "on green";
+  EXPECT_TRUE(std::all_of(viewer.pixels.begin(), viewer.pixels.end(), [](COLORREF c) { return GetBValue(c) == 0; }))
+      << "nothing but red, green and their blends";
+
+  for (const auto& [holder, colour] : {std::pair{window->lblFontColor().hwnd(), kRed},
+                                       std::pair{window->lblBackColor().hwnd(), kGreen}}) {
+    const ClientImage painted = CaptureClient(holder);
+    ASSERT_FALSE(painted.pixels.empty());
+    EXPECT_EQ(std::count(painted.pixels.begin(), painted.pixels.end(), colour),
+              static_cast<std::ptrdiff_t>(painted.pixels.size()));
+  }
 }
 
 TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimer) {
