@@ -8,6 +8,7 @@
 #include "prefs/modRegistry.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/TestWindows.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -29,9 +30,10 @@ POINT CentreOnScreen(const RECT& outer) {
 
 TEST_F(MainWindowLoad, FirstRunShowsEveryDefaultAndClosingWritesNothing) {
   LoadWindow();
-  EXPECT_EQ(window->preview().backColour(), RGB(0, 0, 0));
-  EXPECT_EQ(window->preview().textColour(), RGB(0, 0, 0));
   EXPECT_EQ(ViewerText(), L"Шрифты не загружены, просмотр не доступен!");
+  const ClientImage viewer = CaptureClient(window->txtViewer());
+  EXPECT_EQ(viewer.at(viewer.width - 3, viewer.height - 3), RGB(255, 255, 255)) << "a white background";
+  EXPECT_GT(viewer.count(RGB(0, 0, 0)), 0u) << "the notice in black";
   EXPECT_FALSE(GetWindowLongPtrW(window->picToolBar(), GWL_STYLE) & WS_VISIBLE);
   const RECT outer = OuterRect();
   EXPECT_EQ(outer.bottom - outer.top, 498) << "7465 twips";
