@@ -21,8 +21,9 @@ bool PrepareCommonControls() {
 
 void ShowErrorReport(const AppError& failure) {
   if (!ShowsErrorReport(failure.number())) return;
-  Desktop().ShowMessage(nullptr, ErrorReportText(failure.number(), failure.description()), kProgramTitle,
-                        MB_OK | MB_ICONERROR);
+  // Owned by a visible main window, the report stays above it, top-most or not, and blocks its input.
+  Desktop().ShowMessage(frmMain::VisibleInstance(), ErrorReportText(failure.number(), failure.description()),
+                        kProgramTitle, MB_OK | MB_ICONERROR);
 }
 
 void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
