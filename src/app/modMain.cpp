@@ -29,11 +29,13 @@ void ShowErrorReport(const AppError& failure) {
 void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
 
 namespace {
-// Every copy holds the marker for its whole run; finding it already there means another copy runs.
+// Every copy holds the marker for its whole run; finding it already there means another copy runs,
+// also when it is there but out of reach (a copy started as administrator).
 UniqueKernelHandle MarkThisCopy(bool& anotherCopyRunning) {
-  UniqueKernelHandle marker(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
-  anotherCopyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
-  return marker;
+  const HANDLE marker = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
+  const DWORD error = GetLastError();
+  anotherCopyRunning = error == ERROR_ALREADY_EXISTS || (!marker && error == ERROR_ACCESS_DENIED);
+  return UniqueKernelHandle(marker);
 }
 }  // namespace
 

@@ -11,6 +11,28 @@
 
 namespace {
 
+enum class OtherCopy { None, Running, OutOfReach };
+
+// The marker as a copy of higher rank leaves it: there, but its empty access list lets this user in
+// for nothing.
+UniqueKernelHandle MarkerOutOfReach() {
+  SECURITY_DESCRIPTOR descriptor;
+  InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+  ACL noAccess;
+  InitializeAcl(&noAccess, sizeof(noAccess), ACL_REVISION);
+  SetSecurityDescriptorDacl(&descriptor, TRUE, &noAccess, FALSE);
+  SECURITY_ATTRIBUTES attributes{sizeof(attributes), &descriptor, FALSE};
+  return UniqueKernelHandle(CreateMutexW(&attributes, FALSE, kInstanceMutexName));
+}
+
+UniqueKernelHandle MarkOtherCopy(OtherCopy other) {
+  switch (other) {
+    case OtherCopy::Running: return UniqueKernelHandle(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+    case OtherCopy::OutOfReach: return MarkerOutOfReach();
+    default: return {};
+  }
+}
+
 class Startup : public ::testing::Test {
  protected:
   ~Startup() override { frmMain::SetLoadObserverForTesting(nullptr); }
@@ -21,20 +43,27 @@ class Startup : public ::testing::Test {
 TEST_F(Startup, GuardRefusesOnlyWhenCopiesAreForbiddenAndAnotherRuns) {
   struct Case {
     const wchar_t* manyCopies;  // nullptr: missing
-    bool anotherCopyRunning;
+    OtherCopy other;
     bool refused;
   };
-  const Case cases[] = {{nullptr, true, false}, {L"0", false, false}, {L"0", true, true},
-                        {L"1", true, false},    {L"yes", true, false}};
+  const Case cases[] = {{nullptr, OtherCopy::Running, false},   {L"0", OtherCopy::None, false},
+                        {L"0", OtherCopy::Running, true},       {L"1", OtherCopy::Running, false},
+                        {L"yes", OtherCopy::Running, false},    {L"0", OtherCopy::OutOfReach, true},
+                        {nullptr, OtherCopy::OutOfReach, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.manyCopies ? "\"" : "missing") << " running=" << c.anotherCopyRunning);
+    SCOPED_TRACE(testing::Message() << (c.manyCopies ? "\"" : "missing") << " other=" << static_cast<int>(c.other));
     PreferencesSandbox::Clear();
     if (c.manyCopies) SetRawText(pref::ManyCopies, c.manyCopies);
     const auto before = SnapshotPreferences();
     desktop.messages.clear();
     desktop.endProcessCalls = 0;
-    UniqueKernelHandle otherCopy;
-    if (c.anotherCopyRunning) otherCopy.reset(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+    const UniqueKernelHandle otherCopy = MarkOtherCopy(c.other);
+    if (c.other == OtherCopy::OutOfReach) {
+      ASSERT_TRUE(otherCopy);
+      const UniqueKernelHandle tried(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+      ASSERT_FALSE(tried);
+      ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    }
 
     Program program = StartProgram();
 
