@@ -345,6 +345,12 @@ LRESULT frmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Unload();
       return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends with the program open: the same unload step as a close.
+      if (wParam) Unload();
+      return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == kFontListId && HIWORD(wParam) == LBN_SELCHANGE) fontList_->RunSelectionHandling();
       return DefaultHandling(message, wParam, lParam);

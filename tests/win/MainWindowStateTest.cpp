@@ -156,6 +156,26 @@ TEST_F(MainWindowLoad, UnloadSavesTheNormalPositionInTwipsWhenAsked) {
   EXPECT_EQ(desktop.endProcessCalls, 1);
 }
 
+TEST_F(MainWindowLoad, SessionEndRunsTheUnloadStepOnce) {
+  SetRawText(pref::SaveSize, L"1");
+  LoadWindow();
+  SetWindowPos(window->hwnd(), nullptr, 40, 64, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(SendMessageW(window->hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << "agrees to the end";
+  SendMessageW(window->hwnd(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(desktop.endProcessCalls, 0) << "the end was called off";
+  EXPECT_FALSE(ReadPreference(pref::MainLeft).has_value());
+
+  SendMessageW(window->hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(desktop.endProcessCalls, 1);
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"600"));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"960"));
+  EXPECT_FALSE(IsWindow(window->hwnd()));
+  WritePreference(pref::MainLeft, L"1");
+  window.reset();
+  EXPECT_EQ(desktop.endProcessCalls, 1) << "destroying the window does not unload again";
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"1"));
+}
+
 TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   SetRawText(pref::LoadFontsAtProgramStartup, L"1");
   SetRawText(pref::ViewerText, L"0123456789 ");
