@@ -33,9 +33,10 @@ POINT CentreOnScreen(const RECT& outer) {
 
 TEST_F(MainWindowLoad, FirstRunShowsEveryDefaultAndClosingWritesNothing) {
   LoadWindow();
-  EXPECT_EQ(window->preview().backColour(), RGB(0, 0, 0));
-  EXPECT_EQ(window->preview().textColour(), RGB(0, 0, 0));
   EXPECT_EQ(ViewerText(), L"Шрифты не загружены, просмотр не доступен!");
+  const ClientImage viewer = CaptureClient(window->txtViewer());
+  EXPECT_EQ(viewer.at(viewer.width - 3, viewer.height - 3), RGB(255, 255, 255)) << "a white background";
+  EXPECT_GT(viewer.count(RGB(0, 0, 0)), 0u) << "the notice in black";
   EXPECT_FALSE(GetWindowLongPtrW(window->picToolBar(), GWL_STYLE) & WS_VISIBLE);
   const RECT outer = OuterRect();
   EXPECT_EQ(outer.bottom - outer.top, 498) << "7465 twips";
@@ -156,6 +157,26 @@ TEST_F(MainWindowLoad, UnloadSavesTheNormalPositionInTwipsWhenAsked) {
   EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"-300"));
   EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"960"));
   EXPECT_EQ(desktop.endProcessCalls, 1);
+}
+
+TEST_F(MainWindowLoad, SessionEndRunsTheUnloadStepOnce) {
+  SetRawText(pref::SaveSize, L"1");
+  LoadWindow();
+  SetWindowPos(window->hwnd(), nullptr, 40, 64, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(SendMessageW(window->hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << "agrees to the end";
+  SendMessageW(window->hwnd(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(desktop.endProcessCalls, 0) << "the end was called off";
+  EXPECT_FALSE(ReadPreference(pref::MainLeft).has_value());
+
+  SendMessageW(window->hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(desktop.endProcessCalls, 1);
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"600"));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"960"));
+  EXPECT_FALSE(IsWindow(window->hwnd()));
+  WritePreference(pref::MainLeft, L"1");
+  window.reset();
+  EXPECT_EQ(desktop.endProcessCalls, 1) << "destroying the window does not unload again";
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"1"));
 }
 
 TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
