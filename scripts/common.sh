@@ -92,6 +92,12 @@ fv_prepare_prefix() {
     "$WINESERVER" -w
     touch "$WINEPREFIX/.fv-ready"
   fi
+  # Wine's own fonts (fonts-wine: Marlett for the title bars' buttons, Tahoma, the bitmap fonts) go into
+  # the prefix's Fonts folder, where Windows keeps its fonts: this Wine does not look for them elsewhere.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+  for font in /usr/share/wine/fonts/*; do
+    [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/"
+  done
 }
 
 fv_start_server() {

@@ -58,14 +58,13 @@ save_program_windows() {  # $1 = file
 readonly kSettingsKey='HKCU\Software\Dorvalinek Software\Font Viewer 2.4'
 readonly kPreferencesKey="$kSettingsKey\\Preferences"
 
-# Fonts read at start, the toolbar, three text sets and 18 points; black on white, since a first run
-# (both colours missing) draws black on black.
+# Fonts read at start, the toolbar, three text sets and 18 points, in the first run's black on white.
 set_screenshot_preferences() {
   local sample="0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz "
   local setting
   fv_wine reg delete "$kSettingsKey" /f >/dev/null 2>&1 || true
-  for setting in LoadFontsAtProgramStartup=1 ShowToolBar=1 FontSize=18 FontColor=0 BackColor=16777215 \
-                 TextFigures=1 TextRussianSmall=1 TextEnglishSmall=1 "ViewerText=$sample"; do
+  for setting in LoadFontsAtProgramStartup=1 ShowToolBar=1 FontSize=18 TextFigures=1 TextRussianSmall=1 \
+                 TextEnglishSmall=1 "ViewerText=$sample"; do
     # Wine reads the command line in the locale's character set: UTF-8 keeps the Russian letters.
     LC_ALL=C.UTF-8 fv_wine reg add "$kPreferencesKey" /v "${setting%%=*}" /t REG_SZ /d "${setting#*=}" /f \
       >/dev/null
@@ -100,12 +99,13 @@ take_screenshots() {
   sleep 1
   save_program_windows "$screenshots/main-window.png"
 
-  # F10 and four steps right reach "Сервис"; Down opens it on "Общие параметры", Right its cascade.
+  # F10 and four steps right reach "Сервис"; Down opens it on "Общие параметры", Right its cascade, whose
+  # first item shows its tool tip.
   xdotool key F10 Right Right Right Right Down
   sleep 0.5
   xdotool key Right
   sleep 1
-  if [ "$(program_windows | wc -l)" -ne 3 ]; then
+  if [ "$(program_windows | wc -l)" -lt 3 ]; then
     echo "The menu and its cascade did not open." >&2
     exit 1
   fi

@@ -30,6 +30,8 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT;
 constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;
 
+frmMain* liveInstance = nullptr;
+
 frmMain::LoadObserver& LoadObserverSlot() {
   static frmMain::LoadObserver observer;
   return observer;
@@ -55,7 +57,14 @@ void WorkingArea::Paint(HDC dc, const RECT& area) {
 
 frmMain::frmMain() : fontSource_(installedFonts_) {}
 frmMain::frmMain(FontSource& fonts) : fontSource_(fonts) {}
-frmMain::~frmMain() { DestroyDetached(); }
+frmMain::~frmMain() {
+  if (liveInstance == this) liveInstance = nullptr;
+  DestroyDetached();
+}
+
+HWND frmMain::VisibleInstance() {
+  return liveInstance && IsWindowVisible(liveInstance->hwnd()) ? liveInstance->hwnd() : nullptr;
+}
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
 
@@ -65,6 +74,7 @@ void frmMain::Create() {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FONTVIEWER));
   CreateBound({L"FontViewerMain", 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle, kCaption,
               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr);
+  liveInstance = this;
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
@@ -334,6 +344,12 @@ LRESULT frmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Unload();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends with the program open: the same unload step as a close.
+      if (wParam) Unload();
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == kFontListId && HIWORD(wParam) == LBN_SELCHANGE) fontList_->RunSelectionHandling();

@@ -37,6 +37,9 @@ class frmMain : public Window, public CommandTarget {
   // Closing: the unload step, then the end of the process.
   void Unload();
 
+  // This run's main window while it is visible, else nullptr: the error report's owner.
+  static HWND VisibleInstance();
+
   // Tests watch the load sequence step by step (and may fail a step on purpose).
   using LoadObserver = std::function<void(int step)>;
   static void SetLoadObserverForTesting(LoadObserver observer);

@@ -21,18 +21,21 @@ bool PrepareCommonControls() {
 
 void ShowErrorReport(const AppError& failure) {
   if (!ShowsErrorReport(failure.number())) return;
-  Desktop().ShowMessage(nullptr, ErrorReportText(failure.number(), failure.description()), kProgramTitle,
-                        MB_OK | MB_ICONERROR);
+  // Owned by a visible main window, the report stays above it, top-most or not, and blocks its input.
+  Desktop().ShowMessage(frmMain::VisibleInstance(), ErrorReportText(failure.number(), failure.description()),
+                        kProgramTitle, MB_OK | MB_ICONERROR);
 }
 
 void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
 
 namespace {
-// Every copy holds the marker for its whole run; finding it already there means another copy runs.
+// Every copy holds the marker for its whole run; finding it already there means another copy runs,
+// also when it is there but out of reach (a copy started as administrator).
 UniqueKernelHandle MarkThisCopy(bool& anotherCopyRunning) {
-  UniqueKernelHandle marker(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
-  anotherCopyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
-  return marker;
+  const HANDLE marker = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
+  const DWORD error = GetLastError();
+  anotherCopyRunning = error == ERROR_ALREADY_EXISTS || (!marker && error == ERROR_ACCESS_DENIED);
+  return UniqueKernelHandle(marker);
 }
 }  // namespace
 

@@ -39,6 +39,7 @@ void CommandBarControl::Create(HWND parent, int index, CommandLists& lists, Butt
   lists_ = &lists;
   onButtonClick_ = std::move(onButtonClick);
   Panel::Create(parent, COLOR_MENUBAR, true);
+  menuToolTip_.SetOwner(hwnd());
   CreateFontForDpi();
   WatchShortcutsFor(*this);
 }
@@ -148,6 +149,13 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_MENUSELECT:
       OnMenuSelect(wParam, lParam);
       return 0;
+    case WM_UNINITMENUPOPUP:
+      // Leaving a submenu with Left highlights its parent item again without a WM_MENUSELECT.
+      menuToolTip_.MenuClosed(reinterpret_cast<HMENU>(wParam));
+      return 0;
+    case WM_TIMER:
+      if (menuToolTip_.OnTimer(wParam)) return 0;
+      break;
     case WM_MOUSEMOVE: {
       if (!mainMenu_) break;
       POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -171,6 +179,11 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_GETDLGCODE:
       if (keyboardMode_) return DLGC_WANTALLKEYS;
       break;
+    case WM_SETFOCUS:
+      // Outside its keyboard mode the menu bar has no use for the keyboard, wherever the focus comes
+      // from (a window given the focus back on activation, say).
+      if (!keyboardMode_) ReturnFocus();
+      return 0;
     case WM_KILLFOCUS:
       keyboardMode_ = false;
       if (!IsTrackingDropDown()) SetHot(-1);

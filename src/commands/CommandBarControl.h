@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "commands/MenuToolTip.h"
 #include "commands/core/CommandModel.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
@@ -45,6 +46,8 @@ class CommandBarControl : public Panel {
   // F10 or a lone Alt: the keyboard moves into the menu bar, or out again.
   void ToggleKeyboardMode();
   bool IsTrackingDropDown() const { return trackedTitle_ >= 0; }
+  // The tool tip window of the highlighted drop-down item, once one has been shown.
+  HWND MenuToolTipWindow() const { return menuToolTip_.Window(); }
 
   void Paint(HDC dc, const RECT& area) override;
 
@@ -74,6 +77,7 @@ class CommandBarControl : public Panel {
 
   void EnterKeyboardMode();
   void LeaveKeyboardMode();
+  void ReturnFocus();
   bool OnMenuBarKey(UINT key);
 
   void OnToolbarCommand(int position);
@@ -101,6 +105,8 @@ class CommandBarControl : public Panel {
   HMENU rootPopup_ = nullptr;
   HMENU selectedMenu_ = nullptr;
   bool selectedOpensSubmenu_ = false;
+  bool highlightByKeyboard_ = false;  // the last input in an open drop-down was a key
+  MenuToolTip menuToolTip_;
   bool keyboardMode_ = false;
   HWND focusBeforeKeyboardMode_ = nullptr;
 };

@@ -137,6 +137,7 @@ Button* CommandBarControl::TrackDropDown(int title, const Bar& bar, bool byKeybo
   rootPopup_ = menu.get();
   selectedMenu_ = nullptr;
   selectedOpensSubmenu_ = false;
+  highlightByKeyboard_ = byKeyboard;
   RECT exclude = titleRects_[static_cast<size_t>(title)];
   MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&exclude), 2);
   TPMPARAMS params{sizeof(params), exclude};
@@ -150,6 +151,7 @@ Button* CommandBarControl::TrackDropDown(int title, const Bar& bar, bool byKeybo
                                                     TPM_RETURNCMD,
                                                 exclude.left, exclude.bottom, hwnd(), &params));
   }
+  menuToolTip_.Hide();
   rootPopup_ = nullptr;
   const int position = static_cast<int>(chosen);
   return position >= 1 && position <= Buttons().Count() ? &Buttons().Item(position) : nullptr;
@@ -160,6 +162,7 @@ bool CommandBarControl::OnMenuMessage(const MSG& message) {
   switch (message.message) {
     case WM_MOUSEMOVE: {
       if (!MouseMovedTo(message.pt)) return false;
+      highlightByKeyboard_ = false;
       const int title = TitleAtScreen(message.pt);
       if (title >= 0 && title != trackedTitle_) SwitchDropDown(title, false);
       return false;
@@ -170,6 +173,7 @@ bool CommandBarControl::OnMenuMessage(const MSG& message) {
       EndMenu();
       return true;
     case WM_KEYDOWN:
+      highlightByKeyboard_ = true;
       if (message.wParam == VK_LEFT && (!selectedMenu_ || selectedMenu_ == rootPopup_)) {
         SwitchDropDown((trackedTitle_ + count - 1) % count, true);
         return true;
@@ -193,9 +197,19 @@ void CommandBarControl::SwitchDropDown(int title, bool byKeyboard) {
 
 void CommandBarControl::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
   const UINT flags = HIWORD(wParam);
-  if (flags == 0xFFFF && !lParam) return;  // the menu is closing
+  if (flags == 0xFFFF && !lParam) {  // the menu is closing
+    menuToolTip_.Hide();
+    return;
+  }
   selectedMenu_ = reinterpret_cast<HMENU>(lParam);
   selectedOpensSubmenu_ = (flags & MF_POPUP) != 0;
+  // A submenu's item reports its position, not a command id; none of those has a tip.
+  const UINT item = LOWORD(wParam);
+  const bool command = !selectedOpensSubmenu_ && (flags & MF_SEPARATOR) == 0 && item >= 1 &&
+                       static_cast<int>(item) <= Buttons().Count();
+  static const std::wstring none;
+  menuToolTip_.Highlight(selectedMenu_, item, command ? Buttons().Item(static_cast<int>(item)).ToolTip() : none,
+                         highlightByKeyboard_);
 }
 
 void CommandBarControl::MeasureMenuIcon(MEASUREITEMSTRUCT& item) const {
@@ -226,8 +240,8 @@ void CommandBarControl::ToggleKeyboardMode() {
 void CommandBarControl::EnterKeyboardMode() {
   if (!mainMenu_ || titleRects_.empty()) return;
   focusBeforeKeyboardMode_ = GetFocus();
-  SetFocus(hwnd());
   keyboardMode_ = true;
+  SetFocus(hwnd());
   hotTitle_ = -1;
   SetHot(0);
 }
@@ -236,8 +250,15 @@ void CommandBarControl::LeaveKeyboardMode() {
   if (!keyboardMode_) return;
   keyboardMode_ = false;
   SetHot(-1);
-  if (GetFocus() != hwnd()) return;
-  SetFocus(IsWindow(focusBeforeKeyboardMode_) ? focusBeforeKeyboardMode_ : GetAncestor(hwnd(), GA_ROOT));
+  if (GetFocus() == hwnd()) ReturnFocus();
+}
+
+void CommandBarControl::ReturnFocus() {
+  // Back to the control that had the keyboard before, or else to the window's first one that takes it.
+  const HWND root = GetAncestor(hwnd(), GA_ROOT);
+  HWND target = focusBeforeKeyboardMode_;
+  if (target == hwnd() || !IsChild(root, target)) target = GetNextDlgTabItem(root, hwnd(), FALSE);
+  if (target && target != hwnd()) SetFocus(target);
 }
 
 bool CommandBarControl::OnMenuBarKey(UINT key) {
@@ -248,6 +269,12 @@ bool CommandBarControl::OnMenuBarKey(UINT key) {
       return true;
     case VK_RIGHT:
       SetHot((hotTitle_ + 1) % count);
+      return true;
+    case VK_HOME:
+      SetHot(0);
+      return true;
+    case VK_END:
+      SetHot(count - 1);
       return true;
     case VK_RETURN:
     case VK_DOWN:

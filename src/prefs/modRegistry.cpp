@@ -84,5 +84,5 @@ void WritePreference(const wchar_t* name, const std::wstring& value) {
 }
 
 COLORREF ReadColourPreference(const wchar_t* name) {
-  return static_cast<COLORREF>(ToWholeNumber(ReadPreference(name))) & 0x00FFFFFF;
+  return ToColour(name, ReadPreference(name));
 }

@@ -22,5 +22,5 @@ void DeleteSettingsKey(HKEY root, const std::wstring& path);
 Setting ReadPreference(const wchar_t* name);
 void WritePreference(const wchar_t* name, const std::wstring& value);
 
-// A colour stored as the signed decimal text of 0x00BBGGRR (rule 3); only the colour bytes are kept.
+// A colour stored as the signed decimal text of 0x00BBGGRR, read by the colour rule (ToColour).
 COLORREF ReadColourPreference(const wchar_t* name);

@@ -84,20 +84,6 @@ TEST_F(Catalogue, FieldsFollowTheCommandTable) {
       {L"MENU:FONTSIZE:26", {56, 2}},    {L"MENU:HELP:LICENSE", {76, 2}}, {L"MENU:HELP:ABOUT", {112, 2}}};
   const std::set<std::wstring> captionOnBar{L"MENU:FILE",    L"MENU:VIEW", L"MENU:TEXT",    L"MENU:FONTSIZE",
                                             L"MENU:SERVICE", L"MENU:HELP", L"TOOLBAR:LOAD", L"TOOLBAR:EXIT"};
-  const std::map<std::wstring, std::wstring> toolTips{
-      {L"MENU:SERVICE:SETTINGS:SAVESIZE", L"Запоминать положение программы на экране"},
-      {L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"Разрешить одновременный запуск нескольких копий программы"},
-      {L"MENU:SERVICE:SETTINGS:LOADFONTS",
-       L"Автоматически загружать список установленных шрифтов при запуске программы"},
-      {L"MENU:SERVICE:COLOR:FONTCOLOR", L"Цвет шрифта по умолчанию"},
-      {L"MENU:SERVICE:COLOR:BACKCOLOR", L"Цвет фона по умолчанию"},
-      {L"TOOLBAR:LOAD", L"Загрузить установленные шрифты"},
-      {L"TOOLBAR:LICENSE", L"Лицензионное соглашение"},
-      {L"TOOLBAR:HOMEPAGE", L"Посетить домашнюю страничку"},
-      {L"TOOLBAR:SENDMAIL", L"Написать письмо автору"},
-      {L"TOOLBAR:ABOUT", L"О программе"},
-      {L"TOOLBAR:EXIT", L"Выход"}};
-
   for (int i = 1; i <= lists.buttons.Count(); ++i) {
     const Button& b = lists.buttons.Item(i);
     SCOPED_TRACE(std::string(b.Key().begin(), b.Key().end()));
@@ -112,20 +98,79 @@ TEST_F(Catalogue, FieldsFollowTheCommandTable) {
     EXPECT_EQ(b.Icon(), icons.count(b.Key()) ? icons.at(b.Key()) : -1);
     EXPECT_EQ(b.GetShortcut(), shortcuts.count(b.Key()) ? shortcuts.at(b.Key()) : Shortcut{});
     EXPECT_EQ(b.ShowCaptionInToolbar(), captionOnBar.count(b.Key()) == 1);
-    EXPECT_EQ(b.ToolTip(), toolTips.count(b.Key()) ? toolTips.at(b.Key()) : L"");
     EXPECT_FALSE(b.Checked());
-    if (separator || b.Key().rfind(L"TOOLBAR:", 0) == 0) continue;
-    EXPECT_FALSE(b.Caption().empty());
   }
-  EXPECT_EQ(At(L"MENU:TEXT").Caption(), L"Текст просмотра");
-  EXPECT_EQ(At(L"MENU:TEXT:RUSBIG").Caption(), L"Русский алфавит [прописные]");
-  EXPECT_EQ(At(L"MENU:SERVICE:SETTINGS").Caption(), L"Общие параметры");
-  EXPECT_EQ(At(L"MENU:HELP:HOMEPAGE").Caption(), L"Посетить домашнюю страничку");
-  EXPECT_EQ(At(L"MENU:FONTSIZE:18").Caption(), L"18");
-  EXPECT_EQ(At(L"TOOLBAR:LOAD").Caption(), L"Загрузить");
-  EXPECT_EQ(At(L"TOOLBAR:EXIT").Caption(), L"Выход");
-  for (const wchar_t* bare : {L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE", L"TOOLBAR:SENDMAIL", L"TOOLBAR:ABOUT"})
-    EXPECT_EQ(At(bare).Caption(), L"");
+}
+
+TEST_F(Catalogue, CaptionsAndToolTipsAreExactlyTheCatalogues) {
+  struct Texts {
+    const wchar_t* key;
+    const wchar_t* caption;
+    const wchar_t* toolTip;
+  };
+  const Texts table[] = {
+      {L"MENU:FILE", L"Файл", L""},
+      {L"MENU:VIEW", L"Вид", L""},
+      {L"MENU:TEXT", L"Текст просмотра", L""},
+      {L"MENU:FONTSIZE", L"Размер шрифта", L""},
+      {L"MENU:SERVICE", L"Сервис", L""},
+      {L"MENU:HELP", L"Справка", L""},
+      {L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L""},
+      {L"MENU:FILE:SEP1", L"", L""},
+      {L"MENU:FILE:EXIT", L"Выход", L""},
+      {L"MENU:VIEW:ONTOP", L"Поверх всех окон", L""},
+      {L"MENU:VIEW:SEP1", L"", L""},
+      {L"MENU:VIEW:TOOLBAR", L"Панель инструментов", L""},
+      {L"MENU:TEXT:FIGURES", L"Цифры", L""},
+      {L"MENU:TEXT:SYMBOLS", L"Символы", L""},
+      {L"MENU:TEXT:RUSSMALL", L"Русский алфавит [строчные]", L""},
+      {L"MENU:TEXT:RUSBIG", L"Русский алфавит [прописные]", L""},
+      {L"MENU:TEXT:ENGSMALL", L"Английский алфавит [строчные]", L""},
+      {L"MENU:TEXT:ENGBIG", L"Английский алфавит [прописные]", L""},
+      {L"MENU:FONTSIZE:10", L"10", L""},
+      {L"MENU:FONTSIZE:12", L"12", L""},
+      {L"MENU:FONTSIZE:14", L"14", L""},
+      {L"MENU:FONTSIZE:18", L"18", L""},
+      {L"MENU:FONTSIZE:20", L"20", L""},
+      {L"MENU:FONTSIZE:22", L"22", L""},
+      {L"MENU:FONTSIZE:24", L"24", L""},
+      {L"MENU:FONTSIZE:26", L"26", L""},
+      {L"MENU:SERVICE:SETTINGS", L"Общие параметры", L""},
+      {L"MENU:SERVICE:SETTINGS:SAVESIZE", L"Запоминать положение на экране",
+       L"Запоминать положение программы на экране"},
+      {L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"Разрешить запуск нескольких копий",
+       L"Разрешить одновременный запуск нескольких копий программы"},
+      {L"MENU:SERVICE:SETTINGS:LOADFONTS", L"Загружать шрифты при старте",
+       L"Автоматически загружать список установленных шрифтов при запуске программы"},
+      {L"MENU:SERVICE:COLOR", L"Цвета", L""},
+      {L"MENU:SERVICE:COLOR:FONTCOLOR", L"Цвет шрифта по умолчанию", L"Цвет шрифта по умолчанию"},
+      {L"MENU:SERVICE:COLOR:BACKCOLOR", L"Цвет фона по умолчанию", L"Цвет фона по умолчанию"},
+      {L"MENU:HELP:LICENSE", L"Лицензионное соглашение", L""},
+      {L"MENU:HELP:SEP1", L"", L""},
+      {L"MENU:HELP:HOMEPAGE", L"Посетить домашнюю страничку", L""},
+      {L"MENU:HELP:SENDMAIL", L"Написать письмо автору", L""},
+      {L"MENU:HELP:SEP2", L"", L""},
+      {L"MENU:HELP:ABOUT", L"О программе", L""},
+      {L"TOOLBAR:SEP1", L"", L""},
+      {L"TOOLBAR:LOAD", L"Загрузить", L"Загрузить установленные шрифты"},
+      {L"TOOLBAR:SEP2", L"", L""},
+      {L"TOOLBAR:LICENSE", L"", L"Лицензионное соглашение"},
+      {L"TOOLBAR:HOMEPAGE", L"", L"Посетить домашнюю страничку"},
+      {L"TOOLBAR:SENDMAIL", L"", L"Написать письмо автору"},
+      {L"TOOLBAR:ABOUT", L"", L"О программе"},
+      {L"TOOLBAR:SEP3", L"", L""},
+      {L"TOOLBAR:EXIT", L"Выход", L"Выход"},
+      {L"TOOLBAR:SEP4", L"", L""},
+  };
+  ASSERT_EQ(std::size(table), static_cast<size_t>(lists.buttons.Count()));
+  for (int i = 1; i <= lists.buttons.Count(); ++i) {
+    const Button& b = lists.buttons.Item(i);
+    const Texts& row = table[i - 1];
+    SCOPED_TRACE(std::string(b.Key().begin(), b.Key().end()));
+    EXPECT_EQ(b.Key(), row.key);
+    EXPECT_EQ(b.Caption(), row.caption);
+    EXPECT_EQ(b.ToolTip(), row.toolTip);
+  }
 }
 
 TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {

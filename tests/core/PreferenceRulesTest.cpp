@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
+#include "prefs/core/PreferenceNames.h"
 #include "prefs/core/PreferenceRules.h"
 
 namespace {
@@ -9,14 +10,14 @@ struct RuleCase {
   Setting value;
   bool isTextOne;    // rule 1 against "1"
   bool isNumberOne;  // rule 2
-  long whole;        // rule 3, whole number
+  std::optional<long> whole;  // rule 3, whole number
   float single;      // rule 3, single precision
   const wchar_t* asText;  // rule 4
 };
 
 const RuleCase kRuleCases[] = {
-    {std::nullopt, false, false, 0, 0.0f, L""},
-    {L"", false, false, 0, 0.0f, L""},
+    {std::nullopt, false, false, std::nullopt, 0.0f, L""},
+    {L"", false, false, std::nullopt, 0.0f, L""},
     {L"1", true, true, 1, 1.0f, L"1"},
     {L"01", false, true, 1, 1.0f, L"01"},
     {L" 1 ", false, true, 1, 1.0f, L" 1 "},
@@ -26,11 +27,11 @@ const RuleCase kRuleCases[] = {
     {L"-1260", false, false, -1260, -1260.0f, L"-1260"},
     {L"2.5", false, false, 2, 2.5f, L"2.5"},   // halves go to the even neighbour
     {L"3.5", false, false, 4, 3.5f, L"3.5"},
-    {L"yes", false, false, 0, 0.0f, L"yes"},  // hand-edited text counts as missing
-    {L"1,5", false, false, 0, 0.0f, L"1,5"},  // no locale separators
-    {L"&H1", false, false, 0, 0.0f, L"&H1"},
-    {L"inf", false, false, 0, 0.0f, L"inf"},
-    {L"99999999999", false, false, 0, 99999999999.0f, L"99999999999"},  // beyond 32 bits
+    {L"yes", false, false, std::nullopt, 0.0f, L"yes"},  // hand-edited text counts as missing
+    {L"1,5", false, false, std::nullopt, 0.0f, L"1,5"},  // no locale separators
+    {L"&H1", false, false, std::nullopt, 0.0f, L"&H1"},
+    {L"inf", false, false, std::nullopt, 0.0f, L"inf"},
+    {L"99999999999", false, false, std::nullopt, 99999999999.0f, L"99999999999"},  // beyond 32 bits
     {L"1e3", false, false, 1000, 1000.0f, L"1e3"},
 };
 
@@ -43,6 +44,31 @@ TEST(PreferenceRules, EachRuleReadsEachFormAsDocumented) {
     EXPECT_EQ(ToWholeNumber(c.value), c.whole);
     EXPECT_FLOAT_EQ(ToSingle(c.value), c.single);
     EXPECT_EQ(AsText(c.value), c.asText);
+  }
+}
+
+TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTakesTheDefault) {
+  struct Case {
+    Setting value;
+    std::uint32_t fontColor, backColor;
+  };
+  const Case cases[] = {
+      {std::nullopt, 0x000000, 0xFFFFFF},       // a first run: black text on white
+      {L"0", 0x000000, 0x000000},               // a stored black is black
+      {L"16777215", 0xFFFFFF, 0xFFFFFF},
+      {L"255", 0x0000FF, 0x0000FF},
+      {L"", 0x000000, 0xFFFFFF},                // empty text is no number
+      {L"white", 0x000000, 0xFFFFFF},
+      {L"99999999999", 0x000000, 0xFFFFFF},     // no 32-bit number either
+      {L"16777216", 0x000000, 0x000000},        // above 24 bits only the colour bytes count
+      {L"16777471", 0x0000FF, 0x0000FF},
+      {L"-1", 0xFFFFFF, 0xFFFFFF},
+      {L"-16777216", 0x000000, 0x000000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? std::string(c.value->begin(), c.value->end()) : "missing");
+    EXPECT_EQ(ToColour(pref::FontColor, c.value), c.fontColor);
+    EXPECT_EQ(ToColour(pref::BackColor, c.value), c.backColor);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -20,9 +21,30 @@ TEST(SampleText, SetsJoinInTheFixedOrderWhateverWasTicked) {
   EXPECT_EQ(all.back(), L' ');
 }
 
-TEST(SampleText, EachSetHasItsLengthAndTheRussianLettersAreComplete) {
-  const size_t lengths[] = {11, 22, 34, 34, 27, 27};
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(std::wstring(kTextSets[i].text).size(), lengths[i]) << i;
+TEST(SampleText, TheSixSetsAreExactlyTheseInThisOrder) {
+  struct Row {
+    const wchar_t* commandKey;
+    const wchar_t* preference;
+    const wchar_t* text;
+    size_t length;
+  };
+  const Row table[] = {
+      {L"MENU:TEXT:FIGURES", L"TextFigures", L"0123456789 ", 11},
+      {L"MENU:TEXT:SYMBOLS", L"TextSymbols", L"!№;%:?*()_=-+@#~^&$<> ", 22},
+      {L"MENU:TEXT:RUSSMALL", L"TextRussianSmall", L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя ", 34},
+      {L"MENU:TEXT:RUSBIG", L"TextRussianBig", L"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ ", 34},
+      {L"MENU:TEXT:ENGSMALL", L"TextEnglishSmall", L"abcdefghijklmnopqrstuvwxyz ", 27},
+      {L"MENU:TEXT:ENGBIG", L"TextEnglishBig", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 27},
+  };
+  ASSERT_EQ(std::size(kTextSets), std::size(table));
+  for (size_t i = 0; i < std::size(table); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::wstring(kTextSets[i].commandKey), table[i].commandKey);
+    EXPECT_EQ(std::wstring(kTextSets[i].preference), table[i].preference);
+    EXPECT_EQ(std::wstring(kTextSets[i].text), table[i].text);
+    EXPECT_EQ(std::wstring(kTextSets[i].text).size(), table[i].length);
+  }
+  // The look-alike letters, spelt out: the numero sign, and ё (Ё) right after е (Е).
   EXPECT_EQ(std::wstring(kTextSets[1].text).substr(0, 2), L"!\u2116");
   EXPECT_EQ(std::wstring(kTextSets[2].text).substr(5, 2), L"е\u0451");
   EXPECT_EQ(std::wstring(kTextSets[3].text).substr(5, 2), L"Е\u0401");

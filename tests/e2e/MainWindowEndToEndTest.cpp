@@ -75,4 +75,24 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   EXPECT_EQ(ReadPreference(pref::MainTop), Setting(std::to_wstring(placed.top * 15)));
 }
 
+TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {
+  PreferencesSandbox sandbox;
+  SetRawText(pref::SaveSize, L"1");
+  RunningProgram program;
+  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  ASSERT_NE(window, nullptr);
+  RECT placed;
+  GetWindowRect(window, &placed);
+
+  DWORD_PTR agreed = FALSE;
+  ASSERT_TRUE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &agreed));
+  EXPECT_EQ(agreed, static_cast<DWORD_PTR>(TRUE));
+  // The program ends inside this message, so no answer comes back.
+  SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_TRUE(program.WaitForExit());
+  EXPECT_EQ(program.ExitCode(), 0u);
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(std::to_wstring(placed.left * 15)));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(std::to_wstring(placed.top * 15)));
+}
+
 }  // namespace

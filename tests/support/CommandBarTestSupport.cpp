@@ -35,6 +35,15 @@ LRESULT CommandBarHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
   return DefaultHandling(message, wParam, lParam);
 }
 
+void CommandBarHostTest::SetUp() {
+  MoveMouseTo({5, 5});  // wherever an earlier test left it
+  host.ShowInForeground();
+}
+
+POINT CommandBarHostTest::TitleCentre(int title) const {
+  return ScreenCentre(host.menuBar.hwnd(), host.menuBar.TitleRects().at(static_cast<size_t>(title)));
+}
+
 TimedSteps::TimedSteps(HWND window, std::vector<std::function<void()>> steps)
     : window_(window), steps_(std::move(steps)) {
   runningSteps = this;
@@ -70,6 +79,13 @@ void PressKeys(std::initializer_list<WORD> keys) {
     input.push_back(up);
   }
   SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+void SendKey(WORD key, bool down) {
+  INPUT input{INPUT_KEYBOARD};
+  input.ki.wVk = key;
+  input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (key == VK_RMENU || key == VK_RCONTROL ? KEYEVENTF_EXTENDEDKEY : 0);
+  SendInput(1, &input, sizeof(INPUT));
 }
 
 void MoveMouseTo(POINT screen) {
@@ -120,6 +136,19 @@ std::vector<HMENU> OpenPopupMenus() {
   std::vector<HMENU> menus;
   EnumWindows(&CollectPopupMenu, reinterpret_cast<LPARAM>(&menus));
   return menus;
+}
+
+bool OpenMenuItemRect(UINT commandId, RECT& rect) {
+  for (HMENU menu : OpenPopupMenus()) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      // Read as item data: GetMenuItemID gives -1 for an item that opens a submenu.
+      MENUITEMINFOW item{sizeof(item)};
+      item.fMask = MIIM_ID;
+      GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
+      if (item.wID == commandId) return GetMenuItemRect(nullptr, menu, static_cast<UINT>(i), &rect);
+    }
+  }
+  return false;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -28,6 +30,16 @@ class CommandBarHost : public Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
+// The host shown in the foreground with the mouse away from its bars; no menu stays open after a test.
+class CommandBarHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override { EndMenu(); }
+  POINT TitleCentre(int title) const;
+
+  CommandBarHost host;
+};
+
 // Runs one step at each tick of a timer, inside whatever message loop is running then (an open
 // drop-down runs its own); after the last step it keeps closing menus, so nothing is left open.
 class TimedSteps {
@@ -44,6 +56,8 @@ class TimedSteps {
 
 // Real input, as the user gives it.
 void PressKeys(std::initializer_list<WORD> keys);
+// One key going down or up (right-hand Alt and Ctrl as the extended keys they are).
+void SendKey(WORD key, bool down);
 void ClickAt(POINT screen);
 void MoveMouseTo(POINT screen);
 POINT ScreenCentre(HWND window, RECT clientRect);
@@ -52,6 +66,8 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds);
 
 // The open popup menus, and their items' texts.
 std::vector<HMENU> OpenPopupMenus();
+// The place on the screen of the open menu item with that command id; false when none is open.
+bool OpenMenuItemRect(UINT commandId, RECT& rect);
 std::vector<std::wstring> OpenMenuTexts();
 // Clicks the item of an open popup whose text begins with `text`.
 void ClickOpenMenuItem(const std::wstring& text);

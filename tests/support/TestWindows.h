@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ClientImage {
   int width = 0, height = 0;
   std::vector<COLORREF> pixels;
   COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  size_t count(COLORREF colour) const { return std::count(pixels.begin(), pixels.end(), colour); }
 };
 ClientImage CaptureClient(HWND window);
 

@@ -18,17 +18,8 @@ namespace {
 using Click = std::pair<int, std::wstring>;
 using Clicks = std::vector<Click>;
 
-class CommandBarWindow : public ::testing::Test {
+class CommandBarWindow : public CommandBarHostTest {
  protected:
-  void SetUp() override {
-    MoveMouseTo({5, 5});  // away from the titles, wherever an earlier test left it
-    host.ShowInForeground();
-  }
-  void TearDown() override { EndMenu(); }
-
-  POINT TitleCentre(int title) const {
-    return ScreenCentre(host.menuBar.hwnd(), host.menuBar.TitleRects().at(static_cast<size_t>(title)));
-  }
   POINT ToolbarButtonCentre(int index) const {
     RECT item{};
     SendMessageW(host.toolbar.ToolbarWindow(), TB_GETITEMRECT, static_cast<WPARAM>(index),
@@ -38,8 +29,6 @@ class CommandBarWindow : public ::testing::Test {
   bool WaitForClicks(size_t count) {
     return PumpUntil([&] { return host.clicks.size() >= count; }, 4000);
   }
-
-  CommandBarHost host;
 };
 
 bool Contains(const std::vector<std::wstring>& texts, const std::wstring& prefix) {
@@ -110,6 +99,87 @@ TEST_F(CommandBarWindow, ALoneAltEntersTheMenuBarAndEscapeLeavesIt) {
   PressKeys({VK_MENU, 'X'});  // Alt with another key is no lone Alt
   PumpMessagesFor(200);
   EXPECT_NE(GetFocus(), host.menuBar.hwnd());
+  EXPECT_TRUE(host.clicks.empty());
+}
+
+// Stands in for another program's window: its own keyboard menu stays shut, so an Alt released
+// there leaves this thread running.
+class OtherWindow : public Window {
+ public:
+  OtherWindow() {
+    CreateBound({L"CommandBarTestOther"}, 0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, L"Other", 300, 400, 300, 200, nullptr);
+  }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
+    return DefaultHandling(message, wParam, lParam);
+  }
+};
+
+TEST_F(CommandBarWindow, OnlyAnAltPressedAndReleasedAloneHereEntersTheMenuBar) {
+  enum Act { Down, Up, ToOther, ToHost };
+  struct Step {
+    Act act;
+    WORD key = 0;
+  };
+  struct Case {
+    const char* label;
+    std::vector<Step> steps;
+    bool enters;
+  };
+  const Case cases[] = {
+      {"a lone Alt", {{Down, VK_MENU}, {Up, VK_MENU}}, true},
+      {"a lone right Alt", {{Down, VK_RMENU}, {Up, VK_RMENU}}, true},
+      {"Alt with a key in between", {{Down, VK_MENU}, {Down, 'X'}, {Up, 'X'}, {Up, VK_MENU}}, false},
+      {"Ctrl+Alt", {{Down, VK_CONTROL}, {Down, VK_MENU}, {Up, VK_MENU}, {Up, VK_CONTROL}}, false},
+      {"AltGr", {{Down, VK_LCONTROL}, {Down, VK_RMENU}, {Up, VK_LCONTROL}, {Up, VK_RMENU}}, false},
+      {"pressed in another window", {{ToOther}, {Down, VK_MENU}, {ToHost}, {Up, VK_MENU}}, false},
+      {"released in another window", {{Down, VK_MENU}, {ToOther}, {Up, VK_MENU}, {ToHost}}, false},
+      {"away and back while down", {{Down, VK_MENU}, {ToOther}, {ToHost}, {Up, VK_MENU}}, false},
+      {"a lone Alt after all that", {{Down, VK_MENU}, {Up, VK_MENU}}, true},
+  };
+  OtherWindow other;
+  const auto activate = [](HWND window) {
+    SetForegroundWindow(window);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window; }, 2000));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    host.ShowInForeground();
+    for (const Step& step : c.steps) {
+      if (step.act == ToOther) activate(other.hwnd());
+      if (step.act == ToHost) activate(host.hwnd());
+      if (step.act == Down || step.act == Up) SendKey(step.key, step.act == Down);
+      PumpMessagesFor(50);
+    }
+    PumpMessagesFor(100);
+    EXPECT_EQ(GetFocus() == host.menuBar.hwnd(), c.enters);
+    if (GetFocus() == host.menuBar.hwnd()) PressKeys({VK_ESCAPE});
+    PumpMessagesFor(50);
+  }
+  EXPECT_TRUE(OpenPopupMenus().empty());
+  EXPECT_TRUE(host.clicks.empty());
+}
+
+TEST_F(CommandBarWindow, HomeAndEndGoToTheFirstAndLastTitles) {
+  PressKeys({VK_F10});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+  std::vector<std::vector<std::wstring>> seen;
+  // Each time first one step away from where the key should lead.
+  for (const auto& keys : {std::pair<WORD, WORD>{VK_RIGHT, VK_END}, {VK_LEFT, VK_HOME}}) {
+    bool looked = false;
+    const TimedSteps look(host.hwnd(), {[&] { seen.push_back(OpenMenuTexts()); },
+                                        [&] { PostMessageW(host.menuBar.hwnd(), WM_CANCELMODE, 0, 0); },
+                                        [&] { looked = true; }});
+    PressKeys({keys.first});
+    PressKeys({keys.second});
+    PressKeys({VK_DOWN});
+    ASSERT_TRUE(PumpUntil([&] { return looked && !host.menuBar.IsTrackingDropDown(); }, 4000));
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(Contains(seen[0], L"О программе")) << "End: the last title, Help";
+  EXPECT_TRUE(Contains(seen[1], L"Загрузить шрифты")) << "Home: the first title, File";
   EXPECT_TRUE(host.clicks.empty());
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "commands/core/CommandKey.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
+#include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
 #include "win/TopMost.h"
@@ -40,8 +43,8 @@ class CommandsWithFonts : public MainWindowTest {
  protected:
   void SetUp() override {
     SetRawText(pref::LoadFontsAtProgramStartup, L"1");
-    LoadWindow();
-    ASSERT_GT(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+    fonts.names = {L"Tahoma", L"Courier New", L"MS Sans Serif"};
+    LoadWindow(&fonts);
     first = ListText(0);
   }
   std::wstring ListText(int index) {
@@ -49,6 +52,32 @@ class CommandsWithFonts : public MainWindowTest {
     SendMessageW(window->lstFontName(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
     return text;
   }
+  // As a click in the list does it.
+  void Select(int index) {
+    SendMessageW(window->lstFontName(), LB_SETCURSEL, index, 0);
+    SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(window->lstFontName()));
+  }
+  // The font the viewer itself holds.
+  LOGFONTW ViewerFont() {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window->txtViewer(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font;
+  }
+  // A character height of `points` at the screen's DPI.
+  static LONG HeightOf(int points) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return -MulDiv(points, dpi, 72);
+  }
+  std::pair<DWORD, DWORD> ViewerSelection() {
+    DWORD start = 0, end = 0;
+    SendMessageW(window->txtViewer(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+
+  FedFontSource fonts;
   std::wstring first;
 };
 
@@ -80,7 +109,8 @@ TEST_F(CommandsWithFonts, SizeCommandsMoveTheMarkStoreTheSizeAndKeepTheText) {
   EXPECT_TRUE(Checked(L"MENU:FONTSIZE:18"));
   EXPECT_FALSE(Checked(L"MENU:FONTSIZE:12"));
   EXPECT_EQ(ReadPreference(pref::FontSize), Setting(L"18"));
-  EXPECT_EQ(window->preview().pointSize(), 18.0);
+  EXPECT_EQ(ViewerFont().lfHeight, HeightOf(18));
+  EXPECT_EQ(std::wstring(ViewerFont().lfFaceName), first);
   EXPECT_EQ(ViewerText(), shown);
   WritePreference(pref::FontSize, L"10");
   Click(L"MENU:FONTSIZE:18");  // the checked size again: stays checked, stored and applied again
@@ -89,15 +119,25 @@ TEST_F(CommandsWithFonts, SizeCommandsMoveTheMarkStoreTheSizeAndKeepTheText) {
 }
 
 TEST_F(CommandsWithFonts, SelectingAnotherFontKeepsSampleAndSize) {
-  if (SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0) < 2) GTEST_SKIP() << "one font installed";
   Click(L"MENU:TEXT:SYMBOLS");
   Click(L"MENU:FONTSIZE:24");
-  SendMessageW(window->lstFontName(), LB_SETCURSEL, 1, 0);
-  SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(window->lstFontName()));
+  Select(1);
   EXPECT_EQ(ViewerText(), ListText(1) + L" - !№;%:?*()_=-+@#~^&$<> ");
-  EXPECT_EQ(window->preview().fontName(), ListText(1));
-  EXPECT_EQ(window->preview().pointSize(), 24.0);
+  EXPECT_EQ(std::wstring(ViewerFont().lfFaceName), ListText(1));
+  EXPECT_EQ(ViewerFont().lfHeight, HeightOf(24));
+}
+
+TEST_F(CommandsWithFonts, SelectionArmsTheColourTimerWhichTicksOnceAndCollapsesTheViewerSelection) {
+  PumpMessagesFor(200);  // whatever the load armed has ticked
+  KillTimer(window->hwnd(), frmMain::kTimerColor);
+  Select(2);
+  SendMessageW(window->txtViewer(), EM_SETSEL, 2, 5);
+  PumpMessagesFor(100);
+  EXPECT_EQ(ViewerSelection(), std::make_pair(DWORD{0}, DWORD{0})) << "the tick collapses it to its start";
+  SendMessageW(window->txtViewer(), EM_SETSEL, 2, 5);
+  PumpMessagesFor(100);
+  EXPECT_EQ(ViewerSelection(), std::make_pair(DWORD{2}, DWORD{5})) << "no second tick";
+  EXPECT_FALSE(KillTimer(window->hwnd(), frmMain::kTimerColor)) << "the timer stopped itself";
 }
 
 TEST_F(Commands, ColourCommandsOpenOnTheCurrentColourAndCancelChangesNothing) {

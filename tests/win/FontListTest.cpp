@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include "app/frmMain.h"
 #include "fonts/FontList.h"
 #include "support/FedFontSource.h"
@@ -77,6 +80,22 @@ TEST_F(FontListTest, ReadFillsSortedListSelectsFirstAndHidesProgress) {
     EXPECT_FALSE(IsWindowVisible(fonts.progressWindow().hwnd()));
     EXPECT_FALSE(fonts.reading());
   }
+}
+
+// Tells the host each time the list takes a name, so that the message pass of that step sees it.
+LRESULT CALLBACK PostOnEachName(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR host) {
+  if (message == LB_ADDSTRING) PostMessageW(reinterpret_cast<HWND>(host), WM_APP, 0, 0);
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+TEST_F(FontListTest, EachNameStepsTheBarToItsShareOfTheRead) {
+  source.names = {L"Gamma", L"Alpha", L"Beta"};
+  std::vector<float> values;
+  host.onApp = [&] { values.push_back(bar().Value()); };
+  SetWindowSubclass(list, &PostOnEachName, 1, reinterpret_cast<DWORD_PTR>(host.hwnd()));
+  fonts.LoadFontList(nullptr);
+  RemoveWindowSubclass(list, &PostOnEachName, 1);
+  EXPECT_EQ(values, (std::vector<float>{100.0f / 3, 200.0f / 3, 100.0f}));
 }
 
 TEST_F(FontListTest, FirstEntryIsTheAlphabeticallyFirstNotTheFirstGiven) {

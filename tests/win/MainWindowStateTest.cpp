@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
+#include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/TestWindows.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -29,9 +33,10 @@ POINT CentreOnScreen(const RECT& outer) {
 
 TEST_F(MainWindowLoad, FirstRunShowsEveryDefaultAndClosingWritesNothing) {
   LoadWindow();
-  EXPECT_EQ(window->preview().backColour(), RGB(0, 0, 0));
-  EXPECT_EQ(window->preview().textColour(), RGB(0, 0, 0));
   EXPECT_EQ(ViewerText(), L"Шрифты не загружены, просмотр не доступен!");
+  const ClientImage viewer = CaptureClient(window->txtViewer());
+  EXPECT_EQ(viewer.at(viewer.width - 3, viewer.height - 3), RGB(255, 255, 255)) << "a white background";
+  EXPECT_GT(viewer.count(RGB(0, 0, 0)), 0u) << "the notice in black";
   EXPECT_FALSE(GetWindowLongPtrW(window->picToolBar(), GWL_STYLE) & WS_VISIBLE);
   const RECT outer = OuterRect();
   EXPECT_EQ(outer.bottom - outer.top, 498) << "7465 twips";
@@ -154,6 +159,26 @@ TEST_F(MainWindowLoad, UnloadSavesTheNormalPositionInTwipsWhenAsked) {
   EXPECT_EQ(desktop.endProcessCalls, 1);
 }
 
+TEST_F(MainWindowLoad, SessionEndRunsTheUnloadStepOnce) {
+  SetRawText(pref::SaveSize, L"1");
+  LoadWindow();
+  SetWindowPos(window->hwnd(), nullptr, 40, 64, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(SendMessageW(window->hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << "agrees to the end";
+  SendMessageW(window->hwnd(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(desktop.endProcessCalls, 0) << "the end was called off";
+  EXPECT_FALSE(ReadPreference(pref::MainLeft).has_value());
+
+  SendMessageW(window->hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(desktop.endProcessCalls, 1);
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"600"));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"960"));
+  EXPECT_FALSE(IsWindow(window->hwnd()));
+  WritePreference(pref::MainLeft, L"1");
+  window.reset();
+  EXPECT_EQ(desktop.endProcessCalls, 1) << "destroying the window does not unload again";
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"1"));
+}
+
 TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   SetRawText(pref::LoadFontsAtProgramStartup, L"1");
   SetRawText(pref::ViewerText, L"0123456789 ");
@@ -168,6 +193,47 @@ TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   EXPECT_EQ(window->preview().pointSize(), 16.0);
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));
   EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
+}
+
+// Red text on green: swapping the two anywhere on their way to the screen shows.
+TEST_F(MainWindowLoad, StoredColoursArePaintedByTheViewerAndEachHolder) {
+  constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
+  SetRawText(pref::FontColor, L"255");
+  SetRawText(pref::BackColor, L"65280");
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::FontSize, L"26");
+  SetRawText(pref::ViewerText, L"WWWW");
+  FedFontSource fonts;
+  fonts.names = {L"Tahoma"};
+  LoadWindow(&fonts);
+
+  // The text's box: around every pixel that is not the background's. Inside it the background still
+  // shows between the letters: the text cells are not filled in a colour of their own.
+  const ClientImage viewer = CaptureClient(window->txtViewer());
+  RECT box{viewer.width, viewer.height, 0, 0};
+  for (int y = 0; y < viewer.height; ++y)
+    for (int x = 0; x < viewer.width; ++x)
+      if (viewer.at(x, y) != kGreen) box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                                            std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+  int red = 0, green = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      red += viewer.at(x, y) == kRed;
+      green += viewer.at(x, y) == kGreen;
+    }
+  }
+  EXPECT_GT(red, 100) << "red text";
+  EXPECT_GT(green, red) << "on green";
+  EXPECT_TRUE(std::all_of(viewer.pixels.begin(), viewer.pixels.end(), [](COLORREF c) { return GetBValue(c) == 0; }))
+      << "nothing but red, green and their blends";
+
+  for (const auto& [holder, colour] : {std::pair{window->lblFontColor().hwnd(), kRed},
+                                       std::pair{window->lblBackColor().hwnd(), kGreen}}) {
+    const ClientImage painted = CaptureClient(holder);
+    ASSERT_FALSE(painted.pixels.empty());
+    EXPECT_EQ(std::count(painted.pixels.begin(), painted.pixels.end(), colour),
+              static_cast<std::ptrdiff_t>(painted.pixels.size()));
+  }
 }
 
 TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimer) {

@@ -241,14 +241,36 @@ TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {
   EXPECT_EQ(written.Read(L"TEXT", std::wstring()), L"Шрифты");
 }
 
-TEST_F(ProgressBarTest, ChangesLetPendingMessagesRun) {
+// The strip is 265 pixels wide outside: 33 % and 32.8 % both end the bar at pixel 87 (87.45 and 86.98)
+// and both read " 33%", so a step between them leaves the picture as it is.
+TEST_F(ProgressBarTest, NewPictureIsDrawnAndLetsMessagesRunAKeptOneOnlyAfter15Milliseconds) {
+  ASSERT_EQ(OuterWidth(), 265);
+  RECT below = Place(3975, 375);
+  OffsetRect(&below, 0, 50);
+  ProgressBar other;
+  other.Create(host.hwnd(), below);
+  other.SetValue(32.8f);
+  bar.SetValue(33);
+  ASSERT_EQ(CaptureClient(other.picStatus()).pixels, CaptureClient(bar.picStatus()).pixels);
+
+  // A mark on the screen that only a drawing of the strip would paint over.
+  const WindowDC screen(bar.picStatus());
+  const auto marked = [&] { return GetPixel(screen.get(), 200, 5) == RGB(255, 0, 0); };
+  bar.SetValue(0);
   host.Post();
-  bar.SetValue(33);  // a new picture: drawn, then messages run
+  bar.SetValue(33);  // a new picture: drawn, then messages run at once; the 15 ms start now
   EXPECT_EQ(host.appMessages, 1);
-  Sleep(20);
+  SetPixel(screen.get(), 200, 5, RGB(255, 0, 0));
   host.Post();
-  bar.SetValue(33.1f);  // the same picture, but the last pass is old enough
-  EXPECT_EQ(host.appMessages, 2);
+  bar.SetValue(32.8f);
+  EXPECT_EQ(host.appMessages, 1) << "the last pass is not 15 ms old";
+  EXPECT_TRUE(marked()) << "not drawn";
+  Sleep(20);
+  bar.SetValue(33);
+  EXPECT_EQ(host.appMessages, 2) << "the last pass is 15 ms old";
+  EXPECT_TRUE(marked()) << "still not drawn";
+  bar.SetValue(50);
+  EXPECT_FALSE(marked()) << "a new picture paints over the mark";
 }
 
 }  // namespace

@@ -1,12 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "app/core/StartupRules.h"
 #include "app/modMain.h"
 #include "prefs/core/PreferenceNames.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
+#include "win/TopMost.h"
 
 namespace {
+
+enum class OtherCopy { None, Running, OutOfReach };
+
+// The marker as a copy of higher rank leaves it: there, but its empty access list lets this user in
+// for nothing.
+UniqueKernelHandle MarkerOutOfReach() {
+  SECURITY_DESCRIPTOR descriptor;
+  InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+  ACL noAccess;
+  InitializeAcl(&noAccess, sizeof(noAccess), ACL_REVISION);
+  SetSecurityDescriptorDacl(&descriptor, TRUE, &noAccess, FALSE);
+  SECURITY_ATTRIBUTES attributes{sizeof(attributes), &descriptor, FALSE};
+  return UniqueKernelHandle(CreateMutexW(&attributes, FALSE, kInstanceMutexName));
+}
+
+UniqueKernelHandle MarkOtherCopy(OtherCopy other) {
+  switch (other) {
+    case OtherCopy::Running: return UniqueKernelHandle(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+    case OtherCopy::OutOfReach: return MarkerOutOfReach();
+    default: return {};
+  }
+}
 
 class Startup : public ::testing::Test {
  protected:
@@ -18,20 +43,27 @@ class Startup : public ::testing::Test {
 TEST_F(Startup, GuardRefusesOnlyWhenCopiesAreForbiddenAndAnotherRuns) {
   struct Case {
     const wchar_t* manyCopies;  // nullptr: missing
-    bool anotherCopyRunning;
+    OtherCopy other;
     bool refused;
   };
-  const Case cases[] = {{nullptr, true, false}, {L"0", false, false}, {L"0", true, true},
-                        {L"1", true, false},    {L"yes", true, false}};
+  const Case cases[] = {{nullptr, OtherCopy::Running, false},   {L"0", OtherCopy::None, false},
+                        {L"0", OtherCopy::Running, true},       {L"1", OtherCopy::Running, false},
+                        {L"yes", OtherCopy::Running, false},    {L"0", OtherCopy::OutOfReach, true},
+                        {nullptr, OtherCopy::OutOfReach, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.manyCopies ? "\"" : "missing") << " running=" << c.anotherCopyRunning);
+    SCOPED_TRACE(testing::Message() << (c.manyCopies ? "\"" : "missing") << " other=" << static_cast<int>(c.other));
     PreferencesSandbox::Clear();
     if (c.manyCopies) SetRawText(pref::ManyCopies, c.manyCopies);
     const auto before = SnapshotPreferences();
     desktop.messages.clear();
     desktop.endProcessCalls = 0;
-    UniqueKernelHandle otherCopy;
-    if (c.anotherCopyRunning) otherCopy.reset(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+    const UniqueKernelHandle otherCopy = MarkOtherCopy(c.other);
+    if (c.other == OtherCopy::OutOfReach) {
+      ASSERT_TRUE(otherCopy);
+      const UniqueKernelHandle tried(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+      ASSERT_FALSE(tried);
+      ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    }
 
     Program program = StartProgram();
 
@@ -60,8 +92,19 @@ TEST_F(Startup, FailureDuringLoadIsReportedWithItsNumberAndNoWindowIsLeft) {
   EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 13\r\nНесоответствие типов");
   EXPECT_EQ(desktop.messages[0].title, L"Font Viewer 2.4");
   EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+  EXPECT_EQ(desktop.messages[0].owner, nullptr) << "no main window to own it yet";
   EXPECT_EQ(program.mainWindow, nullptr);
   EXPECT_EQ(FindWindowW(L"FontViewerMain", nullptr), nullptr);
+}
+
+TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {
+  frmMain::SetLoadObserverForTesting([](int step) {
+    if (step == 15) throw AppError(13, L"Несоответствие типов");
+  });
+  Program program = StartProgram();
+  ASSERT_NE(program.mainWindow, nullptr) << "a visible window stays";
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].owner, program.mainWindow->hwnd());
 }
 
 TEST_F(Startup, FailureNumberedZeroShowsNothing) {
@@ -81,6 +124,72 @@ TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
   const std::wstring& text = desktop.messages[0].text;
   EXPECT_EQ(text.rfind(L"Произошла ошибка № 2\r\n", 0), 0u) << std::string(text.begin(), text.end());
   EXPECT_GT(text.size(), std::wstring(L"Произошла ошибка № 2\r\n").size()) << "the system's description follows";
+}
+
+// The real message box, so that where it stands and what it does to its owner can be seen.
+class RealMessageBoxes : public RecordingDesktop {
+ public:
+  int ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) override {
+    RecordingDesktop::ShowMessage(owner, text, title, type);
+    return DesktopServices::ShowMessage(owner, text, title, type);
+  }
+};
+
+struct ReportSeen {
+  HWND box = nullptr, owner = nullptr;
+  bool mainEnabled = true, boxTopMost = false, boxAboveMain = false;
+};
+
+BOOL CALLBACK FindShownMessageBox(HWND window, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == upper) return true;
+    if (window == lower) return false;
+  }
+  return false;
+}
+
+// From another thread: waits for the report of `thread` to be shown, notes how it stands, then closes it.
+std::thread WatchAndCloseReport(DWORD thread, HWND mainWindow, ReportSeen& seen) {
+  return std::thread([thread, mainWindow, &seen] {
+    for (const ULONGLONG end = GetTickCount64() + 10000; !seen.box && GetTickCount64() < end; Sleep(20))
+      EnumThreadWindows(thread, &FindShownMessageBox, reinterpret_cast<LPARAM>(&seen.box));
+    if (!seen.box) return;
+    seen.owner = GetWindow(seen.box, GW_OWNER);
+    seen.mainEnabled = IsWindowEnabled(mainWindow);
+    seen.boxTopMost = IsTopMost(seen.box);
+    seen.boxAboveMain = IsAbove(seen.box, mainWindow);
+    PostMessageW(seen.box, WM_COMMAND, IDOK, 0);
+  });
+}
+
+TEST(ErrorReport, StaysInFrontOfATopMostMainWindowAndBlocksItsInput) {
+  PreferencesSandbox sandbox;
+  SetRawText(pref::TopMost, L"1");
+  RealMessageBoxes desktop;
+  Program program = StartProgram();
+  ASSERT_NE(program.mainWindow, nullptr);
+  const HWND mainWindow = program.mainWindow->hwnd();
+  ASSERT_TRUE(IsTopMost(mainWindow));
+
+  ReportSeen seen;
+  std::thread watcher = WatchAndCloseReport(GetCurrentThreadId(), mainWindow, seen);
+  ReportFailure(std::make_exception_ptr(AppError(13, L"Несоответствие типов")));
+  watcher.join();
+
+  ASSERT_NE(seen.box, nullptr) << "the report was shown";
+  EXPECT_EQ(seen.owner, mainWindow);
+  EXPECT_FALSE(seen.mainEnabled) << "the main window takes no input while the report is open";
+  EXPECT_TRUE(seen.boxTopMost);
+  EXPECT_TRUE(seen.boxAboveMain);
+  EXPECT_TRUE(IsWindowEnabled(mainWindow)) << "and takes it again once the report is closed";
 }
 
 }  // namespace

@@ -13,11 +13,24 @@ bool IsNumberOne(const Setting& value) {
   return number && *number == 1.0;
 }
 
-long ToWholeNumber(const Setting& value) {
-  if (!value) return 0;
+std::optional<long> ToWholeNumber(const Setting& value) {
+  if (!value) return std::nullopt;
   const auto number = ParseNumber(*value);
-  if (!number) return 0;
-  return RoundToInt32(*number).value_or(0);
+  if (!number) return std::nullopt;
+  return RoundToInt32(*number);
+}
+
+namespace {
+constexpr std::uint32_t kColourBytes = 0x00FFFFFF;
+constexpr std::uint32_t kBlack = 0, kWhite = 0x00FFFFFF;
+
+std::uint32_t DefaultColour(std::wstring_view name) { return name == pref::BackColor ? kWhite : kBlack; }
+}  // namespace
+
+std::uint32_t ToColour(std::wstring_view name, const Setting& value) {
+  const auto number = ToWholeNumber(value);
+  if (!number) return DefaultColour(name);
+  return static_cast<std::uint32_t>(*number) & kColourBytes;
 }
 
 float ToSingle(const Setting& value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,13 @@ bool IsText(const Setting& value, std::wstring_view literal);
 // Rule 2: compared as a number with 1 ("1", "01", " 1.0 " match); missing counts as 0.
 bool IsNumberOne(const Setting& value);
 
-// Rule 3: a whole 32-bit number (colours); missing, not a number or out of range gives 0.
-long ToWholeNumber(const Setting& value);
+// Rule 3: a whole 32-bit number; nothing when the value is missing, not a number or out of range.
+std::optional<long> ToWholeNumber(const Setting& value);
+
+// Rule 3 for the colour values, as 0x00BBGGRR: only the colour bytes of the stored number count, and a
+// stored number, "0" included, is used as it is. A value that gives no number takes the default: white
+// for the background, so that a first run shows black text on white, and black for the text.
+std::uint32_t ToColour(std::wstring_view name, const Setting& value);
 
 // Rule 3: a single-precision number (window position); missing or not a number gives 0.
 float ToSingle(const Setting& value);

@@ -1,0 +1,29 @@
+#pragma once
+
+// Virtual-key codes as keyboard messages report them.
+inline constexpr int kKeyControl = 17;
+inline constexpr int kKeyAlt = 18;  // either Alt key
+inline constexpr int kKeyF10 = 121;
+
+// One key message as the menu bar's keyboard watch sees it.
+struct KeyEvent {
+  int key = 0;          // virtual-key code
+  bool down = true;     // pressed, or released
+  bool repeat = false;  // auto-repeat of a key already down
+  int modifiers = 0;    // kShiftKey, kCtrlKey, kAltKey bits of the keys held at that moment
+  bool windowActive = true;  // the window with the menu bar is active and takes keys
+};
+
+// Decides which key presses move the keyboard into the menu bar, as on a native menu bar: F10 alone,
+// or an Alt pressed and released with no other key in between. Ctrl held at either end (Ctrl+Alt,
+// AltGr) spoils the Alt, and so does a press or release while the window was not active.
+class MenuBarKeys {
+ public:
+  // True for the key message that enters (or leaves) the menu bar.
+  bool OnKey(const KeyEvent& event);
+  // The window gained or lost activation: an Alt that is down no longer counts.
+  void Forget() { altAlone_ = false; }
+
+ private:
+  bool altAlone_ = false;
+};

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/CommandBarTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct ShownTip {
+  HWND window;
+  std::wstring text;
+  RECT rect;
+};
+
+BOOL CALLBACK CollectShownTip(HWND window, LPARAM found) {
+  wchar_t className[32] = {};
+  GetClassNameW(window, className, 32);
+  if (!IsWindowVisible(window) || std::wstring(className) != TOOLTIPS_CLASSW) return TRUE;
+  TTTOOLINFOW tool{sizeof(tool)};
+  if (!SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
+  wchar_t text[INFOTIPSIZE] = {};
+  tool.lpszText = text;
+  SendMessageW(window, TTM_GETTEXTW, INFOTIPSIZE, reinterpret_cast<LPARAM>(&tool));
+  ShownTip tip{window, text, {}};
+  GetWindowRect(window, &tip.rect);
+  reinterpret_cast<std::vector<ShownTip>*>(found)->push_back(tip);
+  return TRUE;
+}
+
+// The visible standard tool tips of this thread.
+std::vector<ShownTip> ShownTips() {
+  std::vector<ShownTip> tips;
+  EnumThreadWindows(GetCurrentThreadId(), &CollectShownTip, reinterpret_cast<LPARAM>(&tips));
+  return tips;
+}
+
+// True when `window` lies above every open popup menu.
+bool AboveOpenMenus(HWND window) {
+  for (HWND above = GetTopWindow(nullptr); above; above = GetWindow(above, GW_HWNDNEXT)) {
+    if (above == window) return true;
+    wchar_t className[16] = {};
+    GetClassNameW(above, className, 16);
+    if (IsWindowVisible(above) && std::wstring(className) == L"#32768") return false;
+  }
+  return false;
+}
+
+// What the test sees at one moment while the drop-down is open.
+struct Sight {
+  std::vector<ShownTip> tips;
+  RECT item{};        // the place of the item whose tip is expected
+  bool above = true;  // the tip lies above the open menus
+  ULONGLONG at = 0;
+};
+
+class MenuToolTips : public CommandBarHostTest {
+ protected:
+  Sight Look(const wchar_t* key) {
+    Sight sight;
+    sight.tips = ShownTips();
+    sight.at = GetTickCount64();
+    if (key) OpenMenuItemRect(static_cast<UINT>(host.lists.buttons.Item(key).Position()), sight.item);
+    if (sight.tips.size() == 1) sight.above = AboveOpenMenus(sight.tips[0].window);
+    return sight;
+  }
+  POINT ItemCentre(const wchar_t* key) {
+    RECT item{};
+    OpenMenuItemRect(static_cast<UINT>(host.lists.buttons.Item(key).Position()), item);
+    return {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  }
+  // Closes the open drop-down as the system does when another window takes the input.
+  void CloseMenu() { PostMessageW(host.menuBar.hwnd(), WM_CANCELMODE, 0, 0); }
+
+  void ExpectTipBesideItem(const Sight& sight, const std::wstring& text) {
+    ASSERT_EQ(sight.tips.size(), 1u);
+    const ShownTip& tip = sight.tips[0];
+    EXPECT_EQ(tip.text, text);
+    EXPECT_EQ(GetWindow(tip.window, GW_OWNER), host.hwnd());
+    EXPECT_TRUE(sight.above) << "not hidden behind the menu";
+    EXPECT_TRUE(tip.rect.left == sight.item.right || tip.rect.right == sight.item.left) << "beside the item";
+    EXPECT_LT(tip.rect.top, sight.item.bottom);
+    EXPECT_GT(tip.rect.bottom, sight.item.top);
+    MONITORINFO monitor{sizeof(monitor)};
+    GetMonitorInfoW(MonitorFromWindow(host.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT onScreen{};
+    IntersectRect(&onScreen, &tip.rect, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&onScreen, &tip.rect)) << "wholly on the screen's work area";
+  }
+};
+
+TEST_F(MenuToolTips, TheKeyboardShowsTheHighlightedItemsTipBesideItUntilTheHighlightLeavesOrTheMenuCloses) {
+  struct Move {
+    WORD key;
+    const wchar_t* tipOf;  // whose tip shows after the key, if any
+    const wchar_t* text;
+  };
+  const Move moves[] = {
+      {VK_RIGHT, L"MENU:SERVICE:SETTINGS:SAVESIZE", L"Запоминать положение программы на экране"},
+      {VK_DOWN, L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"Разрешить одновременный запуск нескольких копий программы"},
+      {VK_DOWN, L"MENU:SERVICE:SETTINGS:LOADFONTS",
+       L"Автоматически загружать список установленных шрифтов при запуске программы"},
+      {VK_LEFT, nullptr, nullptr},  // back on "Общие параметры", which has none
+      {VK_DOWN, nullptr, nullptr},  // "Цвета"
+      {VK_RIGHT, L"MENU:SERVICE:COLOR:FONTCOLOR", L"Цвет шрифта по умолчанию"},
+      {VK_DOWN, L"MENU:SERVICE:COLOR:BACKCOLOR", L"Цвет фона по умолчанию"},
+  };
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  for (const POINT hostAt : {POINT{100, 100}, POINT{screenWidth - 700, screenHeight - 320}}) {
+    SCOPED_TRACE(testing::Message() << "window at " << hostAt.x << ", " << hostAt.y);
+    SetWindowPos(host.hwnd(), nullptr, hostAt.x, hostAt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    host.ShowInForeground();
+    std::vector<Sight> seen;
+    bool done = false;
+    std::vector<std::function<void()>> steps;
+    for (const Move& move : moves) {
+      const Move* m = &move;
+      steps.push_back([m] { PressKeys({m->key}); });
+      steps.push_back([this, m, &seen] { seen.push_back(Look(m->tipOf)); });
+    }
+    steps.push_back([this] { CloseMenu(); });
+    steps.push_back([&done] { done = true; });
+    PressKeys({VK_F10});
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+    PressKeys({VK_END});   // on "?"
+    PressKeys({VK_LEFT});  // on "Сервис"
+    PumpMessagesFor(100);
+    const TimedSteps timed(host.hwnd(), steps);
+    PressKeys({VK_DOWN});  // its drop-down opens on "Общие параметры"
+    ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 10000));
+    PumpMessagesFor(100);
+
+    ASSERT_EQ(seen.size(), std::size(moves));
+    for (size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "after move " << i);
+      if (moves[i].tipOf) {
+        ExpectTipBesideItem(seen[i], moves[i].text);
+      } else {
+        EXPECT_TRUE(seen[i].tips.empty());
+      }
+    }
+    EXPECT_TRUE(ShownTips().empty()) << "closing the menu hid the tip";
+    EXPECT_TRUE(host.clicks.empty());
+  }
+}
+
+TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
+  ULONGLONG movedAt = 0;
+  std::vector<Sight> seen;
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[] {},
+                                       [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR")); },
+                                       [&] { seen.push_back(Look(nullptr)); },
+                                       [&] {
+                                         MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:BACKCOLOR"));
+                                         movedAt = GetTickCount64();
+                                       },
+                                       [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
+                                       [] {},
+                                       [] {},
+                                       [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
+                                       [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:SETTINGS")); },
+                                       [&] { seen.push_back(Look(nullptr)); },
+                                       [&] { CloseMenu(); },
+                                       [&] { done = true; }});
+  ClickAt(TitleCentre(4));
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 10000));
+  ASSERT_EQ(seen.size(), 4u);
+  ASSERT_NE(host.menuBar.MenuToolTipWindow(), nullptr);
+  const auto delay =
+      static_cast<ULONGLONG>(SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+  EXPECT_TRUE(seen[0].tips.empty()) << "an item that opens a submenu has no tip";
+  // A loaded machine may run the step late; only a look before the delay is over can tell.
+  if (seen[1].at - movedAt + 50 < delay) {
+    EXPECT_TRUE(seen[1].tips.empty()) << "not before the hover delay";
+  }
+  ASSERT_GE(seen[2].at - movedAt, delay);
+  ExpectTipBesideItem(seen[2], L"Цвет фона по умолчанию");
+  EXPECT_TRUE(seen[3].tips.empty()) << "the highlight moved to an item without one";
+  EXPECT_TRUE(ShownTips().empty());
+}
+
+}  // namespace
