@@ -15,7 +15,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 fv_install_missing() {
   local missing=() p
-  for p in "${FV_PACKAGES[@]}"; do
+  for p in "${FV_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -23,6 +23,42 @@ fv_install_missing() {
   local sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Whether this machine executes 32-bit (i386) code. It runs a tiny i386 Linux program written here byte
+# for byte (an ELF header, one program header, then exit(7) through int 0x80), so no 32-bit compiler is
+# needed to find out. A kernel that refuses 32-bit code answers "Exec format error"; one that hands i386
+# programs to an emulator (binfmt_misc) runs it, but far too slowly for Wine, so that counts as "no".
+FV_I386_REASON=""
+fv_machine_runs_i386() {
+  local probe rc=0
+  probe=$(mktemp)
+  printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08'\
+'\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00'\
+'\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x60\x00\x00\x00\x60\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00'\
+'\xb8\x01\x00\x00\x00\xbb\x07\x00\x00\x00\xcd\x80' >"$probe"
+  chmod +x "$probe"
+  "$probe" 2>/dev/null || rc=$?
+  rm -f "$probe"
+  if [ $rc -ne 7 ]; then
+    FV_I386_REASON="this machine cannot execute 32-bit (i386) code"
+    return 1
+  fi
+  if grep -qs '^magic 7f454c4601010100000000000000000002000300' /proc/sys/fs/binfmt_misc/*; then
+    FV_I386_REASON="this machine runs 32-bit (i386) code only through an emulator, far too slow for Wine"
+    return 1
+  fi
+}
+
+# Debian's 32-bit Wine, beside the 64-bit one; the 64-bit loader hands 32-bit programs to it.
+fv_install_wine32() {
+  local sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture for Debian's 32-bit Wine"
+    $sudo dpkg --add-architecture i386
+    $sudo apt-get update -qq
+  fi
+  fv_install_missing wine32:i386
 }
 
 fv_configure_and_build() {  # $1 = target triplet, then options for the build; builds in $FV_BUILD/$1
@@ -37,8 +73,15 @@ fv_configure_and_build_in() {  # $1 = build folder, $2 = target triplet, then op
 
 fv_wine() { "$WINELOADER" "$@"; }
 
-# A prefix of our own, made once and kept with the build folder.
+# A prefix of our own, made once and kept with the build folder. With "32" it must have its 32-bit half
+# too: a prefix made before 32-bit Wine was installed has none, and is made again.
 fv_prepare_prefix() {
+  if [ "${1:-}" = 32 ] && [ -f "$WINEPREFIX/.fv-ready" ] &&
+     [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+    echo "The Wine prefix in $WINEPREFIX has no 32-bit half: making it again"
+    "$WINESERVER" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  fi
   if [ ! -f "$WINEPREFIX/.fv-ready" ]; then
     echo "Creating the Wine prefix in $WINEPREFIX (once)..."
     mkdir -p "$WINEPREFIX"

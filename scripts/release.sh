@@ -33,5 +33,44 @@ for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
            "$FV_ROOT/installer/FontViewer.nsi"
 done
 
+# Each installer, where this machine can run its program: installs silently, the installed program shows its
+# main window, and the silent uninstaller removes the folder again.
+check_installer() {  # $1 = installer, $2 = target's architecture
+  local folder="C:\\fv-install-check-$2" unix="$WINEPREFIX/drive_c/fv-install-check-$2" pid tries=0
+  rm -rf "$unix"
+  fv_wine "$1" /S /CurrentUser "/D=$folder"
+  [ -f "$unix/FontViewer.exe" ] || { echo "FAIL: $1 did not install into $folder" >&2; return 1; }
+  "$WINELOADER" "$unix/FontViewer.exe" &
+  pid=$!
+  if ! timeout 60 xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null; then
+    echo "FAIL: the program installed by $1 did not show its main window" >&2
+    kill "$pid" 2>/dev/null; return 1
+  fi
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  # The uninstaller runs from a copy of itself in the temporary folder, so it returns before it is done.
+  fv_wine "$unix/Uninstall.exe" /S
+  while [ -e "$unix" ]; do
+    [ $((tries += 1)) -le 60 ] || { echo "FAIL: the uninstaller left $folder behind" >&2; return 1; }
+    sleep 0.5
+  done
+  echo "$(basename "$1"): installs, starts and uninstalls under Wine"
+}
+
+echo "== Installer checks"
+architectures=(x86_64)
+if fv_machine_runs_i386; then
+  fv_install_wine32
+  architectures=(i686 x86_64)
+else
+  echo "The i686 installer is not checked: $FV_I386_REASON."
+fi
+trap 'fv_stop_server; fv_stop_xvfb' EXIT
+fv_start_xvfb
+if [ ${#architectures[@]} -eq 2 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
+fv_start_server
+for arch in "${architectures[@]}"; do
+  check_installer "$out/FontViewer-$version-$arch-setup.exe" "$arch"
+done
+
 echo "== Written to $out"
 ls -l "$out"
