@@ -15,9 +15,8 @@ class ImageList {
   // Makes the empty list with a transparency mask; false when the system refuses.
   bool Create(int iconSize, int colourDepth);
   // Loads the icon at the list's size and appends it: the file's image of that size, or its nearest
-  // larger one scaled down. A missing or unreadable file still takes its
-  // position, as an empty image, so that every later icon stays where the buttons expect it; the
-  // result is then false.
+  // larger one scaled down. A missing or unreadable file still takes its position, as an empty image,
+  // so that every later icon stays where the buttons expect it; the result is then false.
   bool AddFromFile(const std::wstring& path, const std::wstring& key);
 
   HIMAGELIST hIml() const { return list_.get(); }

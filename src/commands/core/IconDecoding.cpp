@@ -77,7 +77,7 @@ uint64_t Overlap(int from, int to, int sourceSize, int targetSize) {
 
 std::optional<size_t> PickIconEntry(const std::vector<IconEntry>& entries, int size) {
   std::optional<size_t> best;
-  // Ordered by: not smaller than asked, then the nearest size, then the most colours.
+  // Among the square images at least `size` wide: the nearest size first, then the most colours.
   const auto rank = [size](const IconEntry& e) { return std::make_tuple(e.width - size, -e.bitsPerPixel); };
   for (size_t i = 0; i < entries.size(); ++i) {
     const IconEntry& entry = entries[i];
