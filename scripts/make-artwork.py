@@ -187,6 +187,11 @@ def hinted_text(im, s, fontfile, px, x, baseline, colour):
     im.alpha_composite(text_layer(im.size, s, fontfile, px, x, baseline, colour))
 
 
+def stroke(S):
+    """Outline width in whole pixels: 1 up to 40 pixels, 2 from 48 on."""
+    return max(1, round(S / 32))
+
+
 # --------------------------------------------------------------------------------------------
 # Program icon: an "Aa" card
 # --------------------------------------------------------------------------------------------
@@ -291,27 +296,29 @@ ABOUT_16 = [
 def about_icon(S):
     if S == 16:
         return pixel_art(ABOUT_16, dict(CARD_LEGEND, B=BADGE, E=BADGE_EDGE, W=(255, 255, 255)))
-    # 24 px: the "Aa" card with an info badge over its lower right corner
+    # Designed at 24 px: the "Aa" card with an info badge over its lower right corner
+    u, b = S / 24, stroke(S)
     pad = Pad(S, 8)
-    box = (0.5, 0.5, 19.5, 21.0)
-    card(pad, box, 2.5, 1, 3)
+    box = (0.5 * u, 0.5 * u, 19.5 * u, 21.0 * u)
+    card(pad, box, 2.5 * u, b, round(3 * u))
     im = pad.result()
-    px = 11
+    px = round(11 * u)
     wa = ink_width("A", SANS_BOLD, px)
-    x, base = 2, 13
+    x, base = round(2 * u), round(13 * u)
     hinted_text(im, "A", SANS_BOLD, px, x - ink_left("A", SANS_BOLD, px), base, INK_A)
-    hinted_text(im, "a", SANS_BOLD, px, x + wa + 1 - ink_left("a", SANS_BOLD, px), base, INK_a)
-    badge = (14.0, 14.0, 24.0, 24.0)
+    hinted_text(im, "a", SANS_BOLD, px, x + wa + b - ink_left("a", SANS_BOLD, px), base, INK_a)
+    badge = (14.0 * u, 14.0 * u, 24.0 * u, 24.0 * u)
     # a transparent ring keeps the badge apart from the card
+    ring = 1.2 * u
     gap = Pad(S, 8)
-    gap.ellipse((badge[0] - 1.2, badge[1] - 1.2, badge[2] + 1.2, badge[3] + 1.2), fill=(0, 0, 0, 255))
+    gap.ellipse((badge[0] - ring, badge[1] - ring, badge[2] + ring, badge[3] + ring), fill=(0, 0, 0, 255))
     im.putalpha(ImageChops.subtract(im.getchannel("A"), gap.result().getchannel("A")))
     p2 = Pad(S, 8)
     clip = p2.shape_mask("ellipse", badge)
     p2.gradient(clip, (88, 150, 238), (34, 92, 190), badge[1], badge[3])
-    p2.ellipse(badge, outline=BADGE_EDGE + (255,), width=1)
-    p2.rect((18.0, 16.0, 20.0, 18.0), (255, 255, 255, 255))
-    p2.rect((18.0, 19.0, 20.0, 22.5), (255, 255, 255, 255))
+    p2.ellipse(badge, outline=BADGE_EDGE + (255,), width=b)
+    p2.rect((18.0 * u, 16.0 * u, 20.0 * u, 18.0 * u), (255, 255, 255, 255))
+    p2.rect((18.0 * u, 19.0 * u, 20.0 * u, 22.5 * u), (255, 255, 255, 255))
     im.alpha_composite(p2.result())
     return im
 
@@ -325,40 +332,42 @@ def rgba(c, a=255):
 
 
 def icon_load_fonts(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
+    h = b / 2
     p = Pad(S)
     edge = rgba((138, 90, 18))
-    p.polygon([(1 * u + .5, 2 * u + .5), (6 * u, 2 * u + .5), (7.5 * u, 4 * u), (14 * u + .5, 4 * u),
-               (14 * u + .5, 14 * u + .5), (1 * u + .5, 14 * u + .5)],
-              fill=rgba((214, 150, 43)), outline=edge)
+    p.polygon([(1 * u + h, 2 * u + h), (6 * u, 2 * u + h), (7.5 * u, 4 * u), (14 * u + h, 4 * u),
+               (14 * u + h, 14 * u + h), (1 * u + h, 14 * u + h)],
+              fill=rgba((214, 150, 43)), outline=edge, width=b)
     p.rect((3 * u, 5 * u, 13 * u, 9 * u), rgba((255, 255, 255)))
-    p.rrect((3 * u, 5 * u, 13 * u, 9 * u), 0, outline=rgba((150, 150, 150)), width=1)
-    p.polygon([(3 * u + .5, 7 * u + .5), (15.5 * u - .5, 7 * u + .5), (14 * u + .5, 14 * u + .5),
-               (1 * u + .5, 14 * u + .5)], fill=rgba((247, 196, 70)), outline=edge)
+    p.rrect((3 * u, 5 * u, 13 * u, 9 * u), 0, outline=rgba((150, 150, 150)), width=b)
+    p.polygon([(3 * u + h, 7 * u + h), (15.5 * u - h, 7 * u + h), (14 * u + h, 14 * u + h),
+               (1 * u + h, 14 * u + h)], fill=rgba((247, 196, 70)), outline=edge, width=b)
     im = p.result()
     px = round((5.8 if S == 16 else 6.2) * u / CAP_HEIGHT)
     x = round(8.5 * u - ink_width("A", SANS_BOLD, px) / 2)
-    hinted_text(im, "A", SANS_BOLD, px, x - ink_left("A", SANS_BOLD, px), round(13.5 * u) - 1,
+    hinted_text(im, "A", SANS_BOLD, px, x - ink_left("A", SANS_BOLD, px), round(13.5 * u) - b,
                 INK_A)
     return im
 
 
 def icon_exit(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
+    h = b / 2
     p = Pad(S)
     p.rect((2 * u, 1 * u, 10 * u, 15 * u), rgba((62, 38, 20)))
-    p.rect((2 * u + 1, 1 * u + 1, 10 * u - 1, 15 * u), rgba((110, 72, 40)))
-    p.polygon([(2 * u + .5, 1 * u + .5), (7 * u, 2.5 * u), (7 * u, 15.5 * u - .5), (2 * u + .5, 15 * u - .5)],
-              fill=rgba((196, 136, 76)), outline=rgba((90, 55, 25)))
+    p.rect((2 * u + b, 1 * u + b, 10 * u - b, 15 * u), rgba((110, 72, 40)))
+    p.polygon([(2 * u + h, 1 * u + h), (7 * u, 2.5 * u), (7 * u, 15.5 * u - h), (2 * u + h, 15 * u - h)],
+              fill=rgba((196, 136, 76)), outline=rgba((90, 55, 25)), width=b)
     p.ellipse((5.3 * u, 8.2 * u, 6.5 * u, 9.4 * u), fill=rgba((250, 215, 90)))
     arrow = [(7 * u, 7 * u), (11 * u, 7 * u), (11 * u, 4 * u), (15.5 * u, 8.5 * u),
              (11 * u, 13 * u), (11 * u, 10 * u), (7 * u, 10 * u)]
-    p.polygon(arrow, fill=rgba((222, 58, 43)), outline=rgba((140, 25, 15)))
+    p.polygon(arrow, fill=rgba((222, 58, 43)), outline=rgba((140, 25, 15)), width=b)
     return p.result()
 
 
 def icon_settings(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
     p = Pad(S)
     c = 8 * u
     teeth, ro, ri = 8, 7.6 * u, 5.6 * u
@@ -367,18 +376,18 @@ def icon_settings(S):
         a = 2 * math.pi * j / teeth + math.pi / 8
         for da, r in ((-0.36, ri), (-0.2, ro), (0.2, ro), (0.36, ri)):
             pts.append((c + r * math.cos(a + da), c + r * math.sin(a + da)))
-    p.polygon(pts, fill=rgba((118, 134, 153)), outline=rgba((52, 62, 76)))
+    p.polygon(pts, fill=rgba((118, 134, 153)), outline=rgba((52, 62, 76)), width=b)
     p.ellipse((c - 3.6 * u, c - 3.6 * u, c + 3.6 * u, c + 3.6 * u), fill=rgba((190, 203, 218)))
     p.ellipse((c - 2.2 * u, c - 2.2 * u, c + 2.2 * u, c + 2.2 * u), fill=rgba((255, 255, 255)),
-              outline=rgba((52, 62, 76)), width=1)
+              outline=rgba((52, 62, 76)), width=b)
     return p.result()
 
 
 def icon_license(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
     p = Pad(S)
     p.rect((2 * u, 0.5 * u, 13 * u, 15.5 * u), rgba((90, 100, 112)))
-    p.rect((2 * u + 1, 0.5 * u + 1, 13 * u - 1, 15.5 * u - 1), rgba((255, 255, 255)))
+    p.rect((2 * u + b, 0.5 * u + b, 13 * u - b, 15.5 * u - b), rgba((255, 255, 255)))
     for y, w in ((3, 7), (5, 7), (7, 5)):
         p.rect((4 * u, y * u, (4 + w) * u, y * u + max(1, u)), rgba((120, 140, 170)))
     cx, cy, r = 10.5 * u, 10.5 * u, 3.4 * u
@@ -387,53 +396,57 @@ def icon_license(S):
     p.polygon([(cx + 0.4 * u, cy), (cx + 2.6 * u, cy), (cx + 3.4 * u, 16 * u), (cx + 2.4 * u, 14.8 * u),
                (cx + 1.2 * u, 16 * u)], fill=rgba((123, 63, 160)))
     p.ellipse((cx - r, cy - r, cx + r, cy + r), fill=rgba((240, 180, 20)), outline=rgba((150, 100, 0)),
-              width=1)
+              width=b)
     p.ellipse((cx - r / 2.2, cy - r / 2.2, cx + r / 2.2, cy + r / 2.2), fill=rgba((255, 222, 110)))
     return p.result()
 
 
 def icon_home_page(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
     p = Pad(S)
     p.rect((11 * u, 1.5 * u, 13 * u, 6 * u), rgba((150, 60, 40)))
     p.rect((2.5 * u, 7 * u, 13.5 * u, 15 * u), rgba((110, 85, 54)))
-    p.rect((2.5 * u + 1, 7 * u, 13.5 * u - 1, 15 * u - 1), rgba((255, 243, 220)))
-    p.rect((6.5 * u, 10 * u, 9.5 * u, 15 * u - 1), rgba((154, 91, 46)))
+    p.rect((2.5 * u + b, 7 * u, 13.5 * u - b, 15 * u - b), rgba((255, 243, 220)))
+    p.rect((6.5 * u, 10 * u, 9.5 * u, 15 * u - b), rgba((154, 91, 46)))
     p.polygon([(0.5 * u, 8.5 * u), (8 * u, 1 * u), (15.5 * u, 8.5 * u)], fill=rgba((46, 158, 79)),
-              outline=rgba((27, 94, 47)))
+              outline=rgba((27, 94, 47)), width=b)
     if S > 16:
         p.rect((10.5 * u, 10 * u, 12.5 * u, 12 * u), rgba((120, 180, 235)))
     return p.result()
 
 
 def icon_send_mail(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
     p = Pad(S)
     edge = rgba((31, 127, 140))
     p.rect((0.5 * u, 3 * u, 15.5 * u, 13.5 * u), edge)
-    p.rect((0.5 * u + 1, 3 * u + 1, 15.5 * u - 1, 13.5 * u - 1), rgba((255, 253, 245)))
-    p.line([(0.5 * u + 1, 13.5 * u - 1), (6.5 * u, 8.5 * u)], edge, width=1)
-    p.line([(15.5 * u - 1, 13.5 * u - 1), (9.5 * u, 8.5 * u)], edge, width=1)
-    p.polygon([(0.5 * u + 1, 3 * u + 1), (15.5 * u - 1, 3 * u + 1), (8 * u, 9.5 * u)],
-              fill=rgba((170, 226, 232)), outline=edge)
+    p.rect((0.5 * u + b, 3 * u + b, 15.5 * u - b, 13.5 * u - b), rgba((255, 253, 245)))
+    p.line([(0.5 * u + b, 13.5 * u - b), (6.5 * u, 8.5 * u)], edge, width=b)
+    p.line([(15.5 * u - b, 13.5 * u - b), (9.5 * u, 8.5 * u)], edge, width=b)
+    p.polygon([(0.5 * u + b, 3 * u + b), (15.5 * u - b, 3 * u + b), (8 * u, 9.5 * u)],
+              fill=rgba((170, 226, 232)), outline=edge, width=b)
     return p.result()
 
 
+def snap(v):
+    return math.floor(v + 0.5)
+
+
 def icon_about(S):
-    u = S / 16
+    u, b = S / 16, stroke(S)
     p = Pad(S)
     clip = p.shape_mask("ellipse", (0.5 * u, 0.5 * u, 15.5 * u, 15.5 * u))
     p.gradient(clip, (88, 150, 238), (34, 92, 190))
-    p.ellipse((0.5 * u, 0.5 * u, 15.5 * u, 15.5 * u), outline=rgba(BADGE_EDGE), width=1)
+    p.ellipse((0.5 * u, 0.5 * u, 15.5 * u, 15.5 * u), outline=rgba(BADGE_EDGE), width=b)
     white = rgba((255, 255, 255))
     if S == 16:
         p.rect((7, 3, 9, 5), white)
         p.rect((7, 6, 9, 13), white)
-    else:
-        p.ellipse((14, 5, 18, 9), fill=white)
-        p.rect((14, 12, 18, 25), white)
-        p.rect((12, 12, 14, 14), white)
-        p.rect((12, 23, 20, 25), white)
+        return p.result()
+    # A serif "i" on whole pixels: dot, stem, the foot and the spur.
+    p.ellipse((7 * u, 2.5 * u, 9 * u, 4.5 * u), fill=white)
+    for box in ((7, 6, 9, 12.5), (6, 6, 7, 7), (6, 11.5, 10, 12.5)):
+        p.rect(tuple(snap(v * u) for v in box), white)
     return p.result()
 
 
@@ -751,7 +764,10 @@ def check_bmp(path, size, probs, rows=None):
 
 # --------------------------------------------------------------------------------------------
 
-MAIN_SIZES = [128, 96, 80, 72, 64, 48, 32, 24, 16]
+MAIN_SIZES = [128, 96, 80, 72, 64, 48, 40, 32, 24, 20, 16]
+# 16- and 32-pixel icons at 100, 125, 150 and 200 per cent: the menu and toolbar files, and the About
+# window's, hold them all, so that the program picks the size it needs and scales nothing.
+ICON_SIZES = [16, 20, 24, 32, 40, 48, 64]
 
 
 def write(path, blob):
@@ -766,10 +782,11 @@ def main():
     icons = {}
     main16 = main_icon(16)
     icons["resources/FontViewer.ico"] = [(main16, 8)] + [(main_icon(s), 32) for s in MAIN_SIZES]
-    icons["resources/About.ico"] = [(about_icon(16), 32), (about_icon(24), 32)]
+    icons["resources/About.ico"] = [(about_icon(s), 32) for s in ICON_SIZES]
     for name, draw in COMMANDS.items():
-        icons[f"data/Data/icons/menu/{name}.ico"] = [(draw(16), 32)]
-        icons[f"data/Data/icons/toolbar/{name}.ico"] = [(draw(32), 32)]
+        images = [(draw(s), 32) for s in ICON_SIZES]
+        icons[f"data/Data/icons/menu/{name}.ico"] = images
+        icons[f"data/Data/icons/toolbar/{name}.ico"] = images
     bitmaps = {
         "resources/LineSeparator.bmp": separator_picture(),
         "resources/Progress.bmp": progress_picture(),

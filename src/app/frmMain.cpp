@@ -332,11 +332,12 @@ LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
   return DefaultHandling(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
 }
 
-void frmMain::OnDpiChanged(const RECT& suggested) {
+void frmMain::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   ApplyFonts();
   preview_->OnDpiChanged();
+  RebuildCommandImages(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi);
   LayOut();
 }
 
@@ -369,7 +370,7 @@ LRESULT frmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:
-      OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     default:
       return DefaultHandling(message, wParam, lParam);

@@ -96,7 +96,7 @@ class frmMain : public Window, public CommandTarget {
   void RestoreCheckMarks();
   void RunLoadStep(int step, const std::function<void()>& body);
   LRESULT OnControlColour(HDC dc, HWND control);
-  void OnDpiChanged(const RECT& suggested);
+  void OnDpiChanged(int dpi, const RECT& suggested);
   void OnButtonClick(int index, const Button& button);
 
   // The command bars share these lists, so they are made before the bars and outlive them.

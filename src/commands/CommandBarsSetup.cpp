@@ -1,11 +1,19 @@
 #include "commands/CommandBarsSetup.h"
 
+#include <utility>
+
 #include "commands/core/CommandCatalogue.h"
+#include "win/Dpi.h"
+
+namespace {
+CommandImageLists MakeImageLists(const std::wstring& programFolder, int dpi) {
+  return {BuildMenuImageList(programFolder, dpi), BuildToolbarImageList(programFolder, dpi)};
+}
+}  // namespace
 
 void BuildCommandBars(CommandBarControl& menuBar, CommandBarControl& toolbar, CommandImageLists& images,
                       const std::wstring& programFolder) {
-  images.menu = BuildMenuImageList(programFolder);
-  images.toolbar = BuildToolbarImageList(programFolder);
+  images = MakeImageLists(programFolder, DpiForWindow(menuBar.hwnd()));
   DefineCommandButtons(menuBar.Buttons());
   AssembleCommandBars(menuBar.Lists());
   menuBar.SetMainMenu(true);
@@ -13,4 +21,12 @@ void BuildCommandBars(CommandBarControl& menuBar, CommandBarControl& toolbar, Co
   menuBar.SetToolbar(menuBar.CommandBars().Item(kMenuBarKey));
   toolbar.SetToolbarImageList(images.toolbar.hIml());
   toolbar.SetToolbar(toolbar.CommandBars().Item(kToolbarBarKey));
+}
+
+void RebuildCommandImages(CommandBarControl& menuBar, CommandBarControl& toolbar, CommandImageLists& images,
+                          const std::wstring& programFolder, int dpi) {
+  CommandImageLists rebuilt = MakeImageLists(programFolder, dpi);
+  menuBar.SetMenuImageList(rebuilt.menu.hIml());
+  toolbar.SetToolbarImageList(rebuilt.toolbar.hIml());
+  images = std::move(rebuilt);
 }

@@ -69,8 +69,9 @@ bool ImageList::AddFromFile(const std::wstring& path, const std::wstring& key) {
   return added;
 }
 
-// The program's own icon files hold exactly the 32-bit images the lists need. Decoding them here takes
-// a fraction of the system loader's time, which counts at start-up.
+// The program's own icon files hold the 32-bit images the lists need at every usual DPI. Decoding them
+// here takes a fraction of the system loader's time, which counts at start-up; and where a size is
+// missing, scaling a larger image down here is smoother than the system loader's resizing.
 bool ImageList::AddDecoded(const std::wstring& path) {
   std::optional<IconImage> image = DecodeIconImage(ReadIconFile(path), iconSize_);
   if (!image) return false;
@@ -105,10 +106,10 @@ bool ImageList::AddWithMask(HBITMAP colour, const std::vector<bool>& transparent
   return colour && mask && ImageList_Add(list_.get(), colour, mask.get()) >= 0;
 }
 
-ImageList BuildMenuImageList(const std::wstring& programFolder) {
-  return BuildImageList(programFolder, kMenuIconFiles, kMenuIconSize);
+ImageList BuildMenuImageList(const std::wstring& programFolder, int dpi) {
+  return BuildImageList(programFolder, kMenuIconFiles, IconSizeAtDpi(kMenuIconSize, dpi));
 }
 
-ImageList BuildToolbarImageList(const std::wstring& programFolder) {
-  return BuildImageList(programFolder, kToolbarIconFiles, kToolbarIconSize);
+ImageList BuildToolbarImageList(const std::wstring& programFolder, int dpi) {
+  return BuildImageList(programFolder, kToolbarIconFiles, IconSizeAtDpi(kToolbarIconSize, dpi));
 }

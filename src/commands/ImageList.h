@@ -14,9 +14,9 @@ class ImageList {
 
   // Makes the empty list with a transparency mask; false when the system refuses.
   bool Create(int iconSize, int colourDepth);
-  // Loads the icon at the list's size and appends it. A missing or unreadable file still takes its
-  // position, as an empty image, so that every later icon stays where the buttons expect it; the
-  // result is then false.
+  // Loads the icon at the list's size and appends it: the file's image of that size, or its nearest
+  // larger one scaled down. A missing or unreadable file still takes its position, as an empty image,
+  // so that every later icon stays where the buttons expect it; the result is then false.
   bool AddFromFile(const std::wstring& path, const std::wstring& key);
 
   HIMAGELIST hIml() const { return list_.get(); }
@@ -35,7 +35,8 @@ class ImageList {
   std::vector<std::wstring> keys_;
 };
 
-// The 16 x 16 icons of the drop-downs and the 32 x 32 icons of the toolbar, from "Data\icons" in
-// `programFolder`. Without the files the lists hold empty images and everything else works as usual.
-ImageList BuildMenuImageList(const std::wstring& programFolder);
-ImageList BuildToolbarImageList(const std::wstring& programFolder);
+// The icons of the drop-downs (16 pixels at 96 DPI) and of the toolbar (32 pixels), at `dpi`, from
+// "Data\icons" in `programFolder`. Without the files the lists hold empty images and everything else
+// works as usual.
+ImageList BuildMenuImageList(const std::wstring& programFolder, int dpi);
+ImageList BuildToolbarImageList(const std::wstring& programFolder, int dpi);

@@ -1,64 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/core/IconDecoding.h"
+#include "support/IconFileBytes.h"
 
 namespace {
-void Put(std::vector<uint8_t>& bytes, uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-struct Entry {
-  int size;
-  int bitsPerPixel;
-  std::vector<uint8_t> image;
-};
-
-// A 32-bit image as an .ico file stores it: header, colour rows from the bottom, mask rows from the bottom.
-std::vector<uint8_t> BitmapImage(int size, const std::vector<uint32_t>& topDownPixels,
-                                 const std::vector<bool>& topDownMask) {
-  std::vector<uint8_t> image;
-  Put(image, 40, 4);
-  Put(image, size, 4);
-  Put(image, 2 * size, 4);
-  Put(image, 1, 2);
-  Put(image, 32, 2);
-  for (int i = 0; i < 6; ++i) Put(image, 0, 4);
-  for (int row = size - 1; row >= 0; --row)
-    for (int column = 0; column < size; ++column) Put(image, topDownPixels[row * size + column], 4);
-  const int stride = (size + 31) / 32 * 4;
-  for (int row = size - 1; row >= 0; --row) {
-    std::vector<uint8_t> bits(stride, 0);
-    for (int column = 0; column < size; ++column)
-      if (topDownMask[row * size + column]) bits[column / 8] |= static_cast<uint8_t>(0x80 >> (column % 8));
-    image.insert(image.end(), bits.begin(), bits.end());
-  }
-  return image;
-}
-
-std::vector<uint8_t> IconFile(const std::vector<Entry>& entries, int type = 1) {
-  std::vector<uint8_t> file;
-  Put(file, 0, 2);
-  Put(file, type, 2);
-  Put(file, static_cast<uint32_t>(entries.size()), 2);
-  uint32_t offset = static_cast<uint32_t>(6 + 16 * entries.size());
-  for (const Entry& entry : entries) {
-    file.push_back(static_cast<uint8_t>(entry.size == 256 ? 0 : entry.size));
-    file.push_back(static_cast<uint8_t>(entry.size == 256 ? 0 : entry.size));
-    Put(file, 0, 2);
-    Put(file, 1, 2);
-    Put(file, entry.bitsPerPixel, 2);
-    Put(file, static_cast<uint32_t>(entry.image.size()), 4);
-    Put(file, offset, 4);
-    offset += static_cast<uint32_t>(entry.image.size());
-  }
-  for (const Entry& entry : entries) file.insert(file.end(), entry.image.begin(), entry.image.end());
-  return file;
-}
-
 const std::vector<uint32_t> kPixels3{0xFF112233, 0x00000000, 0x80FF4020, 0xFF0000FF, 0xFFFFFFFF,
                                      0x00ABCDEF, 0x10203040, 0xFF00FF00, 0xFFFF0000};
 const std::vector<bool> kMask3{false, true, false, false, false, true, false, false, false};
@@ -67,7 +17,8 @@ const std::vector<bool> kMask3{false, true, false, false, false, true, false, fa
 TEST(IconDecoding, ReadsTheImageOfTheAskedSizeTopRowFirstWithItsMask) {
   const std::vector<uint32_t> pixels2{1, 2, 3, 4};
   const std::vector<bool> mask2{true, false, false, true};
-  const auto file = IconFile({{2, 32, BitmapImage(2, pixels2, mask2)}, {3, 32, BitmapImage(3, kPixels3, kMask3)}});
+  const auto file =
+      IconFileBytes({{2, 32, IconBitmapBytes(2, pixels2, mask2)}, {3, 32, IconBitmapBytes(3, kPixels3, kMask3)}});
   const auto three = DecodeIconImage(file, 3);
   ASSERT_TRUE(three);
   EXPECT_EQ(three->size, 3);
@@ -80,7 +31,7 @@ TEST(IconDecoding, ReadsTheImageOfTheAskedSizeTopRowFirstWithItsMask) {
 }
 
 TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
-  const std::vector<uint8_t> image3 = BitmapImage(3, kPixels3, kMask3);
+  const std::vector<uint8_t> image3 = IconBitmapBytes(3, kPixels3, kMask3);
   std::vector<uint8_t> png = image3;
   const std::string signature = "\x89PNG\r\n\x1a\n";
   std::copy(signature.begin(), signature.end(), png.begin());
@@ -88,19 +39,23 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
   eightBit[14] = 8;
   std::vector<uint8_t> compressed = image3;
   compressed[16] = 3;
-  const auto whole = IconFile({{3, 32, image3}});
+  const auto whole = IconFileBytes({{3, 32, image3}});
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
   };
   const Case cases[] = {
       {"empty file", {}},
-      {"no image of that size", IconFile({{4, 32, BitmapImage(4, std::vector<uint32_t>(16), std::vector<bool>(16))}})},
-      {"only an 8-bit image listed", IconFile({{3, 8, image3}})},
-      {"a PNG image", IconFile({{3, 32, png}})},
-      {"bitmap of 8 bits behind a 32-bit entry", IconFile({{3, 32, eightBit}})},
-      {"compressed bitmap", IconFile({{3, 32, compressed}})},
-      {"a cursor file", IconFile({{3, 32, image3}}, 2)},
+      {"only a smaller image",
+       IconFileBytes({{2, 32, IconBitmapBytes(2, std::vector<uint32_t>(4), std::vector<bool>(4))}})},
+      {"the nearest larger image has 8 bits",
+       IconFileBytes({{4, 8, IconBitmapBytes(4, std::vector<uint32_t>(16), std::vector<bool>(16))},
+                      {8, 32, IconBitmapBytes(8, std::vector<uint32_t>(64), std::vector<bool>(64))}})},
+      {"only an 8-bit image listed", IconFileBytes({{3, 8, image3}})},
+      {"a PNG image", IconFileBytes({{3, 32, png}})},
+      {"bitmap of 8 bits behind a 32-bit entry", IconFileBytes({{3, 32, eightBit}})},
+      {"compressed bitmap", IconFileBytes({{3, 32, compressed}})},
+      {"a cursor file", IconFileBytes({{3, 32, image3}}, 2)},
       {"image cut short", std::vector<uint8_t>(whole.begin(), whole.end() - 1)},
       {"directory cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + 12)},
   };
@@ -117,4 +72,92 @@ TEST(IconDecoding, BlendsOverBlackOnlyAnImageWithAlpha) {
   const std::vector<uint32_t> before = opaque.pixels;
   BlendOverBlack(opaque);
   EXPECT_EQ(opaque.pixels, before);
+}
+
+TEST(IconDecoding, PicksTheExactSizeElseTheNearestLargerSquareImage) {
+  struct Case {
+    const char* what;
+    std::vector<IconEntry> entries;
+    int size;
+    std::optional<size_t> picked;
+  };
+  const Case cases[] = {
+      {"exact size among others", {{16, 16, 32}, {24, 24, 32}, {32, 32, 32}}, 24, 1},
+      {"exact size: the most colours", {{24, 24, 8}, {24, 24, 32}, {24, 24, 4}}, 24, 1},
+      {"exact size with fewer colours beats a larger one", {{48, 48, 32}, {24, 24, 8}}, 24, 1},
+      {"missing: the nearest larger", {{64, 64, 32}, {16, 16, 32}, {32, 32, 32}, {48, 48, 32}}, 28, 2},
+      {"missing: nearest larger, most colours", {{32, 32, 8}, {32, 32, 32}, {64, 64, 32}}, 28, 1},
+      {"not square: passed over", {{24, 48, 32}, {48, 24, 32}, {64, 64, 32}}, 24, 2},
+      {"256 pixels serve any size", {{256, 256, 32}}, 40, 0},
+      {"only smaller images", {{16, 16, 32}, {20, 20, 32}}, 24, std::nullopt},
+      {"no images", {}, 16, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PickIconEntry(c.entries, c.size), c.picked) << c.what;
+}
+
+TEST(IconDecoding, ScalesANearestLargerImageDownWhenTheSizeIsMissing) {
+  // 4 x 4: the left half opaque blue, the right half transparent.
+  std::vector<uint32_t> pixels(16);
+  std::vector<bool> mask(16);
+  for (int i = 0; i < 16; ++i) {
+    pixels[i] = i % 4 < 2 ? 0xFF0000FF : 0;
+    mask[i] = i % 4 >= 2;
+  }
+  const auto file =
+      IconFileBytes({{2, 8, IconBitmapBytes(2, {0, 0, 0, 0}, {true, true, true, true})},
+                     {8, 32, IconBitmapBytes(8, std::vector<uint32_t>(64, 0xFFFF0000), std::vector<bool>(64))},
+                     {4, 32, IconBitmapBytes(4, pixels, mask)}});
+  const auto three = DecodeIconImage(file, 3);
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->size, 3);
+  // Column 0 takes column 0 and a third of column 1 (all blue), column 1 two thirds of columns 1 and 2
+  // (half blue), column 2 the rest (clear).
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(three->pixels[row * 3 + 0], 0xFF0000FFu) << "row " << row;
+    EXPECT_EQ(three->pixels[row * 3 + 1], 0x800000FFu) << "row " << row;
+    EXPECT_EQ(three->pixels[row * 3 + 2], 0u) << "row " << row;
+    EXPECT_EQ(three->transparent[row * 3 + 0], false);
+    EXPECT_EQ(three->transparent[row * 3 + 1], false);
+    EXPECT_EQ(three->transparent[row * 3 + 2], true);
+  }
+}
+
+TEST(IconDecoding, ScalingDownWeighsColoursByOpacity) {
+  struct Case {
+    const char* what;
+    IconImage image;
+    int size;
+    std::vector<uint32_t> expected;
+    std::vector<bool> transparent;
+  };
+  const std::vector<bool> none(4, false);
+  const Case cases[] = {
+      {"one opaque pixel of four keeps its colour",
+       {2, {0xFFFF0000, 0, 0, 0}, {false, true, true, true}},
+       1,
+       {0x40FF0000},
+       {false}},
+      {"half-transparent pixels count half",
+       {2, {0x80FFFFFF, 0xFF000000, 0x80FFFFFF, 0xFF000000}, none},
+       1,
+       {0xC0555555},
+       {false}},
+      {"nothing reaches it: transparent", {2, {0, 0, 0, 0}, {true, true, true, true}}, 1, {0}, {true}},
+      {"an image without alpha is opaque through its mask",
+       {2, {0x00FFFFFF, 0x00000000, 0x00FFFFFF, 0x00123456}, {false, true, false, true}},
+       1,
+       {0x80FFFFFF},
+       {false}},
+      {"whole-pixel halving",
+       {4, std::vector<uint32_t>(16, 0xFF204060), std::vector<bool>(16)},
+       2,
+       std::vector<uint32_t>(4, 0xFF204060),
+       none},
+  };
+  for (const Case& c : cases) {
+    const IconImage scaled = ScaleDown(c.image, c.size);
+    EXPECT_EQ(scaled.size, c.size) << c.what;
+    EXPECT_EQ(scaled.pixels, c.expected) << c.what;
+    EXPECT_EQ(scaled.transparent, c.transparent) << c.what;
+  }
 }

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <cstdlib>
+
 #include "prefs/core/PreferenceNames.h"
 #include "win/MessageLoop.h"
 
@@ -76,4 +78,55 @@ bool PreferencesKeyExists() {
     return false;
   RegCloseKey(key);
   return true;
+}
+
+namespace {
+// Sets the screen's DPI that processes started from now on see, and puts the old value back.
+class LogPixelsOverride {
+ public:
+  explicit LogPixelsOverride(DWORD dpi) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                    nullptr);
+    DWORD size = sizeof(previous_);
+    hadPrevious_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_),
+                                    &size) == ERROR_SUCCESS;
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
+  }
+  ~LogPixelsOverride() {
+    if (hadPrevious_)
+      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_), sizeof(previous_));
+    else
+      RegDeleteValueW(key_, L"LogPixels");
+    RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  DWORD previous_ = 0;
+  bool hadPrevious_ = false;
+};
+}  // namespace
+
+DWORD RunTestsAtDpi(const std::wstring& filter, int dpi) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=" + filter;
+  DWORD exitCode = 1;
+  const LogPixelsOverride override(static_cast<DWORD>(dpi));
+  SetEnvironmentVariableW(L"FV_EXPECT_DPI", std::to_wstring(dpi).c_str());
+  STARTUPINFOW startup{sizeof(startup)};
+  PROCESS_INFORMATION child{};
+  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child)) {
+    if (WaitForSingleObject(child.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(child.hProcess, 1);
+    GetExitCodeProcess(child.hProcess, &exitCode);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+  }
+  SetEnvironmentVariableW(L"FV_EXPECT_DPI", nullptr);
+  return exitCode;
+}
+
+int ExpectedDpi() {
+  const char* expected = std::getenv("FV_EXPECT_DPI");
+  return expected ? std::atoi(expected) : 96;
 }

@@ -55,6 +55,13 @@ std::vector<HWND> ThreadWindows();
 // A child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);
 
+// Runs the tests of `filter` in a new process of this test program that sees the screen at `dpi`
+// (the process reads the DPI from the registry when it starts); they find it in FV_EXPECT_DPI, and read
+// 96 without it. Gives the process's exit code: 0 when they passed.
+DWORD RunTestsAtDpi(const std::wstring& filter, int dpi);
+// The DPI a test run by RunTestsAtDpi is to see.
+int ExpectedDpi();
+
 // Raw registry access for tests, bypassing the store under test.
 void SetRawValue(const std::wstring& name, DWORD type, const void* data, DWORD bytes);
 void SetRawText(const std::wstring& name, const std::wstring& text);

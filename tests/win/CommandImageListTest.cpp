@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "commands/ImageList.h"
 #include "commands/core/CommandCatalogue.h"
+#include "support/IconFileBytes.h"
 #include "win/ProgramFolder.h"
 
 namespace {
@@ -43,6 +46,7 @@ class IconFolder {
     CreateDirectoryW(path_.c_str(), nullptr);
   }
   ~IconFolder() {
+    for (const std::wstring& file : written_) DeleteFileW(file.c_str());
     for (const auto* files : {&kMenuIconFiles, &kToolbarIconFiles})
       for (const IconFile& file : *files) DeleteFileW((path_ + file.relativePath).c_str());
     for (const wchar_t* folder : {L"\\Data\\icons\\menu", L"\\Data\\icons\\toolbar", L"\\Data\\icons", L"\\Data", L""})
@@ -61,23 +65,38 @@ class IconFolder {
       }
     }
   }
+  // A file of the test's own in the folder; gives its full path.
+  std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) {
+    const std::wstring file = path_ + L"\\" + name;
+    const HANDLE handle =
+        CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    if (handle != INVALID_HANDLE_VALUE) {
+      WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+      CloseHandle(handle);
+    }
+    EXPECT_EQ(written, bytes.size()) << "could not write the test's icon file";
+    written_.push_back(file);
+    return file;
+  }
   const std::wstring& path() const { return path_; }
 
  private:
   std::wstring path_;
+  std::vector<std::wstring> written_;
 };
 
+// The icon sides at the usual DPIs: 100, 125, 150 and 200 per cent.
+struct DpiSizes {
+  int dpi, menu, toolbar;
+};
+constexpr DpiSizes kDpis[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}, {192, 32, 64}};
+
 TEST(CommandImageLists, HoldTheirSevenIconsInOrderWithTheirKeys) {
-  const ImageList menu = BuildMenuImageList(ProgramFolder());
-  const ImageList toolbar = BuildToolbarImageList(ProgramFolder());
-  EXPECT_EQ(menu.IconSize(), 16);
-  EXPECT_EQ(toolbar.IconSize(), 32);
+  const ImageList menu = BuildMenuImageList(ProgramFolder(), 96);
+  const ImageList toolbar = BuildToolbarImageList(ProgramFolder(), 96);
   for (const ImageList* list : {&menu, &toolbar}) {
     ASSERT_EQ(ImageList_GetImageCount(list->hIml()), 7);
-    int width = 0, height = 0;
-    ImageList_GetIconSize(list->hIml(), &width, &height);
-    EXPECT_EQ(width, list->IconSize());
-    EXPECT_EQ(height, list->IconSize());
     std::vector<std::vector<DWORD>> drawn;
     for (int i = 0; i < 7; ++i) {
       drawn.push_back(Pixels(*list, i));
@@ -91,51 +110,139 @@ TEST(CommandImageLists, HoldTheirSevenIconsInOrderWithTheirKeys) {
             (std::vector<std::wstring>{L"LOAD", L"SETTINGS", L"LICENSE", L"HOMEPAGE", L"MAIL", L"ABOUT", L"EXIT"}));
 }
 
-// The program reads its own icon files itself; each must look exactly as the system's loader makes it,
-// in a list with an alpha channel and in one without.
-TEST(CommandImageLists, DrawTheirIconsAsTheSystemLoaderDoes) {
-  for (const int depth : {24, 32}) {
-    for (const auto& [files, size] : {std::make_pair(&kMenuIconFiles, kMenuIconSize),
-                                      std::make_pair(&kToolbarIconFiles, kToolbarIconSize)}) {
-      ImageList ours, systems;
-      ASSERT_TRUE(ours.Create(size, depth));
-      ASSERT_TRUE(systems.Create(size, depth));
-      for (const IconFile& file : *files) {
-        const std::wstring path = ProgramFolder() + file.relativePath;
-        ASSERT_TRUE(ours.AddFromFile(path, file.imageKey));
-        const UniqueIcon icon(
-            static_cast<HICON>(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
-        ASSERT_TRUE(icon);
-        ASSERT_GE(ImageList_ReplaceIcon(systems.hIml(), -1, icon.get()), 0);
+void ExpectIconSize(const ImageList& list, int size) {
+  EXPECT_EQ(list.IconSize(), size);
+  int width = 0, height = 0;
+  ImageList_GetIconSize(list.hIml(), &width, &height);
+  EXPECT_EQ(width, size);
+  EXPECT_EQ(height, size);
+}
+
+// At every DPI each icon is the file's own image of that size: the program reads its icon files itself,
+// and each must look exactly as the system's loader makes it at that size, in a list with an alpha channel
+// and in one without.
+TEST(CommandImageLists, HoldAtEachDpiTheFilesImagesOfThatSize) {
+  for (const DpiSizes& at : kDpis) {
+    SCOPED_TRACE(at.dpi);
+    ExpectIconSize(BuildMenuImageList(ProgramFolder(), at.dpi), at.menu);
+    ExpectIconSize(BuildToolbarImageList(ProgramFolder(), at.dpi), at.toolbar);
+    for (const int depth : {24, 32}) {
+      for (const auto& [files, size] :
+           {std::make_pair(&kMenuIconFiles, at.menu), std::make_pair(&kToolbarIconFiles, at.toolbar)}) {
+        ImageList ours, systems;
+        ASSERT_TRUE(ours.Create(size, depth));
+        ASSERT_TRUE(systems.Create(size, depth));
+        for (const IconFile& file : *files) {
+          const std::wstring path = ProgramFolder() + file.relativePath;
+          ASSERT_TRUE(ours.AddFromFile(path, file.imageKey));
+          const UniqueIcon icon(
+              static_cast<HICON>(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+          ASSERT_TRUE(icon);
+          ASSERT_GE(ImageList_ReplaceIcon(systems.hIml(), -1, icon.get()), 0);
+        }
+        for (int i = 0; i < 7; ++i) {
+          const std::vector<DWORD> drawn = Pixels(ours, i);
+          EXPECT_FALSE(IsBlank(drawn)) << "depth " << depth << ", size " << size << ", icon " << i;
+          EXPECT_EQ(drawn, Pixels(systems, i)) << "depth " << depth << ", size " << size << ", icon " << i;
+        }
       }
-      for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(Pixels(ours, i), Pixels(systems, i)) << "depth " << depth << ", size " << size << ", icon " << i;
     }
   }
 }
 
-TEST(CommandImageLists, AMissingIconKeepsItsPlaceSoTheOthersKeepTheirs) {
-  const ImageList installed = BuildMenuImageList(ProgramFolder());
-  const ImageList installedToolbar = BuildToolbarImageList(ProgramFolder());
+TEST(CommandImageLists, AMissingIconKeepsItsPlaceSoTheOthersKeepTheirsAtEveryDpi) {
   IconFolder folder;
   folder.CopyAllBut(L"Settings.ico");
-  const ImageList menu = BuildMenuImageList(folder.path());
-  const ImageList toolbar = BuildToolbarImageList(folder.path());
-  ASSERT_EQ(ImageList_GetImageCount(menu.hIml()), 7);
-  ASSERT_EQ(ImageList_GetImageCount(toolbar.hIml()), 7);
-  EXPECT_TRUE(IsBlank(Pixels(menu, 2)));
-  EXPECT_TRUE(IsBlank(Pixels(toolbar, 1)));
-  for (int i : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(Pixels(menu, i), Pixels(installed, i)) << "menu icon " << i;
-  for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(Pixels(toolbar, i), Pixels(installedToolbar, i)) << "toolbar icon " << i;
+  for (const DpiSizes& at : kDpis) {
+    SCOPED_TRACE(at.dpi);
+    const ImageList installed = BuildMenuImageList(ProgramFolder(), at.dpi);
+    const ImageList installedToolbar = BuildToolbarImageList(ProgramFolder(), at.dpi);
+    const ImageList menu = BuildMenuImageList(folder.path(), at.dpi);
+    const ImageList toolbar = BuildToolbarImageList(folder.path(), at.dpi);
+    ExpectIconSize(menu, at.menu);
+    ExpectIconSize(toolbar, at.toolbar);
+    ASSERT_EQ(ImageList_GetImageCount(menu.hIml()), 7);
+    ASSERT_EQ(ImageList_GetImageCount(toolbar.hIml()), 7);
+    EXPECT_TRUE(IsBlank(Pixels(menu, 2)));
+    EXPECT_TRUE(IsBlank(Pixels(toolbar, 1)));
+    for (int i : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(Pixels(menu, i), Pixels(installed, i)) << "menu icon " << i;
+    for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(Pixels(toolbar, i), Pixels(installedToolbar, i)) << "toolbar icon " << i;
+  }
 }
 
 TEST(CommandImageLists, WithoutTheFoldersEveryPositionIsAnEmptyImage) {
   const IconFolder empty;
-  for (const ImageList& list : {BuildMenuImageList(empty.path()), BuildToolbarImageList(empty.path())}) {
-    ASSERT_EQ(ImageList_GetImageCount(list.hIml()), 7);
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(IsBlank(Pixels(list, i))) << "icon " << i;
-    EXPECT_EQ(list.Keys().size(), 7u);
+  for (const DpiSizes& at : {kDpis[0], kDpis[2]}) {
+    SCOPED_TRACE(at.dpi);
+    for (const ImageList& list :
+         {BuildMenuImageList(empty.path(), at.dpi), BuildToolbarImageList(empty.path(), at.dpi)}) {
+      ASSERT_EQ(ImageList_GetImageCount(list.hIml()), 7);
+      for (int i = 0; i < 7; ++i) EXPECT_TRUE(IsBlank(Pixels(list, i))) << "icon " << i;
+      EXPECT_EQ(list.Keys().size(), 7u);
+    }
   }
+}
+
+// 64 x 64 images for a file that lacks the size asked for; a smaller decoy that must not be enlarged.
+std::vector<uint8_t> IconFileOf64(const std::function<uint32_t(int x, int y)>& pixel) {
+  std::vector<uint32_t> pixels(64 * 64);
+  std::vector<bool> mask(64 * 64);
+  for (int i = 0; i < 64 * 64; ++i) {
+    pixels[i] = pixel(i % 64, i / 64);
+    mask[i] = (pixels[i] >> 24) == 0;
+  }
+  const std::vector<uint32_t> decoy(16 * 16, 0xFF00FF00);
+  return IconFileBytes({{16, 32, IconBitmapBytes(16, decoy, std::vector<bool>(decoy.size()))},
+                        {64, 32, IconBitmapBytes(64, pixels, mask)}});
+}
+
+bool Near(DWORD pixel, DWORD expected) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 1)
+      return false;
+  return true;
+}
+
+TEST(CommandImageLists, AMissingSizeIsTheNearestLargerImageScaledDownSmoothly) {
+  IconFolder folder;
+  struct Case {
+    const char* what;
+    std::function<uint32_t(int, int)> pixel;
+    int size;
+    // Drawn over white, at column x.
+    std::function<DWORD(int x)> expected;
+  };
+  const Case cases[] = {
+      {"black and white squares average to grey", [](int x, int y) { return (x + y) % 2 ? 0xFF000000u : 0xFFFFFFFFu; },
+       32, [](int) -> DWORD { return 0x808080; }},
+      {"transparent squares lend no colour", [](int x, int y) { return (x + y) % 2 ? 0xFFFF0000u : 0x0000FF00u; }, 32,
+       [](int) -> DWORD { return 0xFF7F7F; }},
+      {"edges fall on whole pixels", [](int x, int) { return x < 32 ? 0xFF0000FFu : 0u; }, 40,
+       [](int x) -> DWORD { return x < 20 ? 0x0000FF : 0xFFFFFF; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring path = folder.Write(L"scaled.ico", IconFileOf64(c.pixel));
+    ImageList list;
+    ASSERT_TRUE(list.Create(c.size, 32));
+    ASSERT_TRUE(list.AddFromFile(path, L"SCALED"));
+    const std::vector<DWORD> drawn = Pixels(list, 0);
+    int wrong = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) wrong += Near(drawn[i], c.expected(static_cast<int>(i) % c.size)) ? 0 : 1;
+    EXPECT_EQ(wrong, 0) << "first pixel " << std::hex << drawn[0];
+  }
+}
+
+TEST(CommandImageLists, AFileWithOnlySmallerImagesIsLeftToTheSystemLoader) {
+  IconFolder folder;
+  const std::vector<uint32_t> red(16 * 16, 0xFFFF0000);
+  const std::wstring path =
+      folder.Write(L"small.ico", IconFileBytes({{16, 32, IconBitmapBytes(16, red, std::vector<bool>(red.size()))}}));
+  ImageList list;
+  ASSERT_TRUE(list.Create(48, 32));
+  EXPECT_TRUE(list.AddFromFile(path, L"SMALL"));
+  const std::vector<DWORD> drawn = Pixels(list, 0);
+  EXPECT_EQ(drawn[24 * 48 + 24], 0xFF0000u) << "enlarged to fill the list's size";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/frmMain.h"
@@ -39,8 +38,7 @@ std::string Describe(const RECT& r) {
 
 // Runs at 96 DPI in the suite, and at 144 DPI in a child process started by the test below.
 TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
-  const char* expected = std::getenv("FV_EXPECT_DPI");
-  const int dpi = expected ? std::atoi(expected) : 96;
+  const int dpi = ExpectedDpi();
   frmMain window;
   window.Create();
   ASSERT_EQ(DpiForWindow(window.hwnd()), dpi);
@@ -55,48 +53,9 @@ TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   }
 }
 
-class LogPixelsOverride {
- public:
-  explicit LogPixelsOverride(DWORD dpi) {
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                    nullptr);
-    DWORD size = sizeof(previous_);
-    hadPrevious_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_),
-                                    &size) == ERROR_SUCCESS;
-    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
-  }
-  ~LogPixelsOverride() {
-    if (hadPrevious_)
-      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_), sizeof(previous_));
-    else
-      RegDeleteValueW(key_, L"LogPixels");
-    RegCloseKey(key_);
-  }
-
- private:
-  HKEY key_ = nullptr;
-  DWORD previous_ = 0;
-  bool hadPrevious_ = false;
-};
-
 TEST(MainFrame, EverythingIsOneAndAHalfTimesAsLargeAt144Dpi) {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=MainFrame.ControlsStandWhereDesignedAtTheWindowsDpi";
-  DWORD exitCode = 1;
-  {
-    LogPixelsOverride dpi(144);
-    SetEnvironmentVariableW(L"FV_EXPECT_DPI", L"144");
-    STARTUPINFOW startup{sizeof(startup)};
-    PROCESS_INFORMATION child{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
-    WaitForSingleObject(child.hProcess, 60000);
-    GetExitCodeProcess(child.hProcess, &exitCode);
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
-    SetEnvironmentVariableW(L"FV_EXPECT_DPI", nullptr);
-  }
-  EXPECT_EQ(exitCode, 0u) << "the layout check at 144 DPI failed (its output is above)";
+  EXPECT_EQ(RunTestsAtDpi(L"MainFrame.ControlsStandWhereDesignedAtTheWindowsDpi", 144), 0u)
+      << "the layout check at 144 DPI failed (its output is above)";
 }
 
 TEST(MainFrame, FixedBorderWithMinimiseButNoMaximiseBox) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/frmMain.h"
+#include "commands/core/CommandCatalogue.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "win/Dpi.h"
 
 namespace {
 
@@ -79,6 +81,86 @@ TEST_F(MainWindowKeyboard, TheMenuBarKeepsNoFocusAfterTheWindowWasLeftInKeyboard
   PressKeys({VK_DOWN});
   PumpMessagesFor(100);
   EXPECT_EQ(SelectedFont(), 1) << "the arrow keys move the list";
+}
+
+HIMAGELIST ToolbarImages(frmMain& window) {
+  return reinterpret_cast<HIMAGELIST>(SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_GETIMAGELIST, 0, 0));
+}
+
+int IconSide(HIMAGELIST images) {
+  int width = 0, height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  return width == height ? width : -1;
+}
+
+// The place a drop-down keeps for an item's icon.
+int MenuIconSize(frmMain& window) {
+  MEASUREITEMSTRUCT item{ODT_MENU};
+  item.itemID = 1;
+  SendMessageW(window.CommandBar(0).hwnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&item));
+  return item.itemWidth == item.itemHeight ? static_cast<int>(item.itemWidth) : -1;
+}
+
+// The "Загрузить" button: its icon and caption side by side.
+RECT LoadButtonRect(frmMain& window) {
+  RECT button{};
+  SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&button));
+  return button;
+}
+
+// The icon sides and the toolbar's button height at each DPI; at 96 DPI they are those the program has
+// always had.
+struct DpiLook {
+  int dpi, menuIcon, toolbarIcon, buttonHeight;
+};
+constexpr DpiLook kLooks[] = {{96, 16, 32, 38}, {120, 20, 40, 46}, {144, 24, 48, 54}, {192, 32, 64, 70}};
+
+void ExpectIconsFor(frmMain& window, int dpi) {
+  const DpiLook* look = nullptr;
+  for (const DpiLook& l : kLooks) look = l.dpi == dpi ? &l : look;
+  ASSERT_NE(look, nullptr) << dpi;
+  SCOPED_TRACE(dpi);
+  EXPECT_EQ(MenuIconSize(window), look->menuIcon);
+  EXPECT_EQ(IconSide(ToolbarImages(window)), look->toolbarIcon);
+  EXPECT_EQ(ImageList_GetImageCount(ToolbarImages(window)), 7);
+  EXPECT_EQ(SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_BUTTONCOUNT, 0, 0), 10);
+  const RECT button = LoadButtonRect(window);
+  EXPECT_EQ(button.bottom - button.top, look->buttonHeight);
+}
+
+// Runs at 96 DPI in the suite, and at the other DPIs in child processes started by the test below: the
+// whole window is laid out for the DPI.
+TEST(MainWindowCommandBars, IconsAndToolbarButtonsAreSizedForTheDpi) {
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  frmMain window;
+  window.Load();
+  ASSERT_EQ(DpiForWindow(window.hwnd()), ExpectedDpi());
+  ExpectIconsFor(window, ExpectedDpi());
+  RECT toolbar;
+  GetClientRect(window.CommandBar(1).ToolbarWindow(), &toolbar);
+  EXPECT_LE(LoadButtonRect(window).bottom, toolbar.bottom) << "the buttons fit on the toolbar";
+}
+
+TEST(MainWindowCommandBars, IconsAndToolbarButtonsAreSizedForTheDpiAt120_144And192Dpi) {
+  for (const int dpi : {120, 144, 192})
+    EXPECT_EQ(RunTestsAtDpi(L"MainWindowCommandBars.IconsAndToolbarButtonsAreSizedForTheDpi", dpi), 0u)
+        << "the check at " << dpi << " DPI failed (its output is above)";
+}
+
+// The window stays laid out at the screen's DPI here (the test only tells it of another), so only the
+// icons and buttons are looked at.
+TEST(MainWindowCommandBars, IconsAreMadeAgainWhenTheWindowMovesToAnotherDpi) {
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  frmMain window;
+  window.Load();
+  for (const int dpi : {144, 192, 96}) {
+    RECT suggested;
+    GetWindowRect(window.hwnd(), &suggested);
+    SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ExpectIconsFor(window, dpi);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/core/CommandModel.h"
+#include "core/Twips.h"
 
 // One row of the command table: every menu item and toolbar button, in the order of definition,
 // which is also their order on their bars.
@@ -38,9 +39,14 @@ struct IconFile {
   const wchar_t* imageKey;
 };
 
+// The icons' sides at 96 DPI; a window at another DPI shows them that many times larger (24 and 48
+// pixels at 144 DPI).
+inline constexpr int kMenuIconSize = 16;
+inline constexpr int kToolbarIconSize = 32;
+constexpr int IconSizeAtDpi(int sizeAt96Dpi, int dpi) { return (sizeAt96Dpi * dpi + kDefaultDpi / 2) / kDefaultDpi; }
+
 // Positions in these lists are the icon numbers of the buttons; the settings icons are loaded
 // although no button shows them, so they hold their places.
-inline constexpr int kMenuIconSize = 16;
 inline constexpr std::array<IconFile, 7> kMenuIconFiles{{
     {L"\\Data\\icons\\menu\\Load_fonts.ico", L"LOAD"},
     {L"\\Data\\icons\\menu\\Exit.ico", L"EXIT"},
@@ -51,7 +57,6 @@ inline constexpr std::array<IconFile, 7> kMenuIconFiles{{
     {L"\\Data\\icons\\menu\\About.ico", L"ABOUT"},
 }};
 
-inline constexpr int kToolbarIconSize = 32;
 inline constexpr std::array<IconFile, 7> kToolbarIconFiles{{
     {L"\\Data\\icons\\toolbar\\Load_fonts.ico", L"LOAD"},
     {L"\\Data\\icons\\toolbar\\Settings.ico", L"SETTINGS"},

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -11,9 +12,28 @@ struct IconImage {
   std::vector<bool> transparent;
 };
 
-// The 32-bit image of exactly `size` pixels that the file holds. Anything else (another size, fewer
-// colours, a PNG image, a damaged file) gives nothing, and is left to the system's icon loader.
+// An image as the file's directory lists it.
+struct IconEntry {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+};
+
+// The entry to draw an icon of `size` pixels from: a square one of exactly that size (the one with most
+// colours when there are several), otherwise the smallest larger square one, to be scaled down. Nothing
+// when every square image is smaller.
+std::optional<size_t> PickIconEntry(const std::vector<IconEntry>& entries, int size);
+
+// The icon of `size` pixels from the entry PickIconEntry chooses, when that is a plain 32-bit image:
+// as it is at that size, scaled down from a larger one otherwise. Anything else (fewer colours, a PNG
+// image, only smaller images, a damaged file) gives nothing, and is left to the system's icon loader.
 std::optional<IconImage> DecodeIconImage(const std::vector<uint8_t>& file, int size);
+
+// `image` made `size` pixels square (no larger than it was): each new pixel is the mean of the part of
+// the image it covers, weighted by area and by opacity, so that transparent pixels lend no colour. An
+// image without any alpha counts as opaque where its mask is. A pixel is transparent where nothing of
+// the image reaches it.
+IconImage ScaleDown(const IconImage& image, int size);
 
 // The colours as they are drawn over black: what an image list without an alpha channel keeps of a
 // semi-transparent pixel.

@@ -1,0 +1,62 @@
+#pragma once
+// .ico files made in memory, for the tests of the program's own icon reading; no windows needed.
+#include <cstdint>
+#include <vector>
+
+namespace icon_file_bytes {
+inline void Put(std::vector<uint8_t>& bytes, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+}  // namespace icon_file_bytes
+
+// One image of the file as its directory lists it, and its bytes.
+struct IconFileEntry {
+  int size;
+  int bitsPerPixel;
+  std::vector<uint8_t> image;
+};
+
+// A 32-bit image as an .ico file stores it: header, colour rows from the bottom, mask rows from the bottom.
+inline std::vector<uint8_t> IconBitmapBytes(int size, const std::vector<uint32_t>& topDownPixels,
+                                            const std::vector<bool>& topDownMask) {
+  using icon_file_bytes::Put;
+  std::vector<uint8_t> image;
+  Put(image, 40, 4);
+  Put(image, size, 4);
+  Put(image, 2 * size, 4);
+  Put(image, 1, 2);
+  Put(image, 32, 2);
+  for (int i = 0; i < 6; ++i) Put(image, 0, 4);
+  for (int row = size - 1; row >= 0; --row)
+    for (int column = 0; column < size; ++column) Put(image, topDownPixels[row * size + column], 4);
+  const int stride = (size + 31) / 32 * 4;
+  for (int row = size - 1; row >= 0; --row) {
+    std::vector<uint8_t> bits(stride, 0);
+    for (int column = 0; column < size; ++column)
+      if (topDownMask[row * size + column]) bits[column / 8] |= static_cast<uint8_t>(0x80 >> (column % 8));
+    image.insert(image.end(), bits.begin(), bits.end());
+  }
+  return image;
+}
+
+// The directory, then the images in the order given; `type` 2 makes a cursor file.
+inline std::vector<uint8_t> IconFileBytes(const std::vector<IconFileEntry>& entries, int type = 1) {
+  using icon_file_bytes::Put;
+  std::vector<uint8_t> file;
+  Put(file, 0, 2);
+  Put(file, type, 2);
+  Put(file, static_cast<uint32_t>(entries.size()), 2);
+  uint32_t offset = static_cast<uint32_t>(6 + 16 * entries.size());
+  for (const IconFileEntry& entry : entries) {
+    file.push_back(static_cast<uint8_t>(entry.size == 256 ? 0 : entry.size));
+    file.push_back(static_cast<uint8_t>(entry.size == 256 ? 0 : entry.size));
+    Put(file, 0, 2);
+    Put(file, 1, 2);
+    Put(file, entry.bitsPerPixel, 2);
+    Put(file, static_cast<uint32_t>(entry.image.size()), 4);
+    Put(file, offset, 4);
+    offset += static_cast<uint32_t>(entry.image.size());
+  }
+  for (const IconFileEntry& entry : entries) file.insert(file.end(), entry.image.begin(), entry.image.end());
+  return file;
+}
