@@ -29,10 +29,9 @@ class CommandBarControl::Accessible : public AccessibleObject {
     long state = STATE_SYSTEM_FOCUSABLE;
     if (bar_.toolbar_->Buttons().Item(child).DropDown()) state |= STATE_SYSTEM_HASPOPUP;
     if (title == bar_.trackedTitle_) state |= STATE_SYSTEM_PRESSED | STATE_SYSTEM_EXPANDED;
-    // The one highlight is the keyboard's in keyboard mode and the mouse's otherwise; with a drop-down
-    // open the keyboard is in the drop-down.
+    // The one highlight is the mouse's outside keyboard mode.
     if (title == bar_.hotTitle_ && !bar_.keyboardMode_) state |= STATE_SYSTEM_HOTTRACKED;
-    if (title == bar_.hotTitle_ && bar_.keyboardMode_ && !bar_.IsTrackingDropDown()) state |= STATE_SYSTEM_FOCUSED;
+    if (title == bar_.KeyboardTitle()) state |= STATE_SYSTEM_FOCUSED;
     return state;
   }
 
@@ -53,11 +52,7 @@ class CommandBarControl::Accessible : public AccessibleObject {
 
   long ChildAt(POINT screen) const override { return bar_.TitleAtScreen(screen) + 1; }
 
-  long FocusedChild() const override {
-    const bool titleHasKeyboard = bar_.keyboardMode_ && bar_.hotTitle_ >= 0 && !bar_.IsTrackingDropDown() &&
-                                  GetFocus() == bar_.hwnd();
-    return titleHasKeyboard ? bar_.hotTitle_ + 1 : CHILDID_SELF;
-  }
+  long FocusedChild() const override { return bar_.KeyboardTitle() + 1; }
 
  private:
   static int Title(long child) { return static_cast<int>(child) - 1; }

@@ -16,7 +16,8 @@ using ButtonClickHandler = std::function<void(int index, const Button& button)>;
 
 // A menu bar or toolbar showing one bar of buttons. As the window's menu bar (MainMenu) it draws the
 // bar's titles itself and opens their bars as native popup menus; otherwise a standard toolbar shows
-// the bar's buttons. All controls of a window share one button list and one bar list.
+// the bar's buttons. All controls of a window share one button list and one bar list. The menu bar
+// also tells screen readers and automation about its titles (CommandBarAccessible.cpp).
 class CommandBarControl : public Panel {
  public:
   CommandBarControl();
@@ -81,6 +82,8 @@ class CommandBarControl : public Panel {
   void EnterKeyboardMode();
   void LeaveKeyboardMode();
   void SetKeyboardMode(bool on);
+  // The title with the keyboard highlight in keyboard mode, or -1; none while a drop-down has the keyboard.
+  int KeyboardTitle() const;
   void AnnounceKeyboardTitle() const;
   void ReturnFocus();
   bool OnMenuBarKey(UINT key);

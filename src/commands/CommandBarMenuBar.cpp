@@ -271,9 +271,10 @@ void CommandBarControl::SetKeyboardMode(bool on) {
   NotifyWinEvent(on ? EVENT_SYSTEM_MENUSTART : EVENT_SYSTEM_MENUEND, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
+int CommandBarControl::KeyboardTitle() const { return keyboardMode_ && !IsTrackingDropDown() ? hotTitle_ : -1; }
+
 void CommandBarControl::AnnounceKeyboardTitle() const {
-  if (keyboardMode_ && hotTitle_ >= 0 && !IsTrackingDropDown())
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd(), OBJID_CLIENT, hotTitle_ + 1);
+  if (KeyboardTitle() >= 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd(), OBJID_CLIENT, KeyboardTitle() + 1);
 }
 
 void CommandBarControl::ReturnFocus() {

@@ -122,9 +122,7 @@ HRESULT AccessibleObject::AnswerText(const VARIANT& child, BSTR* text, OwnText o
   });
 }
 
-HRESULT AccessibleObject::AnswerNumber(const VARIANT& child, VARIANT* number,
-                                       long (AccessibleObject::*own)(long) const,
-                                       HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, VARIANT*)) {
+HRESULT AccessibleObject::AnswerNumber(const VARIANT& child, VARIANT* number, OwnNumber own, StandardNumber standard) {
   return Guarded([&]() -> HRESULT {
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
     if (!number) return E_POINTER;

@@ -63,9 +63,6 @@ class AccessibleObject : public IAccessible {
   explicit AccessibleObject(HWND window);
   virtual ~AccessibleObject();
 
-  HWND window() const { return window_; }
-  bool Connected() const { return window_ && standard_; }
-
   // False for a window whose children are its child windows, as the standard object knows them.
   virtual bool HasOwnParts() const { return true; }
   // What the control says; `child` is 1 to ChildCount(), or CHILDID_SELF for the control itself. An
@@ -86,14 +83,17 @@ class AccessibleObject : public IAccessible {
   virtual long FocusedChild() const { return CHILDID_SELF; }
 
  private:
+  bool Connected() const { return window_ && standard_; }
   // CHILDID_SELF or a part's number, or -1 for anything else.
   long ChildOf(const VARIANT& child) const;
   using OwnText = std::wstring (AccessibleObject::*)(long) const;
   using StandardText = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
   // The control's text when it has one, else the standard object's for the control itself.
   HRESULT AnswerText(const VARIANT& child, BSTR* text, OwnText own, StandardText standard);
-  HRESULT AnswerNumber(const VARIANT& child, VARIANT* number, long (AccessibleObject::*own)(long) const,
-                       HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, VARIANT*));
+  using OwnNumber = long (AccessibleObject::*)(long) const;
+  using StandardNumber = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
+  // The control's number, or for the control itself when that is 0, the standard object's.
+  HRESULT AnswerNumber(const VARIANT& child, VARIANT* number, OwnNumber own, StandardNumber standard);
 
   LONG references_ = 1;
   HWND window_;

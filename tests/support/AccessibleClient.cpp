@@ -40,37 +40,24 @@ AccessibleView::~AccessibleView() {
   if (object_) object_->Release();
 }
 
-long AccessibleView::Role(long child) {
-  VARIANT role;
-  VariantInit(&role);
-  last = object_->get_accRole(Child(child), &role);
-  return NumberOf(role);
-}
-
-std::wstring AccessibleView::Name(long child) {
+std::wstring AccessibleView::Text(TextGetter get, long child) {
   BSTR text = nullptr;
-  last = object_->get_accName(Child(child), &text);
+  last = (object_->*get)(Child(child), &text);
   return Take(text);
 }
 
-std::wstring AccessibleView::Value(long child) {
-  BSTR text = nullptr;
-  last = object_->get_accValue(Child(child), &text);
-  return Take(text);
+long AccessibleView::Number(NumberGetter get, long child) {
+  VARIANT number;
+  VariantInit(&number);
+  last = (object_->*get)(Child(child), &number);
+  return NumberOf(number);
 }
 
-long AccessibleView::State(long child) {
-  VARIANT state;
-  VariantInit(&state);
-  last = object_->get_accState(Child(child), &state);
-  return NumberOf(state);
-}
-
-std::wstring AccessibleView::DefaultAction(long child) {
-  BSTR text = nullptr;
-  last = object_->get_accDefaultAction(Child(child), &text);
-  return Take(text);
-}
+long AccessibleView::Role(long child) { return Number(&IAccessible::get_accRole, child); }
+std::wstring AccessibleView::Name(long child) { return Text(&IAccessible::get_accName, child); }
+std::wstring AccessibleView::Value(long child) { return Text(&IAccessible::get_accValue, child); }
+long AccessibleView::State(long child) { return Number(&IAccessible::get_accState, child); }
+std::wstring AccessibleView::DefaultAction(long child) { return Text(&IAccessible::get_accDefaultAction, child); }
 
 RECT AccessibleView::Location(long child) {
   LONG left = 0, top = 0, width = 0, height = 0;

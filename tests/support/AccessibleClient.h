@@ -51,6 +51,11 @@ class AccessibleView {
   HRESULT last = S_OK;
 
  private:
+  using TextGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+  using NumberGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
+  std::wstring Text(TextGetter get, long child);
+  long Number(NumberGetter get, long child);
+
   IAccessible* object_ = nullptr;
 };
 
