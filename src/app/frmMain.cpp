@@ -108,13 +108,14 @@ void frmMain::CreateControls() {
   picLineToolBar_.Create(picToolBar_.hwnd(), IDB_LINE_SEPARATOR);
   picMain_.Create(hwnd(), kBackgroundColour, true);
 
+  // Each caption just before its control, which screen readers name after it; the tab order stays list, viewer.
   const HWND area = picMain_.hwnd();
   label6_ = CreateChild(L"STATIC", L"Список шрифтов:", SS_CENTER | SS_NOPREFIX, 0, area);
-  label1_ = CreateChild(L"STATIC", L"Просмотр:", SS_CENTER | SS_NOPREFIX, 0, area);
   lstFontName_ = CreateChild(L"LISTBOX", L"",
                              LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP |
                                  WS_CLIPSIBLINGS,
                              WS_EX_CLIENTEDGE, area, kFontListId);
+  label1_ = CreateChild(L"STATIC", L"Просмотр:", SS_CENTER | SS_NOPREFIX, 0, area);
   txtViewer_ = CreateChild(L"EDIT", L"",
                            ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
                            WS_EX_CLIENTEDGE, area, kViewerId);

@@ -13,6 +13,8 @@
 namespace {
 constexpr FontSpec kCommandBarFont{L"Tahoma", 8.25};
 
+bool ShowsCaption(const Button& button) { return button.ShowCaptionInToolbar() && !button.Caption().empty(); }
+
 TBBUTTON ToolbarButton(const Button& button, bool withIcons) {
   TBBUTTON item{};
   item.idCommand = button.Position();
@@ -22,10 +24,12 @@ TBBUTTON ToolbarButton(const Button& button, bool withIcons) {
     return item;
   }
   item.iBitmap = withIcons && button.Icon() >= 0 ? button.Icon() : I_IMAGENONE;
-  // Mixed buttons: only those marked show their caption beside the icon.
-  const bool caption = button.ShowCaptionInToolbar() && !button.Caption().empty();
+  // Mixed buttons: those marked show their caption beside the icon. The others carry their tool tip as
+  // a text that the bar does not draw but shows as the tip, so that screen readers can name them too.
+  const bool caption = ShowsCaption(button);
+  const std::wstring& text = caption ? button.Caption() : button.ToolTip();
   item.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | (caption ? BTNS_SHOWTEXT : 0);
-  item.iString = caption ? reinterpret_cast<INT_PTR>(button.Caption().c_str()) : -1;
+  item.iString = text.empty() ? -1 : reinterpret_cast<INT_PTR>(text.c_str());
   return item;
 }
 }  // namespace
@@ -117,8 +121,9 @@ void CommandBarControl::OnToolbarCommand(int position) {
 
 LRESULT CommandBarControl::OnNotify(const NMHDR& header) {
   if (header.hwndFrom == toolbarWindow_.get() && header.code == TBN_GETINFOTIPW) {
+    // Only the buttons that show their caption need telling; the others' tips are their hidden texts.
     auto& tip = reinterpret_cast<NMTBGETINFOTIPW&>(const_cast<NMHDR&>(header));
-    if (tip.iItem >= 1 && tip.iItem <= Buttons().Count())
+    if (tip.iItem >= 1 && tip.iItem <= Buttons().Count() && ShowsCaption(Buttons().Item(tip.iItem)))
       lstrcpynW(tip.pszText, Buttons().Item(tip.iItem).ToolTip().c_str(), tip.cchTextMax);
     return 0;
   }
@@ -185,8 +190,16 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       if (!keyboardMode_) ReturnFocus();
       return 0;
     case WM_KILLFOCUS:
-      keyboardMode_ = false;
+      SetKeyboardMode(false);
       if (!IsTrackingDropDown()) SetHot(-1);
+      break;
+    case WM_GETOBJECT:
+      return OnGetObject(wParam, lParam);
+    case kOpenTitleMessage:
+      OpenTitle(static_cast<int>(wParam));
+      return 0;
+    case WM_DESTROY:
+      accessible_.Disconnect();
       break;
     default:
       break;

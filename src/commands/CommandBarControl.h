@@ -6,6 +6,7 @@
 
 #include "commands/MenuToolTip.h"
 #include "commands/core/CommandModel.h"
+#include "win/Accessible.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
 
@@ -15,7 +16,8 @@ using ButtonClickHandler = std::function<void(int index, const Button& button)>;
 
 // A menu bar or toolbar showing one bar of buttons. As the window's menu bar (MainMenu) it draws the
 // bar's titles itself and opens their bars as native popup menus; otherwise a standard toolbar shows
-// the bar's buttons. All controls of a window share one button list and one bar list.
+// the bar's buttons. All controls of a window share one button list and one bar list. The menu bar
+// also tells screen readers and automation about its titles (CommandBarAccessible.cpp).
 class CommandBarControl : public Panel {
  public:
   CommandBarControl();
@@ -56,6 +58,7 @@ class CommandBarControl : public Panel {
 
  private:
   class MenuFilter;
+  class Accessible;
 
   void Rebuild();
   void LayOut();
@@ -64,6 +67,7 @@ class CommandBarControl : public Panel {
   void LayOutTitles();
   int TitleAt(POINT client) const;
   int TitleAtScreen(POINT screen) const;
+  const std::wstring& TitleCaption(int title) const;
   void SetHot(int title);
   bool MouseMovedTo(POINT screen);
 
@@ -77,11 +81,23 @@ class CommandBarControl : public Panel {
 
   void EnterKeyboardMode();
   void LeaveKeyboardMode();
+  void SetKeyboardMode(bool on);
+  // The title with the keyboard highlight in keyboard mode, or -1; none while a drop-down has the keyboard.
+  int KeyboardTitle() const;
+  void AnnounceKeyboardTitle() const;
   void ReturnFocus();
   bool OnMenuBarKey(UINT key);
 
   void OnToolbarCommand(int position);
   LRESULT OnNotify(const NMHDR& header);
+
+  // The menu bar as screen readers and automation see it.
+  LRESULT OnGetObject(WPARAM flags, LPARAM objectId);
+  // A title's drop-down, opened once the current message is done: asked for by an accessibility
+  // client, which must not wait for the menu to close.
+  void OpenTitleLater(int title);
+  void OpenTitle(int title);
+  static constexpr UINT kOpenTitleMessage = WM_APP + 1;
 
   int index_ = 0;
   CommandLists* lists_ = nullptr;
@@ -109,4 +125,5 @@ class CommandBarControl : public Panel {
   MenuToolTip menuToolTip_;
   bool keyboardMode_ = false;
   HWND focusBeforeKeyboardMode_ = nullptr;
+  AccessibleSlot accessible_;
 };

@@ -60,7 +60,7 @@ void CommandBarControl::Paint(HDC dc, const RECT& area) {
       FrameRect(dc, &title, GetSysColorBrush(COLOR_HIGHLIGHT));
     }
     SetTextColor(dc, text);
-    const std::wstring& caption = TitleText(toolbar_->Buttons().Item(index + 1));
+    const std::wstring& caption = TitleCaption(index);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &title,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
@@ -96,10 +96,15 @@ int CommandBarControl::TitleAtScreen(POINT screen) const {
   return TitleAt(screen);
 }
 
+const std::wstring& CommandBarControl::TitleCaption(int title) const {
+  return TitleText(toolbar_->Buttons().Item(title + 1));
+}
+
 void CommandBarControl::SetHot(int title) {
   if (title == hotTitle_) return;
   hotTitle_ = title;
   InvalidateRect(hwnd(), nullptr, TRUE);
+  AnnounceKeyboardTitle();
 }
 
 bool CommandBarControl::MouseMovedTo(POINT screen) {
@@ -123,7 +128,11 @@ void CommandBarControl::OpenDropDowns(int title, bool byKeyboard) {
   GetCursorPos(&cursor);
   SetHot(keyboardMode_ ? hotTitle_ : TitleAtScreen(cursor));
   InvalidateRect(hwnd(), nullptr, TRUE);
-  if (!chosen) return;
+  if (!chosen) {
+    // Back from a drop-down closed with Escape, the title has the keyboard again.
+    AnnounceKeyboardTitle();
+    return;
+  }
   LeaveKeyboardMode();
   ClickButton(*chosen);
 }
@@ -240,7 +249,7 @@ void CommandBarControl::ToggleKeyboardMode() {
 void CommandBarControl::EnterKeyboardMode() {
   if (!mainMenu_ || titleRects_.empty()) return;
   focusBeforeKeyboardMode_ = GetFocus();
-  keyboardMode_ = true;
+  SetKeyboardMode(true);
   SetFocus(hwnd());
   hotTitle_ = -1;
   SetHot(0);
@@ -248,9 +257,24 @@ void CommandBarControl::EnterKeyboardMode() {
 
 void CommandBarControl::LeaveKeyboardMode() {
   if (!keyboardMode_) return;
-  keyboardMode_ = false;
+  SetKeyboardMode(false);
   SetHot(-1);
   if (GetFocus() == hwnd()) ReturnFocus();
+}
+
+// Announced as a native menu bar announces it: the menu starts, each title that takes the keyboard
+// highlight takes the focus, the menu ends. The events name this window's client object, where
+// clients find the titles.
+void CommandBarControl::SetKeyboardMode(bool on) {
+  if (on == keyboardMode_) return;
+  keyboardMode_ = on;
+  NotifyWinEvent(on ? EVENT_SYSTEM_MENUSTART : EVENT_SYSTEM_MENUEND, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+int CommandBarControl::KeyboardTitle() const { return keyboardMode_ && !IsTrackingDropDown() ? hotTitle_ : -1; }
+
+void CommandBarControl::AnnounceKeyboardTitle() const {
+  if (KeyboardTitle() >= 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd(), OBJID_CLIENT, KeyboardTitle() + 1);
 }
 
 void CommandBarControl::ReturnFocus() {

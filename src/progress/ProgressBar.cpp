@@ -1,6 +1,7 @@
 #include "progress/ProgressBar.h"
 
 #include <chrono>
+#include <utility>
 
 #include "win/Dpi.h"
 #include "win/Drawing.h"
@@ -25,6 +26,19 @@ SIZE OuterSize(HWND window) {
   GetWindowRect(window, &outer);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
+
+// What screen readers see: a progress bar whose value is its rounded percentage.
+class ProgressBarAccessible : public AccessibleObject {
+ public:
+  explicit ProgressBarAccessible(const ProgressBar& bar) : AccessibleObject(bar.hwnd()), bar_(bar) {}
+
+ protected:
+  long Role(long) const override { return ROLE_SYSTEM_PROGRESSBAR; }
+  std::wstring Value(long) const override { return bar_.PercentageText(); }
+
+ private:
+  const ProgressBar& bar_;
+};
 }  // namespace
 
 const FontDescription ProgressBar::kDesignFont{L"Tahoma", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
@@ -71,6 +85,13 @@ void StatusStrip::Paint(HDC dc, const RECT& area) {
          SRCCOPY);
 }
 
+LRESULT StatusStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The strip covers the whole control: a client looking at it (from a point, say) finds the progress bar.
+  if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+    return SendMessageW(GetParent(hwnd()), message, wParam, lParam);
+  return Panel::HandleMessage(message, wParam, lParam);
+}
+
 void ProgressBar::Create(HWND parent, const RECT& place) {
   progress::ProgressProperties fresh;
   fresh.font = kDesignFont;
@@ -85,6 +106,7 @@ void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties&
   CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
   picStatus_.Create(hwnd());
   state_ = properties.state;
+  announcedPercentage_ = PercentageText();
   picStatus_.SetFont(properties.font);
   // Placing the control is what draws it the first time.
   MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
@@ -131,6 +153,10 @@ void ProgressBar::SetProgressColor(COLORREF colour) {
 
 std::wstring ProgressBar::Caption() const { return progress::Caption(state_, progress::ShownPercentage(state_)); }
 
+std::wstring ProgressBar::PercentageText() const {
+  return progress::PercentageLabel(progress::ShownPercentage(state_));
+}
+
 void ProgressBar::Resize(int width, int height) {
   // The strip is docked at the top: as wide as the control and, here, as high.
   MoveWindow(picStatus_.hwnd(), 0, 0, width, height, TRUE);
@@ -148,6 +174,7 @@ void ProgressBar::RefreshStatus() {
   if (redraw) {
     DrawStatus(next);
     drawn_ = next;
+    AnnounceValue();
   }
   const double now = NowMilliseconds();
   if (pacer_.ShouldRun(redraw, now)) {
@@ -200,8 +227,20 @@ void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
   picStatus_.Refresh();
 }
 
+void ProgressBar::AnnounceValue() {
+  std::wstring percentage = PercentageText();
+  if (percentage == announcedPercentage_) return;
+  announcedPercentage_ = std::move(percentage);
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+}
+
 LRESULT ProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_GETOBJECT:
+      return accessible_.Answer(hwnd(), wParam, lParam, [this] { return new ProgressBarAccessible(*this); });
+    case WM_DESTROY:
+      accessible_.Disconnect();
+      return 0;
     case WM_SIZE:
       // The first WM_SIZE comes while the control is created, before it has a strip.
       if (picStatus_.hwnd()) Resize(LOWORD(lParam), HIWORD(lParam));

@@ -6,6 +6,7 @@
 
 #include "progress/core/ProgressModel.h"
 #include "progress/core/PropertyBag.h"
+#include "win/Accessible.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
 #include "win/Window.h"
@@ -27,6 +28,9 @@ class StatusStrip : public Panel {
   HFONT fontHandle() const { return font_.get(); }
 
   void Paint(HDC dc, const RECT& area) override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   UniqueDC canvas_;
@@ -68,6 +72,8 @@ class ProgressBar : public Window {
   HWND picStatus() const { return picStatus_.hwnd(); }
   // The caption the current state shows.
   std::wstring Caption() const;
+  // The rounded percentage with its "%", as the caption shows it: the control's value for screen readers.
+  std::wstring PercentageText() const;
 
   // The design font of a new control's strip.
   static const FontDescription kDesignFont;
@@ -82,6 +88,8 @@ class ProgressBar : public Window {
   void RefreshStatus();
   progress::StripPicture ComposePicture() const;
   void DrawStatus(const progress::StripPicture& picture);
+  // Tells accessibility clients when the rounded percentage has changed.
+  void AnnounceValue();
 
   StatusStrip picStatus_;
   progress::ProgressState state_;
@@ -89,4 +97,6 @@ class ProgressBar : public Window {
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::optional<progress::StripPicture> drawn_;
   progress::MessagePassPacer pacer_;
+  std::wstring announcedPercentage_;
+  AccessibleSlot accessible_;
 };

@@ -106,6 +106,13 @@ LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       return 0;  // only the code that showed the window hides it
+    case WM_GETOBJECT:
+      // Without a caption, the window goes by its wait message.
+      return accessible_.Answer(hwnd(), wParam, lParam,
+                                [this] { return new NamedClientAccessible(hwnd(), kInfoText); });
+    case WM_DESTROY:
+      accessible_.Disconnect();
+      return 0;
     case WM_CTLCOLORSTATIC:
       // The wait message lies on the white frame.
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);

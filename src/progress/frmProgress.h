@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "progress/ProgressBar.h"
+#include "win/Accessible.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
 #include "win/Window.h"
@@ -47,4 +48,5 @@ class frmProgress : public Window {
   HWND lblInfo_ = nullptr;
   ProgressBar progressBar_;
   UniqueFont font_;
+  AccessibleSlot accessible_;
 };

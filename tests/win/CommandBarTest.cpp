@@ -191,7 +191,17 @@ TEST_F(CommandBarWindow, AClickOnAToolbarButtonRaisesButtonClickWithItsKey) {
   EXPECT_EQ(host.clicks, (Clicks{{1, L"TOOLBAR:LOAD"}, {1, L"TOOLBAR:ABOUT"}}));
 }
 
-TEST_F(CommandBarWindow, TheToolbarShowsItsTenButtonsWithTwoCaptions) {
+// The tip the bar's tool tip control would show for a button, asked for as that control asks.
+std::wstring ToolTipShownFor(HWND toolbar, int commandId) {
+  NMTTDISPINFOW info{};
+  info.hdr = {reinterpret_cast<HWND>(SendMessageW(toolbar, TB_GETTOOLTIPS, 0, 0)), static_cast<UINT_PTR>(commandId),
+              TTN_GETDISPINFOW};
+  info.lpszText = info.szText;
+  SendMessageW(toolbar, WM_NOTIFY, static_cast<WPARAM>(commandId), reinterpret_cast<LPARAM>(&info));
+  return info.lpszText && !IS_INTRESOURCE(info.lpszText) ? info.lpszText : L"";
+}
+
+TEST_F(CommandBarWindow, TheToolbarShowsItsTenButtonsWithTwoCaptionsAndNamesEachByItsText) {
   const HWND toolbar = host.toolbar.ToolbarWindow();
   ASSERT_EQ(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0), 10);
   const Bar& bar = host.lists.bars.Item(L"TOOLBAR");
@@ -210,21 +220,16 @@ TEST_F(CommandBarWindow, TheToolbarShowsItsTenButtonsWithTwoCaptions) {
         SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(item.idCommand), reinterpret_cast<LPARAM>(text));
     RECT rect{};
     SendMessageW(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&rect));
+    // Screen readers name a toolbar's button by its text: the caption, or else the hidden tool tip text.
+    EXPECT_EQ(std::wstring(text), button.ShowCaptionInToolbar() ? button.Caption() : button.ToolTip());
+    EXPECT_EQ(length, static_cast<LRESULT>(lstrlenW(text)));
+    EXPECT_EQ((item.fsStyle & BTNS_SHOWTEXT) != 0, button.ShowCaptionInToolbar());
     if (button.ShowCaptionInToolbar()) {
-      EXPECT_EQ(std::wstring(text), button.Caption());
       narrowestCaptioned = std::min<int>(narrowestCaptioned, rect.right - rect.left);
     } else {
-      EXPECT_LE(length, 0) << "no caption";
       widestBare = std::max<int>(widestBare, rect.right - rect.left);
     }
-    NMTBGETINFOTIPW tip{};
-    wchar_t tipText[INFOTIPSIZE] = {};
-    tip.hdr = {toolbar, 0, TBN_GETINFOTIPW};
-    tip.pszText = tipText;
-    tip.cchTextMax = INFOTIPSIZE;
-    tip.iItem = item.idCommand;
-    SendMessageW(host.toolbar.hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
-    EXPECT_EQ(std::wstring(tipText), button.ToolTip());
+    EXPECT_EQ(ToolTipShownFor(toolbar, item.idCommand), button.ToolTip());
   }
   EXPECT_EQ(bar.Buttons().Item(2).Caption(), L"Загрузить");
   EXPECT_EQ(bar.Buttons().Item(9).Caption(), L"Выход");
