@@ -13,6 +13,12 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: the program needs neither, and their installers would ask questions.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# The fonts that every Wine test sees, whatever else the machine has: these packages' faces (Latin,
+# Cyrillic, Greek, CJK, a variable face) and Wine's own (fonts-wine: Tahoma, the symbol faces, bitmap
+# faces), picked by name in tests/support/TestFonts.cpp.
+FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-wqy-microhei fonts-cantarell
+                       fonts-inter-variable)
+
 fv_install_missing() {
   local missing=() p
   for p in "${FV_PACKAGES[@]}" "$@"; do
@@ -73,6 +79,43 @@ fv_configure_and_build_in() {  # $1 = build folder, $2 = target triplet, then op
 
 fv_wine() { "$WINELOADER" "$@"; }
 
+# For unattended runs: a Wine process that crashes ends at once (exit code 5) instead of waiting in Wine's
+# crash debugger, which would hold it until a timeout.
+fv_without_crash_debugger() { export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"; }
+
+# Wine finds the Linux system's fonts through fontconfig. A configuration of our own, written into $1 with
+# its cache there, lists only the folders given after it; Wine's own fonts come from Wine's data folder and
+# stay. Any rejectfont patterns to leave out are read from standard input. Start the server after this:
+# a running one keeps the font list it read first.
+fv_use_font_folders() {  # $1 = folder for the configuration, then the font folders
+  local home=$1 folder pattern; shift
+  mkdir -p "$home/cache"
+  {
+    echo '<?xml version="1.0"?>'
+    echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+    echo '<fontconfig>'
+    for folder in "$@"; do echo "  <dir>$folder</dir>"; done
+    echo "  <cachedir>$home/cache</cachedir>"
+    while read -r pattern; do
+      echo "  <selectfont><rejectfont><glob>$pattern</glob></rejectfont></selectfont>"
+    done
+    echo '</fontconfig>'
+  } >"$home/fonts.conf"
+  export FONTCONFIG_FILE=$home/fonts.conf
+}
+
+# The test fonts alone: links to the font files of FV_TEST_FONT_PACKAGES in one folder of the build, so
+# that another package's faces in a shared system folder stay out too.
+fv_use_test_fonts() {
+  local home=$FV_BUILD/test-fonts file
+  rm -rf "$home/files"
+  mkdir -p "$home/files"
+  dpkg -L "${FV_TEST_FONT_PACKAGES[@]}" | grep -E '\.(ttf|otf|ttc)$' | while read -r file; do
+    ln -s "$file" "$home/files/"
+  done
+  fv_use_font_folders "$home" "$home/files" </dev/null
+}
+
 # A prefix of our own, made once and kept with the build folder. With "32" it must have its 32-bit half
 # too: a prefix made before 32-bit Wine was installed has none, and is made again.
 fv_prepare_prefix() {
@@ -92,15 +135,30 @@ fv_prepare_prefix() {
     "$WINESERVER" -w
     touch "$WINEPREFIX/.fv-ready"
   fi
-  # Wine's own fonts (fonts-wine: Marlett for the title bars' buttons, Tahoma, the bitmap fonts) go into
-  # the prefix's Fonts folder, where Windows keeps its fonts: this Wine does not look for them elsewhere.
-  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
-  for font in /usr/share/wine/fonts/*; do
-    [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/"
+  # This Wine does not read its own fonts (fonts-wine: Tahoma, Marlett, the symbol and bitmap faces) from
+  # its data folder; from the prefix's Fonts folder it does, as Windows reads its own.
+  cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# Wine writes each font it found through fontconfig into the prefix's registry (the Fonts keys, with a
+# Z:\ path) and loads it from there on every later start, whether fontconfig still lists it or not. With
+# the server down, forget them: the fonts of this run are then the current fontconfig's alone.
+fv_forget_fonts_found_outside() {
+  local file
+  for file in "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"; do
+    [ -f "$file" ] || continue
+    awk '/^\[/ { fonts = /^\[Software\\\\(Wow6432Node\\\\)?Microsoft\\\\Windows( NT)?\\\\CurrentVersion\\\\Fonts\]/ ||
+                          /^\[Software\\\\Wine\\\\Fonts\\\\External Fonts\]/ }
+         !(fonts && /^".*"="Z:\\\\/)' "$file" >"$file.new"
+    mv "$file.new" "$file"
   done
 }
 
+# A server of our own, started afresh: one already running for the prefix would keep the fonts it read.
 fv_start_server() {
+  fv_stop_server
+  "$WINESERVER" -w
+  fv_forget_fonts_found_outside
   "$WINESERVER" -p
   fv_wine wineboot >/dev/null 2>&1
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both targets and runs the whole test suite under Wine on a private display:
 # against the x86_64 programs always, and against the i686 ones too where this machine executes 32-bit code.
+# Wine sees only a fixed set of fonts, whatever the machine has installed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-fv_install_missing
+fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
 run_i686=0
 if fv_machine_runs_i386; then
   run_i686=1
@@ -25,6 +26,9 @@ ctest --test-dir "$FV_BUILD/native" --output-on-failure --timeout 120
 trap 'fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 if [ $run_i686 -eq 1 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
+# The same faces on every machine, and a crash fails its test at once.
+fv_use_test_fonts
+fv_without_crash_debugger
 fv_start_server
 fv_keep_desktop
 

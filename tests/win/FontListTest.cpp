@@ -11,6 +11,7 @@
 #include "app/frmMain.h"
 #include "fonts/FontList.h"
 #include "support/FedFontSource.h"
+#include "support/TestFonts.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 
@@ -155,15 +156,17 @@ TEST_F(FontListTest, ReadAskedForDuringAReadDoesNothing) {
   EXPECT_EQ(source.reads, 2) << "a later read runs";
 }
 
-TEST(SystemFontSourceTest, ListsEachInstalledFaceOnceWithoutVerticalAliases) {
-  SystemFontSource system;
-  const std::vector<std::wstring> names = system.ReadFontNames();
-  ASSERT_FALSE(names.empty());
+// scripts/test.sh gives Wine a fixed set of faces, among them CJK faces that Wine also lists as vertical
+// "@" aliases: exactly that set comes back, each face once.
+TEST(SystemFontSourceTest, ListsEachTestFaceOnceWithoutVerticalAliases) {
+  const std::vector<std::wstring> names = SystemFontSource().ReadFontNames();
+  EXPECT_EQ(TestFacesMissingFrom(names), std::vector<std::wstring>{});
   EXPECT_EQ(std::set<std::wstring>(names.begin(), names.end()).size(), names.size());
   for (const auto& name : names) {
     ASSERT_FALSE(name.empty());
     EXPECT_NE(name.front(), L'@') << testing::PrintToString(name);
   }
+  EXPECT_EQ(names.size(), TestFaceNames().size()) << "faces beyond the test set: the machine's own fonts reach Wine";
 }
 
 // The main window owns the read of the installed fonts and runs the selection handling for list clicks.

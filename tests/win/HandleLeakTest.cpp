@@ -10,6 +10,7 @@
 #include "about/frmAbout.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFonts.h"
 #include "win/Handles.h"
 #include "win/MessageLoop.h"
 
@@ -63,8 +64,8 @@ void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
 class HandleLeaks : public MainWindowTest {
  protected:
   HandleLeaks() {
-    // Installed faces: a made-up name sends the system's font matching on a slow search every time.
-    fonts.names = SystemFontSource().ReadFontNames();
+    // Real faces of every kind: a made-up name sends the system's font matching on a slow search every time.
+    fonts.names = TestFaceNames();
     LoadWindow(&fonts);
     Click(L"MENU:FILE:LOADFONTS");
   }
@@ -97,8 +98,9 @@ class HandleLeaks : public MainWindowTest {
 };
 
 TEST_F(HandleLeaks, ThousandFontSelections) {
+  ASSERT_EQ(TestFacesMissingFrom(SystemFontSource().ReadFontNames()), std::vector<std::wstring>{})
+      << "run the suite through scripts/test.sh, which gives Wine these faces";
   const int count = static_cast<int>(fonts.names.size());
-  ASSERT_GT(count, 1);
   ExpectSteadyOver(1000, [&](int i) { SelectAndNotify(i * 3 % count); });
 }
 
