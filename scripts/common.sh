@@ -14,8 +14,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # The fonts that every Wine test sees, whatever else the machine has: these packages' faces (Latin,
-# Cyrillic, Greek, CJK, a variable face) and Wine's own (fonts-wine: Tahoma, the symbol faces, bitmap
-# faces), picked by name in tests/support/TestFonts.cpp.
+# Cyrillic, Greek, CJK, variable faces) beside Wine's own, which every prefix has (fv_prepare_prefix).
+# The tests pick them by name in tests/support/TestFonts.cpp.
 FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-wqy-microhei fonts-cantarell
                        fonts-inter-variable)
 
