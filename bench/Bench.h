@@ -51,3 +51,4 @@ class CleanPreferences {
 std::vector<SummaryRow> RunFontListBench();
 std::vector<SummaryRow> RunStartupBench();
 std::vector<SummaryRow> RunSelectionBench();
+std::vector<SummaryRow> RunCollectionBench();

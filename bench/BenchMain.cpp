@@ -46,7 +46,8 @@ struct NamedBench {
   std::vector<SummaryRow> (*run)();
 };
 constexpr NamedBench kBenches[] = {
-    {"fontlist", RunFontListBench}, {"selection", RunSelectionBench}, {"startup", RunStartupBench}};
+    {"fontlist", RunFontListBench}, {"selection", RunSelectionBench}, {"startup", RunStartupBench},
+    {"collection", RunCollectionBench}};
 
 // No names on the command line runs them all.
 bool IsChosen(const char* name, int argc, char** argv) {

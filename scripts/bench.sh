@@ -1,20 +1,68 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the x86_64 program and runs the benchmark under Wine on a private display.
-# Arguments name the benchmarks to run (fontlist, selection, startup); without any, all of them run.
+# Installs what is missing, builds the x86_64 program and runs the benchmarks under Wine on a private display.
+# Arguments name the benchmarks to run (fontlist, selection, startup, collection); without any, all of them run.
+# fontlist, selection and startup see the tests' fixed set of fonts; collection sees a real collection of
+# Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-fv_install_missing
+FV_BENCH_FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-noto-mono fonts-noto-ui-core
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2 fonts-freefont-ttf fonts-croscore
+  fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 fonts-texgyre fonts-linuxlibertine
+  fonts-ebgaramond fonts-open-sans fonts-roboto-unhinted fonts-roboto-slab fonts-inter fonts-inter-variable
+  fonts-cantarell fonts-hack fonts-firacode fonts-jetbrains-mono fonts-font-awesome fonts-wqy-microhei
+  fonts-wqy-zenhei fonts-ipafont-gothic fonts-ipafont-mincho fonts-unfonts-core fonts-lato fonts-comfortaa
+  fonts-paratype fonts-stix fonts-sil-gentium fonts-sil-charis fonts-kacst fonts-lohit-deva fonts-symbola
+  fonts-vollkorn)
+# Files of the faces that end Wine 8's text layout (see the README's section on Wine).
+FV_FACES_THAT_CRASH_WINE=('*/NotoSansThai*' '*/NotoSerifThai*' '*/NotoSansHebrew*' '*/NotoSerifHebrew*'
+                          '*/NotoNastaliqUrdu*')
+
+# The collection, fetched and unpacked once into the build folder.
+fv_use_bench_fonts() {
+  local home=$FV_BUILD/bench-fonts pattern
+  if [ ! -f "$home/.unpacked" ]; then
+    echo "Fetching and unpacking ${#FV_BENCH_FONT_PACKAGES[@]} font packages into $home (once)..."
+    rm -rf "$home"
+    mkdir -p "$home/debs" "$home/root"
+    (cd "$home/debs" && apt-get download -qq "${FV_BENCH_FONT_PACKAGES[@]}")
+    for deb in "$home"/debs/*.deb; do dpkg -x "$deb" "$home/root"; done
+    touch "$home/.unpacked"
+  fi
+  for pattern in "${FV_FACES_THAT_CRASH_WINE[@]}"; do
+    find "$home/root" -path "$pattern" -delete
+  done
+  echo "Left out of the collection: the Noto Sans and Serif Thai, Noto Sans and Serif Hebrew and Noto Nastaliq" \
+       "Urdu faces, which crash Wine 8's text layout"
+  fv_use_font_folders "$home" "$home/root/usr/share/fonts"
+}
+
+run_bench() {  # the benchmarks' names
+  fv_start_server
+  fv_keep_desktop
+  echo "== Benchmark under Wine on display $DISPLAY: $*"
+  (cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "$@")
+}
+
+fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
 fv_configure_and_build x86_64-w64-mingw32
+
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(fontlist selection startup collection)
+fixed=() collection=0
+for name in "${names[@]}"; do
+  if [ "$name" = collection ]; then collection=1; else fixed+=("$name"); fi
+done
 
 trap 'fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 fv_prepare_prefix
-fv_start_server
-fv_keep_desktop
-echo "== Benchmark under Wine on display $DISPLAY"
-if [ $# -eq 0 ]; then
-  cmake --build "$FV_BUILD/x86_64-w64-mingw32" --target bench
-else
-  cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "$@"
+fv_without_crash_debugger
+if [ ${#fixed[@]} -gt 0 ]; then
+  fv_use_test_fonts
+  run_bench "${fixed[@]}"
+fi
+if [ $collection -eq 1 ]; then
+  fv_use_bench_fonts
+  run_bench collection
 fi

@@ -14,8 +14,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # The fonts that every Wine test sees, whatever else the machine has: these packages' faces (Latin,
-# Cyrillic, Greek, CJK, a variable face) and Wine's own (fonts-wine: Tahoma, the symbol faces, bitmap
-# faces), picked by name in tests/support/TestFonts.cpp.
+# Cyrillic, Greek, CJK, variable faces) beside Wine's own, which every prefix has (fv_prepare_prefix).
+# The tests pick them by name in tests/support/TestFonts.cpp.
 FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-wqy-microhei fonts-cantarell
                        fonts-inter-variable)
 
@@ -84,11 +84,11 @@ fv_wine() { "$WINELOADER" "$@"; }
 fv_without_crash_debugger() { export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"; }
 
 # Wine finds the Linux system's fonts through fontconfig. A configuration of our own, written into $1 with
-# its cache there, lists only the folders given after it; Wine's own fonts come from Wine's data folder and
-# stay. Any rejectfont patterns to leave out are read from standard input. Start the server after this:
-# a running one keeps the font list it read first.
+# its cache there, lists only the folders given after it. Wine reads those folders itself, so fontconfig's
+# rejectfont rules would not keep a face from it. Start the server after this: a running one keeps the
+# fonts it read first.
 fv_use_font_folders() {  # $1 = folder for the configuration, then the font folders
-  local home=$1 folder pattern; shift
+  local home=$1 folder; shift
   mkdir -p "$home/cache"
   {
     echo '<?xml version="1.0"?>'
@@ -96,9 +96,6 @@ fv_use_font_folders() {  # $1 = folder for the configuration, then the font fold
     echo '<fontconfig>'
     for folder in "$@"; do echo "  <dir>$folder</dir>"; done
     echo "  <cachedir>$home/cache</cachedir>"
-    while read -r pattern; do
-      echo "  <selectfont><rejectfont><glob>$pattern</glob></rejectfont></selectfont>"
-    done
     echo '</fontconfig>'
   } >"$home/fonts.conf"
   export FONTCONFIG_FILE=$home/fonts.conf
@@ -113,7 +110,7 @@ fv_use_test_fonts() {
   dpkg -L "${FV_TEST_FONT_PACKAGES[@]}" | grep -E '\.(ttf|otf|ttc)$' | while read -r file; do
     ln -s "$file" "$home/files/"
   done
-  fv_use_font_folders "$home" "$home/files" </dev/null
+  fv_use_font_folders "$home" "$home/files"
 }
 
 # A prefix of our own, made once and kept with the build folder. With "32" it must have its 32-bit half

@@ -1,10 +1,12 @@
 // The least a Win32 program does to put a window on the screen: the yardstick for the program's start-up
 // time and memory. Its window has the main window's frame style and size, so both ask the same of the
-// window system (the main window is about 770 × 500 pixels at 96 DPI).
+// window system.
 //
 // Built a second time with FV_WITH_COMMON_CONTROLS, it also takes what every program with common
 // controls 6 pays before its first window: the manifest and loading and starting comctl32.
 #include <windows.h>
+
+#include "BareWindow.h"
 #ifdef FV_WITH_COMMON_CONTROLS
 #include <commctrl.h>
 #endif
@@ -26,23 +28,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES};
   InitCommonControlsEx(&controls);
 #endif
-  WNDCLASSEXW windowClass{sizeof(windowClass)};
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-  windowClass.lpszClassName = kClassName;
-  if (!RegisterClassExW(&windowClass)) return 1;
-  const HWND window = CreateWindowExW(0, kClassName, L"Minimal window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU |
-                                      WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT, 770, 500, nullptr, nullptr,
-                                      instance, nullptr);
+  const HWND window = CreateBareWindow(instance, Procedure, kClassName, L"Minimal window", COLOR_WINDOW);
   if (!window) return 1;
   ShowWindow(window, show);
   UpdateWindow(window);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return 0;
+  return RunMessageLoop();
 }

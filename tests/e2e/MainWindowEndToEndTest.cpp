@@ -7,26 +7,6 @@
 
 namespace {
 
-struct ChildSearch {
-  const wchar_t* className;
-  HWND found;
-};
-
-BOOL CALLBACK MatchChildClass(HWND child, LPARAM param) {
-  auto* search = reinterpret_cast<ChildSearch*>(param);
-  wchar_t name[32] = {};
-  GetClassNameW(child, name, 32);
-  if (lstrcmpiW(name, search->className) != 0) return TRUE;
-  search->found = child;
-  return FALSE;
-}
-
-HWND FindChildOfClass(HWND window, const wchar_t* className) {
-  ChildSearch search{className, nullptr};
-  EnumChildWindows(window, &MatchChildClass, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 void PressKeys(std::initializer_list<WORD> keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) inputs.push_back({INPUT_KEYBOARD, {.ki = {key, 0, 0, 0, 0}}});

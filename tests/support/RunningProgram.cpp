@@ -3,8 +3,8 @@
 #include "prefs/core/PreferenceNames.h"
 #include "win/ProgramFolder.h"
 
-RunningProgram::RunningProgram(const wchar_t* fileName) {
-  std::wstring command = L"\"" + ProgramFolder() + L"\\" + fileName + L"\"";
+RunningProgram::RunningProgram(const wchar_t* fileName, const std::wstring& arguments) {
+  std::wstring command = L"\"" + ProgramFolder() + L"\\" + fileName + L"\" " + arguments;
   STARTUPINFOW startup{sizeof(startup)};
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, ProgramFolder().c_str(), &startup,
                       &info_))
@@ -50,6 +50,28 @@ std::wstring WindowText(HWND window) {
   wchar_t text[1024] = {};
   SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
   return text;
+}
+
+namespace {
+struct ChildSearch {
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK MatchChildClass(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<ChildSearch*>(param);
+  wchar_t name[32] = {};
+  GetClassNameW(child, name, 32);
+  if (lstrcmpiW(name, search->className) != 0) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+}  // namespace
+
+HWND FindChildOfClass(HWND window, const wchar_t* className) {
+  ChildSearch search{className, nullptr};
+  EnumChildWindows(window, &MatchChildClass, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 std::vector<std::wstring> StaticTexts(HWND window) {

@@ -9,7 +9,7 @@
 // failed test never leaves a copy behind.
 class RunningProgram {
  public:
-  explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe");
+  explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe", const std::wstring& arguments = L"");
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
@@ -27,6 +27,8 @@ class RunningProgram {
 };
 
 std::wstring WindowText(HWND window);
+// The first child (at any depth) of that window class, or null.
+HWND FindChildOfClass(HWND window, const wchar_t* className);
 // Texts of the visible static controls of a window (a message box's message, for one).
 std::vector<std::wstring> StaticTexts(HWND window);
 
