@@ -67,6 +67,8 @@ fi
 trap 'fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 if [ ${#architectures[@]} -eq 2 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
+# A program that crashes fails the check at once instead of waiting in Wine's debugger.
+fv_without_crash_debugger
 fv_start_server
 for arch in "${architectures[@]}"; do
   check_installer "$out/FontViewer-$version-$arch-setup.exe" "$arch"
