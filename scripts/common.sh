@@ -114,7 +114,8 @@ fv_use_test_fonts() {
 }
 
 # A prefix of our own, made once and kept with the build folder. With "32" it must have its 32-bit half
-# too: a prefix made before 32-bit Wine was installed has none, and is made again.
+# too: a prefix made before 32-bit Wine was installed has none, and is made again; one that still lacks it
+# fails the run rather than every 32-bit test.
 fv_prepare_prefix() {
   if [ "${1:-}" = 32 ] && [ -f "$WINEPREFIX/.fv-ready" ] &&
      [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
@@ -131,6 +132,10 @@ fv_prepare_prefix() {
     fv_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     "$WINESERVER" -w
     touch "$WINEPREFIX/.fv-ready"
+  fi
+  if [ "${1:-}" = 32 ] && [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+    echo "The Wine prefix in $WINEPREFIX still has no 32-bit half: Debian's 32-bit Wine (wine32:i386) is missing" >&2
+    return 1
   fi
   # This Wine does not read its own fonts (fonts-wine: Tahoma, Marlett, the symbol and bitmap faces) from
   # its data folder; from the prefix's Fonts folder it does, as Windows reads its own.
