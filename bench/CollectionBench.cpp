@@ -39,12 +39,6 @@ HWND ChildOfClass(HWND window, const wchar_t* className) {
   return child;
 }
 
-std::wstring ListEntry(HWND list, int index) {
-  std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, index, 0)), L'\0');
-  SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  return text;
-}
-
 std::string Utf8(const std::wstring& text) {
   std::string bytes(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
@@ -137,8 +131,8 @@ std::vector<SummaryRow> RunCollectionBench() {
       RECT viewer{};
       GetWindowRect(program.viewer, &viewer);
       floorArguments = std::to_wstring(viewer.right - viewer.left) + L" " + std::to_wstring(viewer.bottom - viewer.top) +
-                       L" 18 \"" + ListEntry(program.list, 0) + L"\" \"" + WindowText(program.viewer) + L"\"";
-      if (WindowText(program.viewer) != ViewerCaption(ListEntry(program.list, 0), kSample))
+                       L" 18 \"" + ListBoxEntry(program.list, 0) + L"\" \"" + WindowText(program.viewer) + L"\"";
+      if (WindowText(program.viewer) != ViewerCaption(ListBoxEntry(program.list, 0), kSample))
         throw std::runtime_error("the program shows another text than the floor is to show");
       ClosePolitely(program.process, program.main);
     }
@@ -157,7 +151,7 @@ std::vector<SummaryRow> RunCollectionBench() {
     for (int pass = 0; pass < kPasses; ++pass)
       for (int k = 0; k < kFacesPerPass; ++k) {
         const int index = (k * faces / kFacesPerPass + pass * 7) % faces;
-        const std::wstring face = ListEntry(program.list, index);
+        const std::wstring face = ListBoxEntry(program.list, index);
         // Whoever shows a face first also reads its file from disk: take turns at going first.
         const auto selectInProgram = [&] { select.program.push_back(Milliseconds([&] { program.Select(index); })); };
         const auto showInFloor = [&] {

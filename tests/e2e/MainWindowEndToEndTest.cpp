@@ -38,9 +38,7 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   ASSERT_TRUE(list && viewer);
   ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "the first font is selected";
   EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
-  wchar_t first[LF_FACESIZE] = {};
-  SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
-  EXPECT_EQ(WindowText(viewer), std::wstring(first) + L" - abc ");
+  EXPECT_EQ(WindowText(viewer), ListBoxEntry(list, 0) + L" - abc ");
 
   SetForegroundWindow(window);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));

@@ -52,6 +52,21 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+std::wstring ListBoxEntry(HWND list, int index) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length), L'\0');
+  SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  return text;
+}
+
+std::vector<std::wstring> ListBoxEntries(HWND list) {
+  std::vector<std::wstring> entries;
+  const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) entries.push_back(ListBoxEntry(list, i));
+  return entries;
+}
+
 namespace {
 struct ChildSearch {
   const wchar_t* className;

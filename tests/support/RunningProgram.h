@@ -27,6 +27,9 @@ class RunningProgram {
 };
 
 std::wstring WindowText(HWND window);
+// A list box's entry, and all its entries in order (the W messages: they also work across processes).
+std::wstring ListBoxEntry(HWND list, int index);
+std::vector<std::wstring> ListBoxEntries(HWND list);
 // The first child (at any depth) of that window class, or null.
 HWND FindChildOfClass(HWND window, const wchar_t* className);
 // Texts of the visible static controls of a window (a message box's message, for one).

@@ -47,11 +47,7 @@ class CommandsWithFonts : public MainWindowTest {
     LoadWindow(&fonts);
     first = ListText(0);
   }
-  std::wstring ListText(int index) {
-    wchar_t text[LF_FACESIZE] = {};
-    SendMessageW(window->lstFontName(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
-    return text;
-  }
+  std::wstring ListText(int index) { return ListBoxEntry(window->lstFontName(), index); }
   // As a click in the list does it.
   void Select(int index) {
     SendMessageW(window->lstFontName(), LB_SETCURSEL, index, 0);

@@ -11,6 +11,7 @@
 #include "app/frmMain.h"
 #include "fonts/FontList.h"
 #include "support/FedFontSource.h"
+#include "support/RunningProgram.h"
 #include "support/TestFonts.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
@@ -26,17 +27,7 @@ class FontListTest : public ::testing::Test {
     });
   }
 
-  std::vector<std::wstring> Entries() const {
-    std::vector<std::wstring> entries;
-    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) entries.push_back(Entry(i));
-    return entries;
-  }
-  std::wstring Entry(int index) const {
-    std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, index, 0)), L'\0');
-    SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-    return text;
-  }
+  std::vector<std::wstring> Entries() const { return ListBoxEntries(list); }
   int Selected() const { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
   static std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
     std::sort(names.begin(), names.end());
@@ -102,7 +93,7 @@ TEST_F(FontListTest, EachNameStepsTheBarToItsShareOfTheRead) {
 TEST_F(FontListTest, FirstEntryIsTheAlphabeticallyFirstNotTheFirstGiven) {
   source.names = {L"Verdana", L"Courier New", L"Arial"};
   fonts.LoadFontList(nullptr);
-  EXPECT_EQ(Entry(Selected()), L"Arial");
+  EXPECT_EQ(ListBoxEntry(list, Selected()), L"Arial");
 }
 
 TEST_F(FontListTest, SecondReadEmptiesAndRefillsWhateverWasSelected) {

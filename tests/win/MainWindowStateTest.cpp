@@ -186,9 +186,8 @@ TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   LoadWindow();
   ASSERT_GT(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0), 0);
-  wchar_t first[LF_FACESIZE];
-  SendMessageW(window->lstFontName(), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
-  EXPECT_EQ(ViewerText(), std::wstring(first) + L" - 0123456789 ");
+  const std::wstring first = ListBoxEntry(window->lstFontName(), 0);
+  EXPECT_EQ(ViewerText(), first + L" - 0123456789 ");
   EXPECT_EQ(window->preview().fontName(), first);
   EXPECT_EQ(window->preview().pointSize(), 16.0);
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));

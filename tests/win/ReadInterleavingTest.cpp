@@ -10,6 +10,7 @@
 #include "prefs/modRegistry.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
+#include "support/RunningProgram.h"
 
 namespace {
 
@@ -62,14 +63,7 @@ class ReadInterleaving : public MainWindowTest, public testing::WithParamInterfa
     PostMessageW(window->lstFontName(), WM_LBUTTONUP, 0, at);
   }
 
-  std::vector<std::wstring> Entries() const {
-    std::vector<std::wstring> entries(static_cast<size_t>(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0)));
-    for (size_t i = 0; i < entries.size(); ++i) {
-      entries[i].resize(static_cast<size_t>(SendMessageW(window->lstFontName(), LB_GETTEXTLEN, i, 0)));
-      SendMessageW(window->lstFontName(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(entries[i].data()));
-    }
-    return entries;
-  }
+  std::vector<std::wstring> Entries() const { return ListBoxEntries(window->lstFontName()); }
 
   // Runs one read with the case's actions delivered during it: the start-up read, or the load command's.
   void ReadWithActions(bool atStartUp) {
