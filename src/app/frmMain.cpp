@@ -21,6 +21,7 @@
 #include "win/Drawing.h"
 #include "win/Failure.h"
 #include "win/ProgramFolder.h"
+#include "win/TabNavigation.h"
 
 namespace ml = main_layout;
 
@@ -119,6 +120,7 @@ void frmMain::CreateControls() {
   txtViewer_ = CreateChild(L"EDIT", L"",
                            ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
                            WS_EX_CLIENTEDGE, area, kViewerId);
+  LetTabMoveOn(txtViewer_);
   // The holders lie under the list, which covers them.
   lblFontColor_.Create(area);
   lblBackColor_.Create(area);

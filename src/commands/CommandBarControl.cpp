@@ -70,6 +70,10 @@ void CommandBarControl::ClickButton(Button& button) {
   if (onButtonClick_) onButtonClick_(index_, button);
 }
 
+void CommandBarControl::ClickButtonLater(const Button& button) {
+  PostMessageW(hwnd(), kClickLaterMessage, static_cast<WPARAM>(button.Position()), 0);
+}
+
 void CommandBarControl::CreateFontForDpi() {
   fontDpi_ = DpiForWindow(hwnd());
   font_ = CreateDesignFont(kCommandBarFont, fontDpi_);
@@ -115,7 +119,7 @@ void CommandBarControl::CreateToolbarWindow() {
   SendMessageW(window, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
 }
 
-void CommandBarControl::OnToolbarCommand(int position) {
+void CommandBarControl::ClickButtonAt(int position) {
   if (position >= 1 && position <= Buttons().Count()) ClickButton(Buttons().Item(position));
 }
 
@@ -137,7 +141,7 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_COMMAND:
       if (toolbarWindow_ && reinterpret_cast<HWND>(lParam) == toolbarWindow_.get()) {
-        OnToolbarCommand(LOWORD(wParam));
+        ClickButtonAt(LOWORD(wParam));
         return 0;
       }
       break;
@@ -197,6 +201,10 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       return OnGetObject(wParam, lParam);
     case kOpenTitleMessage:
       OpenTitle(static_cast<int>(wParam));
+      return 0;
+    case kClickLaterMessage:
+      // The window may have been disabled or minimised since the key was pressed.
+      if (TakesShortcuts(GetAncestor(hwnd(), GA_ROOT))) ClickButtonAt(static_cast<int>(wParam));
       return 0;
     case WM_DESTROY:
       accessible_.Disconnect();

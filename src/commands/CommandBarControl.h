@@ -45,6 +45,9 @@ class CommandBarControl : public Panel {
 
   // Marks, then ButtonClick: what a click does.
   void ClickButton(Button& button);
+  // The click of a shortcut key, left to the message loop: the keyboard hook that saw the key returns
+  // first, and the command may run message loops of its own (the About window, the font read).
+  void ClickButtonLater(const Button& button);
   // F10 or a lone Alt: the keyboard moves into the menu bar, or out again.
   void ToggleKeyboardMode();
   bool IsTrackingDropDown() const { return trackedTitle_ >= 0; }
@@ -88,7 +91,8 @@ class CommandBarControl : public Panel {
   void ReturnFocus();
   bool OnMenuBarKey(UINT key);
 
-  void OnToolbarCommand(int position);
+  // A click on the button at that place in the shared list; none for a place outside it.
+  void ClickButtonAt(int position);
   LRESULT OnNotify(const NMHDR& header);
 
   // The menu bar as screen readers and automation see it.
@@ -98,6 +102,7 @@ class CommandBarControl : public Panel {
   void OpenTitleLater(int title);
   void OpenTitle(int title);
   static constexpr UINT kOpenTitleMessage = WM_APP + 1;
+  static constexpr UINT kClickLaterMessage = WM_APP + 2;
 
   int index_ = 0;
   CommandLists* lists_ = nullptr;

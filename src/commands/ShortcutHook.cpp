@@ -34,7 +34,7 @@ int PressedModifiers() {
 std::vector<CommandBarControl*> ControlsOfForegroundWindow() {
   std::vector<CommandBarControl*> found;
   const HWND foreground = GetForegroundWindow();
-  if (!foreground || !IsWindowEnabled(foreground) || IsIconic(foreground)) return found;
+  if (!TakesShortcuts(foreground)) return found;
   for (CommandBarControl* control : TheWatch().controls) {
     if (control->hwnd() && control->Toolbar() && GetAncestor(control->hwnd(), GA_ROOT) == foreground)
       found.push_back(control);
@@ -68,7 +68,7 @@ bool OnKey(WPARAM key, LPARAM flags) {
   const auto match =
       MatchShortcut(controls.front()->Buttons(), shown, {event.key, event.modifiers});
   if (!match) return false;
-  controls[match->shownBar]->ClickButton(*match->button);
+  controls[match->shownBar]->ClickButtonLater(*match->button);
   return true;
 }
 
@@ -95,6 +95,10 @@ LRESULT CALLBACK KeyboardProcedure(int code, WPARAM wParam, LPARAM lParam) {
   return handled ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
 }
 }  // namespace
+
+bool TakesShortcuts(HWND window) {
+  return window && window == GetForegroundWindow() && IsWindowEnabled(window) && !IsIconic(window);
+}
 
 void WatchShortcutsFor(CommandBarControl& control) {
   Watch& watch = TheWatch();

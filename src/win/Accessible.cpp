@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "win/SystemLibrary.h"
+
 namespace {
 // The system's accessibility support, loaded from the system folder at the first request of a client:
 // the program starts without these libraries, and most runs never need them.
@@ -12,35 +14,15 @@ struct SystemAccessibility {
   decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
 };
 
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  wchar_t folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
-}
-
-template <typename Function>
-bool Find(HMODULE module, const char* name, Function& function) {
-  function = module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-  return function != nullptr;
-}
-
 const SystemAccessibility* LoadSystemAccessibility() {
   static SystemAccessibility system;
-  decltype(&CoInitializeEx) joinApartment = nullptr;
-  if (!Find(LoadSystemLibrary(L"ole32.dll"), "CoInitializeEx", joinApartment) ||
-      !Find(LoadSystemLibrary(L"oleaut32.dll"), "SysAllocStringLen", system.sysAllocStringLen)) {
-    return nullptr;
-  }
-  const HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
-  if (!Find(oleacc, "LresultFromObject", system.lresultFromObject) ||
-      !Find(oleacc, "CreateStdAccessibleObject", system.createStdAccessibleObject)) {
-    return nullptr;
-  }
-  // Clients call in through COM, so this (the only) thread joins an apartment; one that has already
-  // joined one keeps it.
-  const HRESULT joined = joinApartment(nullptr, COINIT_APARTMENTTHREADED);
-  return SUCCEEDED(joined) || joined == RPC_E_CHANGED_MODE ? &system : nullptr;
+  system.sysAllocStringLen = SystemFunction<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+  system.lresultFromObject = SystemFunction<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+  system.createStdAccessibleObject =
+      SystemFunction<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+  const bool found = system.sysAllocStringLen && system.lresultFromObject && system.createStdAccessibleObject;
+  // Clients call in through COM.
+  return found && JoinUiApartment() ? &system : nullptr;
 }
 
 // Loaded once and kept for the rest of the run.

@@ -6,24 +6,18 @@
 #include <string>
 
 #include "win/Failure.h"
+#include "win/SystemLibrary.h"
 
 namespace {
 DesktopServices realDesktop;
 DesktopServices* currentDesktop = &realDesktop;
 
-// The colour dialog and the shell are rare requests, and their libraries pull in several more: they are
-// loaded on first use rather than at every start. Only the system folder's copy is loaded, and it stays
-// loaded for the rest of the run.
+// The program cannot go on without the function it asked for.
 template <typename Function>
-Function SystemFunction(const wchar_t* library, const char* name) {
-  wchar_t folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) ThrowLastError();
-  const HMODULE module = LoadLibraryW((std::wstring(folder, length) + L"\\" + library).c_str());
-  if (!module) ThrowLastError();
-  const FARPROC function = GetProcAddress(module, name);
+Function RequiredSystemFunction(const wchar_t* library, const char* name) {
+  const auto function = SystemFunction<Function>(library, name);
   if (!function) ThrowLastError();
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(function));
+  return function;
 }
 }  // namespace
 
@@ -39,14 +33,18 @@ bool DesktopServices::ChooseColour(HWND owner, COLORREF& colour) {
   dialog.rgbResult = colour;
   dialog.lpCustColors = customColours;
   dialog.Flags = CC_RGBINIT;
-  static const auto chooseColor = SystemFunction<decltype(&ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+  static const auto chooseColor = RequiredSystemFunction<decltype(&ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
   if (!chooseColor(&dialog)) return false;
   colour = dialog.rgbResult;
   return true;
 }
 
 void DesktopServices::ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) {
-  static const auto shellExecute = SystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  static const auto shellExecute =
+      RequiredSystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  // The shell may hand the request to extensions that are COM objects; the result is not checked, and
+  // neither is the apartment's.
+  JoinUiApartment();
   shellExecute(owner, L"open", file.c_str(), nullptr, directory.c_str(), showMode);
 }
 

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "about/frmAbout.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
+#include "support/CommandBarTestSupport.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD key : keys) inputs.push_back({INPUT_KEYBOARD, {.ki = {key, 0, 0, 0, 0}}});
-  for (auto it = keys.end(); it != keys.begin();) inputs.push_back({INPUT_KEYBOARD, {.ki = {*--it, 0, KEYEVENTF_KEYUP, 0, 0}}});
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 template <typename Condition>
 bool WaitUntil(Condition condition, int timeoutMs = 10000) {
@@ -22,6 +17,11 @@ bool WaitUntil(Condition condition, int timeoutMs = 10000) {
     Sleep(20);
   }
   return true;
+}
+
+bool BringToFront(HWND window) {
+  SetForegroundWindow(window);
+  return WaitUntil([&] { return GetForegroundWindow() == window; });
 }
 
 TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4) {
@@ -40,8 +40,7 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(WindowText(viewer), ListBoxEntry(list, 0) + L" - abc ");
 
-  SetForegroundWindow(window);
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
+  ASSERT_TRUE(BringToFront(window));
   PressKeys({VK_CONTROL, '4'});
   EXPECT_TRUE(WaitUntil([] { return ReadPreference(pref::FontSize) == Setting(L"18"); }));
 
@@ -51,6 +50,29 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   ASSERT_TRUE(program.WaitForExit());
   EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(std::to_wstring(placed.left * 15)));
   EXPECT_EQ(ReadPreference(pref::MainTop), Setting(std::to_wstring(placed.top * 15)));
+}
+
+TEST(MainWindowEndToEnd, ReadsFontsOnCtrlLAndShowsAboutOnCtrlF1) {
+  PreferencesSandbox sandbox;
+  RunningProgram program;
+  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  ASSERT_NE(window, nullptr);
+  const HWND list = FindChildOfClass(window, L"ListBox");
+  ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0) << "no fonts until asked for";
+
+  ASSERT_TRUE(BringToFront(window));
+  PressKeys({VK_CONTROL, 'L'});
+  EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "read, the first one shown";
+  EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
+
+  ASSERT_TRUE(BringToFront(window));
+  PressKeys({VK_CONTROL, VK_F1});
+  const HWND about = program.WaitForWindow(frmAbout::kClassName);
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(window); })) << "shown modal";
+  ASSERT_TRUE(BringToFront(about));
+  PressKeys({VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about) && IsWindowEnabled(window); }));
 }
 
 TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {

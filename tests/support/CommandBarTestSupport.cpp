@@ -13,7 +13,10 @@ constexpr UINT_PTR kStepTimer = 0x5157;
 CommandBarHost::CommandBarHost() {
   CreateBound({L"CommandBarTestHost", 0, GetSysColorBrush(COLOR_WINDOW)}, 0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
               L"Command bars", 100, 100, 700, 260, nullptr);
-  const auto record = [this](int index, const Button& button) { clicks.emplace_back(index, button.Key()); };
+  const auto record = [this](int index, const Button& button) {
+    clicks.emplace_back(index, button.Key());
+    if (onClick) onClick();
+  };
   menuBar.Create(hwnd(), 0, lists, record);
   toolbar.Create(hwnd(), 1, lists, record);
   edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 100, 200, 24, hwnd(),

@@ -13,7 +13,7 @@
 #include "win/Window.h"
 
 // A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
-// them, that records every ButtonClick.
+// them, that records every ButtonClick (and then calls onClick, when set).
 class CommandBarHost : public Window {
  public:
   CommandBarHost();
@@ -25,6 +25,7 @@ class CommandBarHost : public Window {
   CommandLists lists;
   CommandImageLists images;
   std::vector<std::pair<int, std::wstring>> clicks;
+  std::function<void()> onClick;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

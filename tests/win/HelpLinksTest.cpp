@@ -8,6 +8,7 @@
 #include "about/HelpLinks.h"
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
+#include "win/DesktopServices.h"
 
 namespace {
 
@@ -49,6 +50,19 @@ TEST_F(HelpLinks, EachOperationIsOneShellOpenFromTheProgramFolder) {
     EXPECT_EQ(call.showMode, SW_SHOWNORMAL);
     EXPECT_TRUE(desktop.messages.empty());
   }
+}
+
+// The shell's extensions may be COM objects: the shell is asked from a single-threaded apartment. (Wine
+// joins one itself for every thread that makes a window, so this thread makes none.)
+TEST(ComApartment, TheShellIsAskedFromASingleThreadedApartment) {
+  APTTYPE apartment{};
+  APTTYPEQUALIFIER qualifier{};
+  ASSERT_EQ(CoGetApartmentType(&apartment, &qualifier), CO_E_NOTINITIALIZED) << "none before";
+  // A document that is not there: the shell finds nothing to start.
+  const std::wstring folder = TestProgramFolder();
+  Desktop().ShellOpen(nullptr, folder + L"\\NoSuchDocument.rtf", folder, SW_SHOWNORMAL);
+  ASSERT_EQ(CoGetApartmentType(&apartment, &qualifier), S_OK);
+  EXPECT_TRUE(apartment == APTTYPE_STA || apartment == APTTYPE_MAINSTA) << apartment;
 }
 
 // Moves a file out of the way for one test and puts it back afterwards.

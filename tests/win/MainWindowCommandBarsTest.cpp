@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/frmMain.h"
@@ -81,6 +82,27 @@ TEST_F(MainWindowKeyboard, TheMenuBarKeepsNoFocusAfterTheWindowWasLeftInKeyboard
   PressKeys({VK_DOWN});
   PumpMessagesFor(100);
   EXPECT_EQ(SelectedFont(), 1) << "the arrow keys move the list";
+}
+
+TEST_F(MainWindowKeyboard, TabAndShiftTabMoveBetweenListAndViewerWhichKeepsItsOwnKeys) {
+  const HWND list = window->lstFontName();
+  const HWND viewer = window->txtViewer();
+  ASSERT_EQ(GetFocus(), list);
+  const struct {
+    std::initializer_list<WORD> keys;
+    HWND focus;
+  } steps[] = {{{VK_TAB}, viewer},           {{VK_TAB}, list},           {{VK_SHIFT, VK_TAB}, viewer},
+               {{VK_SHIFT, VK_TAB}, list},    {{VK_SHIFT, VK_TAB}, viewer}, {{VK_CONTROL, VK_HOME}, viewer},
+               {{VK_SHIFT, VK_RIGHT}, viewer}, {{VK_SHIFT, VK_RIGHT}, viewer}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << "last key " << *(step.keys.end() - 1));
+    PressKeys(step.keys);
+    PumpMessagesFor(100);
+    EXPECT_EQ(GetFocus(), step.focus);
+  }
+  DWORD start = 0, end = 0;
+  SendMessageW(viewer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{2})) << "the viewer took the arrows";
 }
 
 HIMAGELIST ToolbarImages(frmMain& window) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/CommandBarTestSupport.h"
@@ -16,6 +18,9 @@ class Shortcuts : public ::testing::Test {
   std::vector<std::wstring> Press(std::initializer_list<WORD> keys) {
     host.clicks.clear();
     PressKeys(keys);
+    return ClickedAfterPumping();
+  }
+  std::vector<std::wstring> ClickedAfterPumping() {
     PumpMessagesFor(150);
     std::vector<std::wstring> keysClicked;
     for (const auto& click : host.clicks) keysClicked.push_back(click.second);
@@ -74,6 +79,55 @@ TEST_F(Shortcuts, NothingCountsWhileTheWindowIsDisabledOrMinimised) {
   ShowWindow(host.hwnd(), SW_MINIMIZE);
   PumpMessagesFor(100);
   EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{});
+}
+
+// A keyboard hook set after the program's, so that the program's runs inside this one's call: it
+// tells whether a click comes from inside the program's hook, and acts once that hook has taken a key.
+class HookAroundTheProgram {
+ public:
+  explicit HookAroundTheProgram(std::function<void()> afterKeyTaken = nullptr) {
+    afterKeyTaken_ = std::move(afterKeyTaken);
+    hook_ = SetWindowsHookExW(WH_KEYBOARD, &Around, nullptr, GetCurrentThreadId());
+  }
+  ~HookAroundTheProgram() {
+    UnhookWindowsHookEx(hook_);
+    afterKeyTaken_ = nullptr;
+  }
+  static bool InsideProgramHook() { return inside_; }
+
+ private:
+  static LRESULT CALLBACK Around(int code, WPARAM key, LPARAM flags) {
+    inside_ = true;
+    const LRESULT taken = CallNextHookEx(nullptr, code, key, flags);
+    inside_ = false;
+    if (code == HC_ACTION && taken && afterKeyTaken_) afterKeyTaken_();
+    return taken;
+  }
+  static inline bool inside_ = false;
+  static inline std::function<void()> afterKeyTaken_;
+  HHOOK hook_;
+};
+
+TEST_F(Shortcuts, CommandsRunFromTheMessageLoopAfterTheHookInTheOrderOfTheKeys) {
+  const HookAroundTheProgram around;
+  std::vector<bool> insideHook;
+  host.onClick = [&] { insideHook.push_back(HookAroundTheProgram::InsideProgramHook()); };
+  host.clicks.clear();
+  PressKeys({VK_CONTROL, '3'});
+  PressKeys({VK_CONTROL, '1'});
+  PressKeys({VK_CONTROL, VK_F1});
+  EXPECT_EQ(ClickedAfterPumping(), (Keys{L"MENU:FONTSIZE:14", L"MENU:FONTSIZE:10", L"MENU:HELP:ABOUT"}));
+  EXPECT_EQ(insideHook, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(Shortcuts, AShortcutWhoseWindowIsDisabledBeforeItsCommandRunsDoesNothing) {
+  {
+    const HookAroundTheProgram around([this] { EnableWindow(host.hwnd(), FALSE); });
+    EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{});
+  }
+  EnableWindow(host.hwnd(), TRUE);
+  SetForegroundWindow(host.hwnd());
+  EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
 }
 
 }  // namespace
