@@ -37,8 +37,21 @@ ClientImage CaptureClient(HWND window) {
   return image;
 }
 
+std::string Describe(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
 POINT WindowCentre(HWND window) {
   RECT r;
   GetWindowRect(window, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+RECT SendDpiChange(HWND window, int dpi) {
+  RECT suggested;
+  GetWindowRect(window, &suggested);
+  OffsetRect(&suggested, 40, 30);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  return suggested;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "win/Window.h"
@@ -29,5 +30,12 @@ struct ClientImage {
 };
 ClientImage CaptureClient(HWND window);
 
+// "left,top,right,bottom", for comparing rectangles with a readable failure.
+std::string Describe(const RECT& r);
+
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);
+
+// Tells `window` that Windows has moved it to a monitor of `dpi`, with a suggested place off its centre,
+// and gives that place. Wine has one DPI for every monitor, so the tests say it themselves.
+RECT SendDpiChange(HWND window, int dpi);
