@@ -184,6 +184,7 @@ void frmAbout::OnDpiChanged(int dpi, const RECT& suggested) {
   SizeClientToTwips(hwnd(), al::kClientWidth, al::kClientHeight, kFrameStyle, kFrameExStyle, dpi_);
   ApplyFonts();
   LayOut();
+  RedrawWhole(hwnd());
   if (!userMoving_) CentreOverOwner();
 }
 

@@ -6,6 +6,7 @@
 #include "prefs/modRegistry.h"
 #include "resources/resource.h"
 #include "win/Dpi.h"
+#include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/TopMost.h"
 
@@ -118,6 +119,7 @@ void frmProgress::OnDpiChanged(int dpi, const RECT& suggested) {
   MoveToSuggestedRect(hwnd(), suggested);
   progressBar_.SetDpi(dpi);
   LayOut();
+  RedrawWhole(hwnd());
   CentreOver(IsWindow(centredOver_) ? centredOver_ : nullptr);
 }
 

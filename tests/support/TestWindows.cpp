@@ -15,7 +15,10 @@ LRESULT TestHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-ClientImage CaptureClient(HWND window) {
+namespace {
+// The client area as `draw` puts it into a memory DC.
+template <typename Draw>
+ClientImage CaptureClientWith(HWND window, Draw draw) {
   RECT client;
   GetClientRect(window, &client);
   ClientImage image;
@@ -26,7 +29,7 @@ ClientImage CaptureClient(HWND window) {
   const UniqueBitmap bitmap(CreateTopDownBitmap(dc.get(), {image.width, image.height}, &bits));
   {
     const ScopedSelect select(dc.get(), bitmap.get());
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    draw(dc.get(), image.width, image.height);
     GdiFlush();
   }
   const auto* bgra = static_cast<const DWORD*>(bits);
@@ -35,6 +38,20 @@ ClientImage CaptureClient(HWND window) {
     image.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
   }
   return image;
+}
+}  // namespace
+
+ClientImage CaptureClient(HWND window) {
+  return CaptureClientWith(window, [window](HDC dc, int, int) {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  });
+}
+
+ClientImage ShownClient(HWND window) {
+  return CaptureClientWith(window, [window](HDC dc, int width, int height) {
+    const WindowDC shown(window);
+    BitBlt(dc, 0, 0, width, height, shown.get(), 0, 0, SRCCOPY);
+  });
 }
 
 std::string Describe(const RECT& r) {

@@ -29,6 +29,8 @@ struct ClientImage {
   size_t count(COLORREF colour) const { return std::count(pixels.begin(), pixels.end(), colour); }
 };
 ClientImage CaptureClient(HWND window);
+// The client area as it stands on the screen, stale pieces included.
+ClientImage ShownClient(HWND window);
 
 // "left,top,right,bottom", for comparing rectangles with a readable failure.
 std::string Describe(const RECT& r);

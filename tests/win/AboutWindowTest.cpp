@@ -310,6 +310,9 @@ TEST_F(AboutWindow, FollowsItsDpiInSizeFontsAndPicturesAndIsCentredAgain) {
 
     EXPECT_NEAR(WindowCentre(window).x, WindowCentre(main.hwnd()).x, 1);
     EXPECT_NEAR(WindowCentre(window).y, WindowCentre(main.hwnd()).y, 1);
+    PumpMessagesFor(50);
+    for (const HWND control : {about.imgLogo(), about.label(al::Label9), about.label(al::lblCopyright)})
+      EXPECT_TRUE(ShownClient(control).pixels == CaptureClient(control).pixels) << "drawn again, nothing old left";
   }
 }
 

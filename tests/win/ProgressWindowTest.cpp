@@ -153,6 +153,9 @@ TEST_F(ProgressWindowTest, FollowsItsDpiInSizeFontsAndPictureAndIsCentredAgain) 
       EXPECT_GT(CaptionInkHeight(window.progressBar()), captionAtStart) << "the bar's caption grows with the DPI";
     EXPECT_NEAR(WindowCentre(w).x, WindowCentre(owner.hwnd()).x, 1);
     EXPECT_NEAR(WindowCentre(w).y, WindowCentre(owner.hwnd()).y, 1);
+    PumpMessagesFor(50);
+    for (const HWND control : {window.Image1(), window.lblInfo()})
+      EXPECT_TRUE(ShownClient(control).pixels == CaptureClient(control).pixels) << "drawn again, nothing old left";
   }
 }
 
