@@ -70,10 +70,9 @@ al::Size MeasureText(HWND label, const al::Bounds& designed, al::Sizing sizing) 
 
 void AboutPanel::Paint(HDC dc, const RECT& area) {
   Panel::Paint(dc, area);
-  for (const auto& rule : al::kRules) {
-    DrawDottedLine(dc, {Twips(hwnd(), rule.x1), Twips(hwnd(), rule.y1)}, {Twips(hwnd(), rule.x2), Twips(hwnd(), rule.y2)},
-                   kLightGrey);
-  }
+  const auto px = [this](int twips) { return TwipsToPixels(twips, dpi_); };
+  for (const auto& rule : al::kRules)
+    DrawDottedLine(dc, {px(rule.x1), px(rule.y1)}, {px(rule.x2), px(rule.y2)}, kLightGrey);
 }
 
 frmAbout::~frmAbout() {
@@ -103,9 +102,10 @@ void frmAbout::Create(HWND owner) {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
   CreateBound({kClassName, 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle,
               al::kCaption, 0, 0, 0, 0, owner);
+  dpi_ = DpiForWindow(hwnd());
   CreateControls();
   ApplyFonts();
-  SizeClientToTwips(hwnd(), al::kClientWidth, al::kClientHeight, kFrameStyle, kFrameExStyle);
+  SizeClientToTwips(hwnd(), al::kClientWidth, al::kClientHeight, kFrameStyle, kFrameExStyle, dpi_);
 }
 
 void frmAbout::CreateControls() {
@@ -126,9 +126,8 @@ HFONT frmAbout::FontFor(al::Look look) const { return fonts_[static_cast<size_t>
 // The fonts at this window's DPI, given to the controls before the old ones go, so that no control
 // is ever left holding a deleted font.
 void frmAbout::ApplyFonts() {
-  const int dpi = DpiForWindow(hwnd());
   std::array<UniqueFont, 3> fonts;
-  for (size_t look = 0; look < fonts.size(); ++look) fonts[look] = CreateDesignFont(kLookFonts[look], dpi);
+  for (size_t look = 0; look < fonts.size(); ++look) fonts[look] = CreateDesignFont(kLookFonts[look], dpi_);
   const auto fontFor = [&fonts](al::Look look) { return fonts[static_cast<size_t>(look)].get(); };
   for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], fontFor(al::kLabels[i].look));
   SetControlFont(cmdClose_, fontFor(al::Look::Plain));
@@ -136,19 +135,21 @@ void frmAbout::ApplyFonts() {
 }
 
 void frmAbout::LayOut() {
-  PlaceAt(picAbout_.hwnd(), hwnd(), al::kPanel);
-  PlaceAt(imgLogo_.hwnd(), hwnd(), al::kLogo);
-  PlaceAt(cmdClose_, hwnd(), al::kCloseButton);
+  picAbout_.SetDpi(dpi_);
+  PlaceAt(picAbout_.hwnd(), al::kPanel, dpi_);
+  PlaceAt(imgLogo_.hwnd(), al::kLogo, dpi_);
+  PlaceAt(cmdClose_, al::kCloseButton, dpi_);
   al::Bounds previous{};
   for (int i = 0; i < al::kLabelCount; ++i) {
-    previous = al::ClearOfPrevious(previous, FittedLabel(static_cast<al::LabelIndex>(i)), Twips(hwnd(), al::kRowGap));
+    const al::Bounds fitted = FittedLabel(static_cast<al::LabelIndex>(i));
+    previous = al::ClearOfPrevious(previous, fitted, TwipsToPixels(al::kRowGap, dpi_));
     MoveTo(labels_[i], previous);
   }
 }
 
 al::Bounds frmAbout::FittedLabel(al::LabelIndex index) const {
   const al::LabelSpec& label = al::kLabels[index];
-  const al::Bounds designed = ToBounds(TwipsToRect(hwnd(), label.place));
+  const al::Bounds designed = ToBounds(TwipsToRect(label.place, dpi_));
   return al::FitLabel(designed, MeasureText(labels_[index], designed, label.sizing), label.look, label.sizing);
 }
 
@@ -176,11 +177,15 @@ LRESULT frmAbout::OnControlColour(HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(kBackgroundColour));
 }
 
-void frmAbout::OnDpiChanged(const RECT& suggested) {
-  SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+// Centred over the owner again at its new size, unless the user is dragging it to another monitor.
+void frmAbout::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  MoveToSuggestedRect(hwnd(), suggested);
+  SizeClientToTwips(hwnd(), al::kClientWidth, al::kClientHeight, kFrameStyle, kFrameExStyle, dpi_);
   ApplyFonts();
   LayOut();
+  RedrawWhole(hwnd());
+  if (!userMoving_) CentreOverOwner();
 }
 
 LRESULT frmAbout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -200,8 +205,12 @@ LRESULT frmAbout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:
-      OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      userMoving_ = message == WM_ENTERSIZEMOVE;
+      return DefaultHandling(message, wParam, lParam);
     default:
       return DefaultHandling(message, wParam, lParam);
   }

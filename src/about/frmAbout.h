@@ -11,7 +11,11 @@
 // picAbout: the About window's panel; it draws the dotted rules under the two headings.
 class AboutPanel : public Panel {
  public:
+  void SetDpi(int dpi) { dpi_ = dpi; }
   void Paint(HDC dc, const RECT& area) override;
+
+ private:
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 // The About window: version, copyright, addresses, legal notice and logo, closed by its one button,
@@ -49,7 +53,7 @@ class frmAbout : public Window {
   void CentreOverOwner();
   void OnCommand(int id);
   LRESULT OnControlColour(HDC dc, HWND control);
-  void OnDpiChanged(const RECT& suggested);
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   HWND owner_ = nullptr;
   bool reenableOwner_ = false;
@@ -59,6 +63,9 @@ class frmAbout : public Window {
   HWND cmdClose_ = nullptr;
   // One font per look, indexed by about_layout::Look.
   std::array<UniqueFont, 3> fonts_;  // by about_layout::Look
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  // While the user drags the window it stays where the drag puts it.
+  bool userMoving_ = false;
 };
 
 // Shows the About window modally over the main window and returns once it has closed.

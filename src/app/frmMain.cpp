@@ -2,11 +2,10 @@
 
 #include <uxtheme.h>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "app/core/MainLayout.h"
+#include "app/core/SavedPosition.h"
 #include "about/HelpLinks.h"
 #include "about/frmAbout.h"
 #include "commands/core/MenuPreferences.h"
@@ -20,6 +19,7 @@
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Failure.h"
+#include "win/Monitors.h"
 #include "win/ProgramFolder.h"
 #include "win/TabNavigation.h"
 
@@ -82,7 +82,7 @@ void frmMain::Create() {
       Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
       [this](const wchar_t* key) { return IsMenuItemChecked(key); });
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
-  SizeClientToTwips(hwnd(), ml::kClientWidth, ml::kClientHeight, kFrameStyle, kFrameExStyle);
+  SizeClientToTwips(hwnd(), ml::kClientWidth, ml::kClientHeight, kFrameStyle, kFrameExStyle, DpiForWindow(hwnd()));
   LayOut();
 }
 
@@ -223,49 +223,40 @@ void frmMain::RestoreCheckMarks() {
 }
 
 namespace {
-BOOL CALLBACK FindWorkAreaTouching(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
-  auto* window = reinterpret_cast<std::pair<RECT, bool>*>(param);
-  MONITORINFO info{sizeof(info)};
-  RECT overlap;
-  if (GetMonitorInfoW(monitor, &info) && IntersectRect(&overlap, &info.rcWork, &window->first)) {
-    window->second = true;
-    return FALSE;
-  }
-  return TRUE;
-}
+// Minimise and close, and the maximise button that Windows shows greyed beside them.
+constexpr int kCaptionButtons = 3;
 
-// A hand-edited position can be as large as a float gets; pulled in to a distance that is off every
-// screen yet still a whole number of pixels, it fails the screen test instead of overflowing.
-double WithinPixelRange(float twips) {
-  constexpr double kFarOff = 1e9;
-  return std::clamp<double>(twips, -kFarOff, kFarOff);
-}
-
-bool TouchesAnyWorkArea(const RECT& window) {
-  std::pair<RECT, bool> search{window, false};
-  EnumDisplayMonitors(nullptr, nullptr, &FindWorkAreaTouching, reinterpret_cast<LPARAM>(&search));
-  return search.second;
+// The title bar as the window has it now, at its DPI.
+saved_position::TitleBar MeasureTitleBar(HWND window) {
+  const int dpi = DpiForWindow(window);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  return {dpi,
+          outer.right - outer.left,
+          client.y - outer.top,
+          SystemMetricForDpi(SM_CXSIZE, dpi),
+          SystemMetricForDpi(SM_CYSIZE, dpi),
+          kCaptionButtons};
 }
 }  // namespace
 
-// The saved place when the user asked for it, as long as the window would be on some screen there;
+// The saved place when the user asked for it, as long as the title bar could be taken hold of there;
 // otherwise the middle of the primary screen.
 void frmMain::RestorePosition() {
   if (!IsText(ReadPreference(pref::SaveSize), pref::kOn)) {
     CentreOnPrimaryScreen();
     return;
   }
-  const int dpi = DpiForWindow(hwnd());
-  const int left = TwipsToPixels(WithinPixelRange(ToSingle(ReadPreference(pref::MainLeft))), dpi);
-  const int top = TwipsToPixels(WithinPixelRange(ToSingle(ReadPreference(pref::MainTop))), dpi);
-  RECT outer;
-  GetWindowRect(hwnd(), &outer);
-  OffsetRect(&outer, left - outer.left, top - outer.top);
-  if (!TouchesAnyWorkArea(outer)) {
+  const int systemDpi = SystemDpi();
+  const ScreenPoint corner{saved_position::ToPixels(ToSingle(ReadPreference(pref::MainLeft)), systemDpi),
+                           saved_position::ToPixels(ToSingle(ReadPreference(pref::MainTop)), systemDpi)};
+  if (!saved_position::TitleBarCanBeGrabbed(corner, MeasureTitleBar(hwnd()), MonitorAreas())) {
     CentreOnPrimaryScreen();
     return;
   }
-  SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The normal (restored) place, also when the window is closed minimised.
@@ -277,9 +268,9 @@ void frmMain::SaveNormalPosition() {
   MONITORINFO monitor{sizeof(monitor)};
   GetMonitorInfoW(MonitorFromRect(&normal, MONITOR_DEFAULTTOPRIMARY), &monitor);
   OffsetRect(&normal, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
-  const int dpi = DpiForWindow(hwnd());
-  WritePreference(pref::MainLeft, IntToText(std::lround(PixelsToTwips(normal.left, dpi))));
-  WritePreference(pref::MainTop, IntToText(std::lround(PixelsToTwips(normal.top, dpi))));
+  const int systemDpi = SystemDpi();
+  WritePreference(pref::MainLeft, IntToText(saved_position::ToTwips(normal.left, systemDpi)));
+  WritePreference(pref::MainTop, IntToText(saved_position::ToTwips(normal.top, systemDpi)));
 }
 
 void frmMain::Unload() {
@@ -336,8 +327,7 @@ LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
 }
 
 void frmMain::OnDpiChanged(int dpi, const RECT& suggested) {
-  SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveToSuggestedRect(hwnd(), suggested);
   ApplyFonts();
   preview_->OnDpiChanged();
   RebuildCommandImages(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi);

@@ -5,14 +5,13 @@
 #include "commands/core/ToolTipPlacement.h"
 #include "win/Dpi.h"
 #include "win/Failure.h"
+#include "win/Monitors.h"
 
 namespace {
 constexpr UINT_PTR kDelayTimer = 0x4D54;
 constexpr UINT_PTR kToolId = 1;
 // Long tips wrap at this width rather than run across the screen.
 constexpr int kMaxWidthTwips = 4500;
-
-ScreenRect ToScreenRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 // The item's place on the screen, found by its command id; false when the menu is not shown.
 bool ItemRect(HMENU menu, UINT item, RECT& rect) {

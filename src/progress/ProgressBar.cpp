@@ -75,9 +75,9 @@ void StatusStrip::Refresh() {
   Paint(screen.get(), all);
 }
 
-void StatusStrip::SetFont(const FontDescription& font) {
+void StatusStrip::SetFont(const FontDescription& font, int dpi) {
   fontDescription_ = font;
-  font_ = CreateDescribedFont(font, DpiForWindow(hwnd()));
+  font_ = CreateDescribedFont(font, dpi);
 }
 
 void StatusStrip::Paint(HDC dc, const RECT& area) {
@@ -107,7 +107,8 @@ void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties&
   picStatus_.Create(hwnd());
   state_ = properties.state;
   announcedPercentage_ = PercentageText();
-  picStatus_.SetFont(properties.font);
+  dpi_ = DpiForWindow(hwnd());
+  picStatus_.SetFont(properties.font, dpi_);
   // Placing the control is what draws it the first time.
   MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
 }
@@ -141,9 +142,15 @@ void ProgressBar::SetText(const std::wstring& text) {
 }
 
 void ProgressBar::SetFont(const FontDescription& font) {
-  picStatus_.SetFont(font);
+  picStatus_.SetFont(font, dpi_);
   drawn_.reset();
   RefreshStatus();
+}
+
+void ProgressBar::SetDpi(int dpi) {
+  dpi_ = dpi;
+  picStatus_.SetFont(picStatus_.font(), dpi_);
+  drawn_.reset();
 }
 
 void ProgressBar::SetProgressColor(COLORREF colour) {
@@ -163,7 +170,6 @@ void ProgressBar::Resize(int width, int height) {
   picStatus_.ResizeBuffer();
   // Kept for the steps between resizes: asking the system on every step costs more than the step.
   stripOuter_ = OuterSize(picStatus_.hwnd());
-  dpi_ = DpiForWindow(picStatus_.hwnd());
   drawn_.reset();
   RefreshStatus();
 }

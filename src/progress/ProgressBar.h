@@ -23,7 +23,8 @@ class StatusStrip : public Panel {
   // Copies the buffer to the screen now.
   void Refresh();
 
-  void SetFont(const FontDescription& font);
+  // The font at `dpi`.
+  void SetFont(const FontDescription& font, int dpi);
   const FontDescription& font() const { return fontDescription_; }
   HFONT fontHandle() const { return font_.get(); }
 
@@ -68,6 +69,9 @@ class ProgressBar : public Window {
   void SetFont(const FontDescription& font);
   COLORREF ProgressColor() const { return state_.progressColor; }
   void SetProgressColor(COLORREF colour);
+  // The holder has moved to `dpi`: the caption's font is made again for it. Placing the control at its
+  // new size, which draws it, is the holder's part.
+  void SetDpi(int dpi);
 
   HWND picStatus() const { return picStatus_.hwnd(); }
   // The caption the current state shows.

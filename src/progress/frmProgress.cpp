@@ -1,9 +1,12 @@
 #include "progress/frmProgress.h"
 
+#include <utility>
+
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "resources/resource.h"
 #include "win/Dpi.h"
+#include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/TopMost.h"
 
@@ -53,7 +56,10 @@ void frmProgress::Show(HWND owner, HWND mainWindow) {
     Form_Load();
   }
   SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-  if (first) CentreOver(owner ? owner : mainWindow);
+  if (first) {
+    centredOver_ = owner ? owner : mainWindow;
+    CentreOver(centredOver_);
+  }
   ShowWindow(hwnd(), SW_SHOW);
   UpdateWindow(hwnd());
 }
@@ -69,24 +75,30 @@ void frmProgress::Hide() {
 void frmProgress::Create() {
   CreateBound({L"FontViewerProgress", 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))}, kFrameExStyle,
               kFrameStyle, L"", 0, 0, 0, 0, nullptr);
-  SizeClientToTwips(hwnd(), kClientWidth, kClientHeight, kFrameStyle, kFrameExStyle);
+  dpi_ = DpiForWindow(hwnd());
   CreateControls();
+  LayOut();
 }
 
 void frmProgress::CreateControls() {
-  font_ = CreateDesignFont(kDefaultWindowFont, DpiForWindow(hwnd()));
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
-  PlaceAt(frame1_.hwnd(), hwnd(), kFrame1);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
-  PlaceAt(image1_.hwnd(), hwnd(), kImage1);
-
   lblInfo_ = CreateWindowExW(0, L"STATIC", kInfoText, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                              frame1_.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!lblInfo_) ThrowLastError();
-  SetControlFont(lblInfo_, font_.get());
-  PlaceAt(lblInfo_, hwnd(), kInfo);
+  progressBar_.Create(frame1_.hwnd(), TwipsToRect(kProgressBar, dpi_), SavedProgressBar(), kWindowFont);
+}
 
-  progressBar_.Create(frame1_.hwnd(), TwipsToRect(hwnd(), kProgressBar), SavedProgressBar(), kWindowFont);
+// The label gets its new font before the old one goes, so that it never holds a deleted font.
+void frmProgress::LayOut() {
+  SizeClientToTwips(hwnd(), kClientWidth, kClientHeight, kFrameStyle, kFrameExStyle, dpi_);
+  UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi_);
+  SetControlFont(lblInfo_, font.get());
+  font_ = std::move(font);
+  PlaceAt(frame1_.hwnd(), kFrame1, dpi_);
+  PlaceAt(image1_.hwnd(), kImage1, dpi_);
+  PlaceAt(lblInfo_, kInfo, dpi_);
+  PlaceAt(progressBar_.hwnd(), kProgressBar, dpi_);
 }
 
 void frmProgress::Form_Load() { ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn)); }
@@ -102,6 +114,15 @@ void frmProgress::CentreOver(HWND window) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void frmProgress::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  MoveToSuggestedRect(hwnd(), suggested);
+  progressBar_.SetDpi(dpi);
+  LayOut();
+  RedrawWhole(hwnd());
+  CentreOver(IsWindow(centredOver_) ? centredOver_ : nullptr);
+}
+
 LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
@@ -112,6 +133,9 @@ LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                                 [this] { return new NamedClientAccessible(hwnd(), kInfoText); });
     case WM_DESTROY:
       accessible_.Disconnect();
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_CTLCOLORSTATIC:
       // The wait message lies on the white frame.

@@ -39,9 +39,12 @@ class frmProgress : public Window {
  private:
   void Create();
   void CreateControls();
+  // The window's size, font and places at its DPI.
+  void LayOut();
   // Runs once per run, at the first showing.
   void Form_Load();
   void CentreOver(HWND window);
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   WhiteFrame frame1_;
   PicturePanel image1_;
@@ -49,4 +52,7 @@ class frmProgress : public Window {
   ProgressBar progressBar_;
   UniqueFont font_;
   AccessibleSlot accessible_;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  // What the first showing centred it over; it is centred there again when its DPI changes.
+  HWND centredOver_ = nullptr;
 };

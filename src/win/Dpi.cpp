@@ -1,43 +1,117 @@
 #include "win/Dpi.h"
 
+#include "core/DpiSources.h"
 #include "win/Handles.h"
 
 namespace {
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+using GetDpiForSystemFn = UINT(WINAPI*)();
+using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+using EnableNonClientDpiScalingFn = BOOL(WINAPI*)(HWND);
+constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
 
-GetDpiForWindowFn LookUpGetDpiForWindow() {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  return user32 ? reinterpret_cast<GetDpiForWindowFn>(
-                      reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")))
-                : nullptr;
+template <typename Function>
+Function LookUp(HMODULE module, const char* name) {
+  return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+// The DPI functions of later Windows, looked up once: the program also runs where they are missing.
+struct LaterFunctions {
+  GetDpiForWindowFn getDpiForWindow;
+  GetDpiForSystemFn getDpiForSystem;
+  GetDpiForMonitorFn getDpiForMonitor;
+  GetSystemMetricsForDpiFn getSystemMetricsForDpi;
+  AdjustWindowRectExForDpiFn adjustWindowRectExForDpi;
+  EnableNonClientDpiScalingFn enableNonClientDpiScaling;
+};
+
+const LaterFunctions& Later() {
+  static const LaterFunctions functions = [] {
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    // Only from the system folder; Windows before 8.1 has no shcore.dll at all.
+    const HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return LaterFunctions{LookUp<GetDpiForWindowFn>(user32, "GetDpiForWindow"),
+                          LookUp<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
+                          LookUp<GetDpiForMonitorFn>(shcore, "GetDpiForMonitor"),
+                          LookUp<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi"),
+                          LookUp<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi"),
+                          LookUp<EnableNonClientDpiScalingFn>(user32, "EnableNonClientDpiScaling")};
+  }();
+  return functions;
+}
+
+unsigned ScreenDpi() {
+  const WindowDC screen(nullptr);
+  const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
+  return dpi > 0 ? static_cast<unsigned>(dpi) : 0;
+}
+
+unsigned MonitorDpi(HMONITOR monitor) {
+  UINT x = 0, y = 0;
+  return monitor && SUCCEEDED(Later().getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) ? x : 0;
+}
+
+DpiSources SystemSources() {
+  DpiSources sources;
+  if (const GetDpiForSystemFn getDpiForSystem = Later().getDpiForSystem)
+    sources.system = [getDpiForSystem] { return getDpiForSystem(); };
+  sources.screen = ScreenDpi;
+  return sources;
 }
 }  // namespace
 
 int DpiForWindow(HWND window) {
-  static const GetDpiForWindowFn getDpiForWindow = LookUpGetDpiForWindow();
-  if (getDpiForWindow && window) {
-    const UINT dpi = getDpiForWindow(window);
-    if (dpi) return static_cast<int>(dpi);
-  }
-  const WindowDC screen(nullptr);
-  const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
-  return dpi > 0 ? dpi : kDefaultDpi;
+  DpiSources sources = SystemSources();
+  if (!window) return ChooseDpi(sources);
+  if (const GetDpiForWindowFn getDpiForWindow = Later().getDpiForWindow)
+    sources.window = [getDpiForWindow, window] { return getDpiForWindow(window); };
+  if (Later().getDpiForMonitor)
+    sources.monitor = [window] { return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); };
+  return ChooseDpi(sources);
 }
 
-RECT TwipsToRect(HWND window, const TwipsRect& place) {
-  const int dpi = DpiForWindow(window);
+int DpiForMonitor(HMONITOR monitor) {
+  DpiSources sources = SystemSources();
+  if (Later().getDpiForMonitor) sources.monitor = [monitor] { return MonitorDpi(monitor); };
+  return ChooseDpi(sources);
+}
+
+int SystemDpi() { return ChooseDpi(SystemSources()); }
+
+int SystemMetricForDpi(int index, int dpi) {
+  const GetSystemMetricsForDpiFn getSystemMetricsForDpi = Later().getSystemMetricsForDpi;
+  return getSystemMetricsForDpi ? getSystemMetricsForDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}
+
+void ScaleFrameWithDpi(HWND window) {
+  if (const EnableNonClientDpiScalingFn enable = Later().enableNonClientDpiScaling) enable(window);
+}
+
+RECT TwipsToRect(const TwipsRect& place, int dpi) {
   const int left = TwipsToPixels(place.left, dpi), top = TwipsToPixels(place.top, dpi);
   return {left, top, left + TwipsToPixels(place.width, dpi), top + TwipsToPixels(place.height, dpi)};
 }
 
-void PlaceAt(HWND control, HWND dpiSource, const TwipsRect& place) {
-  const RECT r = TwipsToRect(dpiSource, place);
+void PlaceAt(HWND control, const TwipsRect& place, int dpi) {
+  const RECT r = TwipsToRect(place, dpi);
   MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
-void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle) {
-  RECT frame{0, 0, Twips(window, widthTwips), Twips(window, heightTwips)};
-  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
+  RECT frame{0, 0, TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};
+  // The system draws the frame at the DPI it gives the window, which is the one WM_DPICHANGED last told
+  // it; before Windows 10 1607 the frame keeps the system DPI's size on every monitor.
+  if (const AdjustWindowRectExForDpiFn adjust = Later().adjustWindowRectExForDpi)
+    adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(DpiForWindow(window)));
+  else
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MoveToSuggestedRect(HWND window, const RECT& suggested) {
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

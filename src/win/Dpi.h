@@ -3,16 +3,33 @@
 
 #include "core/Twips.h"
 
-// The DPI a window is shown at: GetDpiForWindow where the system has it, the screen's otherwise.
+// The DPI a window is shown at: its own where Windows 10 1607 and later tell it, else its monitor's
+// (Windows 8.1), else the system DPI.
 int DpiForWindow(HWND window);
+// A monitor's DPI where Windows 8.1 and later tell it, else the system DPI.
+int DpiForMonitor(HMONITOR monitor);
+// The system DPI: the same for every monitor, and fixed for the whole run.
+int SystemDpi();
+// A system metric at `dpi` where Windows 10 1607 and later give it; the system DPI's otherwise.
+int SystemMetricForDpi(int index, int dpi);
+// For a top-level window at WM_NCCREATE. Windows 10 1607 understands only the first kind of per-monitor
+// awareness, which scales a window's frame with its DPI only when asked; later Windows do it unasked
+// and refuse the request.
+void ScaleFrameWithDpi(HWND window);
 
 // The one conversion from designed twips to this window's pixels.
 inline int Twips(HWND window, double twips) { return TwipsToPixels(twips, DpiForWindow(window)); }
 
-// A designed place, in twips, in the pixels of `window`'s DPI.
-RECT TwipsToRect(HWND window, const TwipsRect& place);
-// Moves a control to its designed place, converted at `dpiSource`'s DPI.
-void PlaceAt(HWND control, HWND dpiSource, const TwipsRect& place);
-// Sizes a top-level window so that its client area has the designed size at its DPI; the frame of
-// these styles comes on top of it.
-void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle);
+// A designed place, in twips, in pixels at `dpi`, or at the DPI of `window`.
+RECT TwipsToRect(const TwipsRect& place, int dpi);
+inline RECT TwipsToRect(HWND window, const TwipsRect& place) { return TwipsToRect(place, DpiForWindow(window)); }
+// Moves a control to its designed place, converted at `dpi`, or at `dpiSource`'s DPI.
+void PlaceAt(HWND control, const TwipsRect& place, int dpi);
+inline void PlaceAt(HWND control, HWND dpiSource, const TwipsRect& place) {
+  PlaceAt(control, place, DpiForWindow(dpiSource));
+}
+// Sizes a top-level window so that its client area has the designed size at `dpi`; the frame of these
+// styles, as large as it is at that DPI where Windows can tell, comes on top of it.
+void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi);
+// Takes the place and size that WM_DPICHANGED suggests.
+void MoveToSuggestedRect(HWND window, const RECT& suggested);

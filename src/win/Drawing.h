@@ -3,6 +3,10 @@
 
 #include "win/Handles.h"
 
+// Draws a window and all its controls again, as after a re-layout: controls moved and resized in one go
+// leave pieces of their old drawing behind.
+void RedrawWhole(HWND window);
+
 // A one-pixel dotted line: every other pixel set, as the windows' rules are drawn.
 void DrawDottedLine(HDC dc, POINT from, POINT to, COLORREF colour);
 

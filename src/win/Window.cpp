@@ -1,5 +1,6 @@
 #include "win/Window.h"
 
+#include "win/Dpi.h"
 #include "win/Failure.h"
 #include "win/Handles.h"
 
@@ -41,8 +42,10 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* self = nullptr;
   if (message == WM_NCCREATE) {
-    self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    const auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    self = static_cast<Window*>(creation->lpCreateParams);
     self->hwnd_ = window;
+    if (!(creation->style & WS_CHILD)) ScaleFrameWithDpi(window);
     CountHandleCreated(HandleKind::Window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   } else {

@@ -15,7 +15,10 @@ LRESULT TestHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-ClientImage CaptureClient(HWND window) {
+namespace {
+// The client area as `draw` puts it into a memory DC.
+template <typename Draw>
+ClientImage CaptureClientWith(HWND window, Draw draw) {
   RECT client;
   GetClientRect(window, &client);
   ClientImage image;
@@ -26,7 +29,7 @@ ClientImage CaptureClient(HWND window) {
   const UniqueBitmap bitmap(CreateTopDownBitmap(dc.get(), {image.width, image.height}, &bits));
   {
     const ScopedSelect select(dc.get(), bitmap.get());
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    draw(dc.get(), image.width, image.height);
     GdiFlush();
   }
   const auto* bgra = static_cast<const DWORD*>(bits);
@@ -36,9 +39,36 @@ ClientImage CaptureClient(HWND window) {
   }
   return image;
 }
+}  // namespace
+
+ClientImage CaptureClient(HWND window) {
+  return CaptureClientWith(window, [window](HDC dc, int, int) {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  });
+}
+
+ClientImage ShownClient(HWND window) {
+  return CaptureClientWith(window, [window](HDC dc, int width, int height) {
+    const WindowDC shown(window);
+    BitBlt(dc, 0, 0, width, height, shown.get(), 0, 0, SRCCOPY);
+  });
+}
+
+std::string Describe(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
 
 POINT WindowCentre(HWND window) {
   RECT r;
   GetWindowRect(window, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+RECT SendDpiChange(HWND window, int dpi) {
+  RECT suggested;
+  GetWindowRect(window, &suggested);
+  OffsetRect(&suggested, 40, 30);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  return suggested;
 }

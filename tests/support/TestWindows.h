@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "win/Window.h"
@@ -28,6 +29,15 @@ struct ClientImage {
   size_t count(COLORREF colour) const { return std::count(pixels.begin(), pixels.end(), colour); }
 };
 ClientImage CaptureClient(HWND window);
+// The client area as it stands on the screen, stale pieces included.
+ClientImage ShownClient(HWND window);
+
+// "left,top,right,bottom", for comparing rectangles with a readable failure.
+std::string Describe(const RECT& r);
 
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);
+
+// Tells `window` that Windows has moved it to a monitor of `dpi`, with a suggested place off its centre,
+// and gives that place. Wine has one DPI for every monitor, so the tests say it themselves.
+RECT SendDpiChange(HWND window, int dpi);

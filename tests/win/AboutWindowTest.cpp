@@ -9,6 +9,7 @@
 #include "app/frmMain.h"
 #include "prefs/core/PreferenceNames.h"
 #include "support/TestSupport.h"
+#include "support/TestWindows.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
@@ -273,6 +274,64 @@ TEST_F(AboutWindow, PaintsTheBackgroundAndTwoDottedRules) {
     EXPECT_EQ(GetPixel(dc.get(), Px(6720), Px(ruleTop)), kLightGrey);
     EXPECT_EQ(GetPixel(dc.get(), Px(3000), Px(ruleTop) + 1), background);
   }
+}
+
+TEST_F(AboutWindow, FollowsItsDpiInSizeFontsAndPicturesAndIsCentredAgain) {
+  about.Load(main.hwnd());
+  const HWND window = about.hwnd();
+  for (const int dpi : {144, 120, 96}) {
+    SCOPED_TRACE(dpi);
+    SendDpiChange(window, dpi);
+    const auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, px(6975));
+    EXPECT_EQ(client.bottom, px(6135));
+    const RECT logo = RectInParent(about.imgLogo());
+    EXPECT_EQ(logo.left, px(4680));
+    EXPECT_EQ(logo.right - logo.left, px(1920));
+    EXPECT_EQ(logo.bottom - logo.top, px(1920));
+    const RECT button = RectInParent(about.cmdClose());
+    EXPECT_EQ(button.top, px(5640));
+    EXPECT_EQ(button.bottom - button.top, px(375));
+    EXPECT_EQ(FontOf(about.label(al::Label6)).lfHeight, PointsToFontHeight(9.75, dpi));
+    EXPECT_EQ(FontOf(about.label(al::Label9)).lfHeight, PointsToFontHeight(8.25, dpi));
+    EXPECT_EQ(FontOf(about.cmdClose()).lfHeight, PointsToFontHeight(8.25, dpi));
+    const RECT notice = RectInParent(about.label(al::Label9));
+    EXPECT_EQ(notice.top, px(2400));
+    EXPECT_EQ(notice.right - notice.left, px(6495));
+    EXPECT_EQ(RectInParent(about.label(al::Label12)).bottom - px(600), TextExtentOf(about.label(al::Label12)).cy)
+        << "labels fit their text in the new font";
+
+    // The rule under the first heading, drawn at the new DPI.
+    const ClientImage panel = CaptureClient(about.picAbout());
+    EXPECT_EQ(panel.at(0, px(360)), kLightGrey);
+    EXPECT_EQ(panel.at(px(3000), px(1600)), GetSysColor(COLOR_HIGHLIGHTTEXT));
+
+    EXPECT_NEAR(WindowCentre(window).x, WindowCentre(main.hwnd()).x, 1);
+    EXPECT_NEAR(WindowCentre(window).y, WindowCentre(main.hwnd()).y, 1);
+    PumpMessagesFor(50);
+    for (const HWND control : {about.imgLogo(), about.label(al::Label9), about.label(al::lblCopyright)})
+      EXPECT_TRUE(ShownClient(control).pixels == CaptureClient(control).pixels) << "drawn again, nothing old left";
+  }
+}
+
+TEST_F(AboutWindow, StaysWhereTheUserDragsItAcrossMonitors) {
+  about.Load(main.hwnd());
+  const HWND window = about.hwnd();
+  SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+  const RECT suggested = SendDpiChange(window, 144);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.left, suggested.left);
+  EXPECT_EQ(outer.top, suggested.top);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, TwipsToPixels(6975, 144)) << "laid out for the new DPI all the same";
+  SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+
+  SendDpiChange(window, 96);
+  EXPECT_NEAR(WindowCentre(window).x, WindowCentre(main.hwnd()).x, 1) << "centred again once the drag is over";
 }
 
 TEST_F(AboutWindow, OnlyEnterTheButtonAndTheCloseBoxCloseIt) {

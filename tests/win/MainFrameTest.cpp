@@ -4,6 +4,7 @@
 
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
+#include "support/TestWindows.h"
 #include "win/Dpi.h"
 #include "win/TopMost.h"
 
@@ -30,11 +31,6 @@ const Placement kPlacements[] = {
     {"lblFontColor", [](frmMain& w) { return w.lblFontColor().hwnd(); }, {24, 104, 65, 125}, {36, 156, 98, 188}},
     {"lblBackColor", [](frmMain& w) { return w.lblBackColor().hwnd(); }, {24, 128, 65, 149}, {36, 192, 98, 224}},
 };
-
-std::string Describe(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 // Runs at 96 DPI in the suite, and at 144 DPI in a child process started by the test below.
 TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {

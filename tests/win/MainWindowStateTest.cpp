@@ -121,7 +121,8 @@ TEST_F(MainWindowLoad, TextSetsAndSettingsMarksFollowTheirRules) {
   EXPECT_EQ(outer.left, CentreOnScreen(outer).x) << "only exactly \"1\" restores the position";
 }
 
-TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessItIsOffEveryScreen) {
+// The screen here is 1280 × 1024 pixels at 96 DPI, one twip in fifteen.
+TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessTheTitleBarIsOutOfReach) {
   struct Case {
     const wchar_t *left, *top;  // nullptr: missing
     bool centred;
@@ -133,6 +134,10 @@ TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessItIsOffEveryScreen) {
       {L"-1260", L"600", false, {-84, 40}},
       {L"-480000", L"-480000", true, {0, 0}},
       {L"west", L"1500", false, {0, 100}},
+      {L"18000", L"1500", false, {1200, 100}},
+      {L"19185", L"1500", true, {0, 0}},    // a single pixel of the window on the screen
+      {L"-10500", L"1500", true, {0, 0}},   // only the caption buttons on the screen
+      {L"1500", L"15300", true, {0, 0}},    // the top four pixels of the title bar at the bottom edge
   };
   for (const auto& c : cases) {
     PreferencesSandbox::Clear();

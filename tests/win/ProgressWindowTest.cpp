@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "prefs/core/PreferenceNames.h"
 #include "progress/frmProgress.h"
 #include "support/TestSupport.h"
@@ -8,6 +10,27 @@
 #include "win/TopMost.h"
 
 namespace {
+
+int FontHeightOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font.lfHeight;
+}
+
+// The height of what the progress bar's caption puts on its white strip.
+int CaptionInkHeight(const ProgressBar& bar) {
+  const ClientImage strip = CaptureClient(bar.picStatus());
+  int top = -1, bottom = -1;
+  for (int y = 0; y < strip.height; ++y) {
+    for (int x = 0; x < strip.width; ++x) {
+      if (strip.at(x, y) == RGB(255, 255, 255)) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      break;
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
 
 class ProgressWindowTest : public ::testing::Test {
  protected:
@@ -101,6 +124,38 @@ TEST_F(ProgressWindowTest, FirstShowingIsCentredOverTheOwnerOrElseTheMainWindow)
     const POINT expected = WindowCentre(ownerOrNone ? ownerOrNone : mainWindow.hwnd());
     EXPECT_NEAR(WindowCentre(fresh.hwnd()).x, expected.x, 1);
     EXPECT_NEAR(WindowCentre(fresh.hwnd()).y, expected.y, 1);
+  }
+}
+
+TEST_F(ProgressWindowTest, FollowsItsDpiInSizeFontsAndPictureAndIsCentredAgain) {
+  SetWindowPos(owner.hwnd(), nullptr, 150, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  window.Show(owner.hwnd(), nullptr);
+  const HWND w = window.hwnd();
+  const int captionAtStart = CaptionInkHeight(window.progressBar());
+  ASSERT_GT(captionAtStart, 0);
+  for (const int dpi : {144, 120, 96}) {
+    SCOPED_TRACE(dpi);
+    SendDpiChange(w, dpi);
+    RECT client;
+    GetClientRect(w, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(5745, dpi));
+    EXPECT_EQ(client.bottom, TwipsToPixels(1560, dpi));
+    const std::pair<HWND, TwipsRect> places[] = {{window.Frame1(), {120, 0, 5535, 1455}},
+                                                 {window.Image1(), {180, 270, 960, 960}},
+                                                 {window.lblInfo(), {1320, 240, 3975, 495}},
+                                                 {window.progressBar().hwnd(), {1320, 840, 3975, 375}}};
+    for (const auto& [control, place] : places)
+      EXPECT_EQ(Describe(RectInParent(control)), Describe(TwipsToRect(place, dpi)));
+    EXPECT_EQ(FontHeightOf(window.lblInfo()), PointsToFontHeight(8.25, dpi));
+    if (dpi == 96)
+      EXPECT_EQ(CaptionInkHeight(window.progressBar()), captionAtStart);
+    else
+      EXPECT_GT(CaptionInkHeight(window.progressBar()), captionAtStart) << "the bar's caption grows with the DPI";
+    EXPECT_NEAR(WindowCentre(w).x, WindowCentre(owner.hwnd()).x, 1);
+    EXPECT_NEAR(WindowCentre(w).y, WindowCentre(owner.hwnd()).y, 1);
+    PumpMessagesFor(50);
+    for (const HWND control : {window.Image1(), window.lblInfo()})
+      EXPECT_TRUE(ShownClient(control).pixels == CaptureClient(control).pixels) << "drawn again, nothing old left";
   }
 }
 

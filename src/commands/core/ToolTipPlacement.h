@@ -1,13 +1,5 @@
 #pragma once
-
-// Screen rectangles and points in pixels, right and bottom exclusive.
-struct ScreenRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-struct ScreenPoint {
-  int x = 0, y = 0;
-  bool operator==(const ScreenPoint& other) const { return x == other.x && y == other.y; }
-};
+#include "core/ScreenGeometry.h"
 
 // Where the top-left corner of a tool tip of `width` × `height` goes beside a drop-down item: right of
 // the item with their tops level, or left of it when the right has no room on the work area; then

@@ -1,0 +1,11 @@
+#include "core/DpiSources.h"
+
+#include "core/Twips.h"
+
+int ChooseDpi(const DpiSources& sources) {
+  for (const DpiQuery* query : {&sources.window, &sources.monitor, &sources.system, &sources.screen}) {
+    if (!*query) continue;
+    if (const unsigned dpi = (*query)()) return static_cast<int>(dpi);
+  }
+  return kDefaultDpi;
+}
