@@ -49,6 +49,7 @@ class frmAbout : public Window {
   void CentreOverOwner();
   void OnCommand(int id);
   LRESULT OnControlColour(HDC dc, HWND control);
+  void DrawLabel(const DRAWITEMSTRUCT& item);
   void OnDpiChanged(const RECT& suggested);
 
   HWND owner_ = nullptr;
