@@ -34,8 +34,8 @@ TEST(TextLine, ItsBoxHoldsAllOfItsInkWhateverTheFace) {
   const Case cases[] = {
       // Drawn without smoothing at this size: left to itself, Wine sets these glyphs wider than reported.
       {{L"Liberation Sans", -11, FW_NORMAL, false, RUSSIAN_CHARSET}, L"Авторское право:"},
-      // "w" starts left of its origin.
-      {{L"Liberation Sans", -11, FW_NORMAL, false, RUSSIAN_CHARSET}, L"www.dorvalinek.example"},
+      // An italic "у" starts left of its origin.
+      {{L"Liberation Serif", -13, FW_BOLD, true, RUSSIAN_CHARSET}, L"условия"},
       // Italics that reach past their last advance.
       {{L"Cantarell", -13, FW_BOLD, true, RUSSIAN_CHARSET}, L"Информация о программе:"},
       {{L"WenQuanYi Micro Hei", -13, FW_BOLD, true, RUSSIAN_CHARSET}, L"Правовая информация:"},
