@@ -8,6 +8,7 @@
 #include "win/Failure.h"
 #include "win/Fonts.h"
 #include "win/MessageLoop.h"
+#include "win/TextLine.h"
 #include "win/TopMost.h"
 
 namespace al = about_layout;
@@ -51,19 +52,29 @@ HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, H
   return control;
 }
 
-// The text's extent as the static control draws it with its font.
-al::Size MeasureText(HWND label, const al::Bounds& designed, al::Sizing sizing) {
+std::wstring LabelText(HWND label) {
   const int length = GetWindowTextLengthW(label);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   GetWindowTextW(label, text.data(), length + 1);
   text.resize(static_cast<size_t>(length));
+  return text;
+}
 
+HFONT LabelFont(HWND label) { return reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)); }
+
+// The room the label's text takes in its font: one line as the label draws it, or the words wrapped
+// at the designed width as the static control wraps them.
+al::Size MeasureText(HWND label, const al::Bounds& designed, al::Sizing sizing) {
+  const std::wstring text = LabelText(label);
   const WindowDC dc(label);
-  const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  const ScopedSelect font(dc.get(), LabelFont(label));
+  if (sizing == al::Sizing::FitsText) {
+    const SIZE line = TextLine(dc.get(), text).size();
+    return {line.cx, line.cy};
+  }
   RECT extent{0, 0, designed.right - designed.left, 0};
-  const UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS |
-                      (sizing == al::Sizing::WrapsDownward ? DT_WORDBREAK : DT_SINGLELINE);
-  DrawTextW(dc.get(), text.c_str(), length, &extent, format);
+  DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent,
+            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK);
   return {extent.right, extent.bottom};
 }
 }  // namespace
@@ -112,10 +123,9 @@ void frmAbout::CreateControls() {
   picAbout_.Create(hwnd(), kBackgroundColour, true);
   for (int i = 0; i < al::kLabelCount; ++i) {
     const al::LabelSpec& label = al::kLabels[i];
-    const DWORD align = label.look == al::Look::Heading ? SS_CENTER
-                        : label.sizing == al::Sizing::FitsText ? SS_LEFTNOWORDWRAP
-                                                              : SS_LEFT;
-    labels_[i] = CreateControl(L"STATIC", label.text, align | SS_NOPREFIX, picAbout_.hwnd(), 0);
+    // A label sized to its text draws it itself, glyph by glyph at the widths it was measured with.
+    const DWORD type = label.sizing == al::Sizing::FitsText ? SS_OWNERDRAW : SS_LEFT;
+    labels_[i] = CreateControl(L"STATIC", label.text, type | SS_NOPREFIX, picAbout_.hwnd(), 0);
   }
   imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
   cmdClose_ = CreateControl(L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, hwnd(), kCloseId);
@@ -177,6 +187,13 @@ LRESULT frmAbout::OnControlColour(HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(kBackgroundColour));
 }
 
+void frmAbout::DrawLabel(const DRAWITEMSTRUCT& item) {
+  const auto background = reinterpret_cast<HBRUSH>(OnControlColour(item.hDC, item.hwndItem));
+  FillRect(item.hDC, &item.rcItem, background);
+  const ScopedSelect font(item.hDC, LabelFont(item.hwndItem));
+  TextLine(item.hDC, LabelText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
+}
+
 // Centred over the owner again at its new size, unless the user is dragging it to another monitor.
 void frmAbout::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
@@ -204,6 +221,9 @@ LRESULT frmAbout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

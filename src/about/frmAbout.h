@@ -53,6 +53,7 @@ class frmAbout : public Window {
   void CentreOverOwner();
   void OnCommand(int id);
   LRESULT OnControlColour(HDC dc, HWND control);
+  void DrawLabel(const DRAWITEMSTRUCT& item);
   void OnDpiChanged(int dpi, const RECT& suggested);
 
   HWND owner_ = nullptr;

@@ -31,11 +31,24 @@ LOGFONTW FontOf(HWND control) {
   return font;
 }
 
-// The text colour the window gives a label when the label asks before painting.
-COLORREF TextColourOf(HWND window, HWND label) {
+struct Colours {
+  COLORREF text, background;
+};
+
+// The colours the window gives a label when the label asks before painting.
+Colours ColoursOf(HWND window, HWND label) {
   const UniqueDC dc(CreateCompatibleDC(nullptr));
-  SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(label));
-  return GetTextColor(dc.get());
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(label)));
+  LOGBRUSH background{};
+  GetObjectW(brush, sizeof(background), &background);
+  return {GetTextColor(dc.get()), background.lbColor};
+}
+
+// The pixels of a label's painting that are not its background.
+size_t InkOf(HWND window, HWND label) {
+  const ClientImage image = CaptureClient(label);
+  return image.pixels.size() - image.count(ColoursOf(window, label).background);
 }
 
 SIZE TextExtentOf(HWND label) {
@@ -45,6 +58,14 @@ SIZE TextExtentOf(HWND label) {
   SIZE extent{};
   GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
   return extent;
+}
+
+int AverageCharWidthOf(HWND label) {
+  const WindowDC dc(label);
+  const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc.get(), &metrics);
+  return metrics.tmAveCharWidth;
 }
 
 void PostKey(HWND target, WPARAM key) {
@@ -207,7 +228,8 @@ TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
     else
       EXPECT_GE(r.left, Px(c.left)) << "only ever moved right, out of its neighbour's way";
     const SIZE text = TextExtentOf(label);
-    EXPECT_EQ(r.right - r.left, text.cx) << "fits its text";
+    EXPECT_GE(r.right - r.left, text.cx) << "fits its text";
+    EXPECT_LE(r.right - r.left, text.cx + AverageCharWidthOf(label)) << "its text and the ink of its end glyphs";
     EXPECT_EQ(r.bottom - r.top, text.cy);
 
     const LOGFONTW font = FontOf(label);
@@ -219,7 +241,23 @@ TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
                                                 : PointsToFontHeight(8.25, DpiForWindow(label)));
     const COLORREF colour = c.style == Heading ? RGB(64, 64, 64) : c.style == Link ? RGB(0, 0, 128)
                                                                                   : GetSysColor(COLOR_BTNTEXT);
-    EXPECT_EQ(TextColourOf(about.hwnd(), label), colour);
+    EXPECT_EQ(ColoursOf(about.hwnd(), label).text, colour);
+  }
+}
+
+// A face may be drawn at other advances than it reports, and its glyphs may reach past them; whatever
+// the face, a label sized to its text shows all of it.
+TEST_F(AboutWindow, ALabelThatFitsItsTextShowsAllOfIt) {
+  about.Load(main.hwnd());
+  for (int i = 0; i < al::kLabelCount; ++i) {
+    if (al::kLabels[i].sizing != al::Sizing::FitsText) continue;
+    const HWND label = about.label(static_cast<al::LabelIndex>(i));
+    SCOPED_TRACE(::testing::PrintToString(TextOf(label)));
+    const size_t fitted = InkOf(about.hwnd(), label);
+    EXPECT_GT(fitted, 0u);
+    const RECT r = RectInParent(label);
+    SetWindowPos(label, nullptr, 0, 0, r.right - r.left + Px(600), r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(InkOf(about.hwnd(), label), fitted) << "given more room, more of it shows";
   }
 }
 
