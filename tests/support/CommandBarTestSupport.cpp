@@ -123,24 +123,6 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
   return true;
 }
 
-namespace {
-BOOL CALLBACK CollectPopupMenu(HWND window, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (IsWindowVisible(window) && std::wstring(className) == L"#32768") {
-    reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
-        reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
-  }
-  return TRUE;
-}
-}  // namespace
-
-std::vector<HMENU> OpenPopupMenus() {
-  std::vector<HMENU> menus;
-  EnumWindows(&CollectPopupMenu, reinterpret_cast<LPARAM>(&menus));
-  return menus;
-}
-
 bool OpenMenuItemRect(UINT commandId, RECT& rect) {
   for (HMENU menu : OpenPopupMenus()) {
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
@@ -181,4 +163,24 @@ void ClickOpenMenuItem(const std::wstring& text) {
     }
   }
   ADD_FAILURE() << "no open menu item begins with the text";
+}
+
+std::vector<HBITMAP> DropDownItemBitmaps(const CommandBarControl& menuBar, int title) {
+  std::vector<HBITMAP> bitmaps;
+  bool done = false;
+  const auto read = [&] {
+    for (HMENU menu : OpenPopupMenus()) {
+      for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        MENUITEMINFOW item{sizeof(item)};
+        item.fMask = MIIM_BITMAP;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
+        bitmaps.push_back(item.hbmpItem);
+      }
+    }
+    done = true;
+  };
+  const TimedSteps steps(menuBar.hwnd(), {read});
+  ClickAt(ScreenCentre(menuBar.hwnd(), menuBar.TitleRects().at(static_cast<size_t>(title))));
+  EXPECT_TRUE(PumpUntil([&] { return done && !menuBar.IsTrackingDropDown(); }, 4000)) << "the drop-down opened";
+  return bitmaps;
 }

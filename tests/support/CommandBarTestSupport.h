@@ -10,6 +10,7 @@
 
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
+#include "commands/PopupMenu.h"
 #include "win/Window.h"
 
 // A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
@@ -65,10 +66,12 @@ POINT ScreenCentre(HWND window, RECT clientRect);
 
 bool PumpUntil(const std::function<bool()>& done, int milliseconds);
 
-// The open popup menus, and their items' texts.
-std::vector<HMENU> OpenPopupMenus();
 // The place on the screen of the open menu item with that command id; false when none is open.
 bool OpenMenuItemRect(UINT commandId, RECT& rect);
+// The items' texts of the open popup menus (OpenPopupMenus).
 std::vector<std::wstring> OpenMenuTexts();
 // Clicks the item of an open popup whose text begins with `text`.
 void ClickOpenMenuItem(const std::wstring& text);
+// The bitmaps beside the items of a title's drop-down, read while a click keeps it open; none for an
+// item without one. The menu bar's window must be in the foreground.
+std::vector<HBITMAP> DropDownItemBitmaps(const CommandBarControl& menuBar, int title);
