@@ -165,22 +165,27 @@ void ClickOpenMenuItem(const std::wstring& text) {
   ADD_FAILURE() << "no open menu item begins with the text";
 }
 
-std::vector<HBITMAP> DropDownItemBitmaps(const CommandBarControl& menuBar, int title) {
-  std::vector<HBITMAP> bitmaps;
+int MenuIconSide(HMENU menu, int position) {
+  MENUITEMINFOW item{sizeof(item)};
+  item.fMask = MIIM_BITMAP;
+  GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item);
+  if (!item.hbmpItem) return 0;
+  DIBSECTION dib{};
+  const int got = GetObjectW(item.hbmpItem, sizeof(dib), &dib);
+  if (got != static_cast<int>(sizeof(dib)) || dib.dsBm.bmBitsPixel != 32) return -1;
+  return dib.dsBm.bmWidth == dib.dsBm.bmHeight ? dib.dsBm.bmWidth : -1;
+}
+
+std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title) {
+  std::vector<int> sides;
   bool done = false;
   const auto read = [&] {
-    for (HMENU menu : OpenPopupMenus()) {
-      for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        MENUITEMINFOW item{sizeof(item)};
-        item.fMask = MIIM_BITMAP;
-        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
-        bitmaps.push_back(item.hbmpItem);
-      }
-    }
+    for (HMENU menu : OpenPopupMenus())
+      for (int i = 0; i < GetMenuItemCount(menu); ++i) sides.push_back(MenuIconSide(menu, i));
     done = true;
   };
   const TimedSteps steps(menuBar.hwnd(), {read});
   ClickAt(ScreenCentre(menuBar.hwnd(), menuBar.TitleRects().at(static_cast<size_t>(title))));
   EXPECT_TRUE(PumpUntil([&] { return done && !menuBar.IsTrackingDropDown(); }, 4000)) << "the drop-down opened";
-  return bitmaps;
+  return sides;
 }

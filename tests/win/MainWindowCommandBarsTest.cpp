@@ -115,18 +115,10 @@ int IconSide(HIMAGELIST images) {
   return width == height ? width : -1;
 }
 
-// The side of the bitmap beside each item of the File drop-down, which are 32-bit DIB sections.
 std::vector<int> FileMenuIconSides(frmMain& window) {
   SetForegroundWindow(window.hwnd());
   PumpUntil([&] { return GetForegroundWindow() == window.hwnd(); }, 2000);
-  std::vector<int> sides;
-  for (HBITMAP bitmap : DropDownItemBitmaps(window.CommandBar(0), 0)) {
-    DIBSECTION dib{};
-    const bool dibSection = bitmap && GetObjectW(bitmap, sizeof(dib), &dib) == static_cast<int>(sizeof(dib)) &&
-                            dib.dsBm.bmBitsPixel == 32;
-    sides.push_back(dibSection && dib.dsBm.bmWidth == dib.dsBm.bmHeight ? dib.dsBm.bmWidth : -1);
-  }
-  return sides;
+  return DropDownIconSides(window.CommandBar(0), 0);
 }
 
 // The "Загрузить" button: its icon and caption side by side.
@@ -149,7 +141,7 @@ void ExpectIconsFor(frmMain& window, int dpi) {
   ASSERT_NE(look, nullptr) << dpi;
   SCOPED_TRACE(dpi);
   // Load fonts, the separator, which has no icon, and Exit.
-  EXPECT_EQ(FileMenuIconSides(window), (std::vector<int>{look->menuIcon, -1, look->menuIcon}));
+  EXPECT_EQ(FileMenuIconSides(window), (std::vector<int>{look->menuIcon, 0, look->menuIcon}));
   EXPECT_EQ(IconSide(ToolbarImages(window)), look->toolbarIcon);
   EXPECT_EQ(ImageList_GetImageCount(ToolbarImages(window)), 7);
   EXPECT_EQ(SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_BUTTONCOUNT, 0, 0), 10);
