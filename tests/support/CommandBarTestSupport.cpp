@@ -165,6 +165,7 @@ void ClickOpenMenuItem(const std::wstring& text) {
   ADD_FAILURE() << "no open menu item begins with the text";
 }
 
+namespace {
 int MenuIconSide(HMENU menu, int position) {
   MENUITEMINFOW item{sizeof(item)};
   item.fMask = MIIM_BITMAP;
@@ -175,8 +176,10 @@ int MenuIconSide(HMENU menu, int position) {
   if (got != static_cast<int>(sizeof(dib)) || dib.dsBm.bmBitsPixel != 32) return -1;
   return dib.dsBm.bmWidth == dib.dsBm.bmHeight ? dib.dsBm.bmWidth : -1;
 }
+}  // namespace
 
-std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title) {
+std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
+                                   const std::function<void()>& whileOpen) {
   std::vector<int> sides;
   bool done = false;
   const auto read = [&] {
@@ -184,7 +187,7 @@ std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title) 
       for (int i = 0; i < GetMenuItemCount(menu); ++i) sides.push_back(MenuIconSide(menu, i));
     done = true;
   };
-  const TimedSteps steps(menuBar.hwnd(), {read});
+  const TimedSteps steps(menuBar.hwnd(), {whileOpen, read});
   ClickAt(ScreenCentre(menuBar.hwnd(), menuBar.TitleRects().at(static_cast<size_t>(title))));
   EXPECT_TRUE(PumpUntil([&] { return done && !menuBar.IsTrackingDropDown(); }, 4000)) << "the drop-down opened";
   return sides;

@@ -72,9 +72,8 @@ bool OpenMenuItemRect(UINT commandId, RECT& rect);
 std::vector<std::wstring> OpenMenuTexts();
 // Clicks the item of an open popup whose text begins with `text`.
 void ClickOpenMenuItem(const std::wstring& text);
-// The side of the bitmap beside a menu item when it is a square 32-bit DIB section; 0 for an item
-// without a bitmap, -1 for any other bitmap or a deleted one.
-int MenuIconSide(HMENU menu, int position);
-// The MenuIconSide of each item of a title's drop-down, read while a click keeps it open. The menu
-// bar's window must be in the foreground.
-std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title);
+// For each item of a title's drop-down, the side of the bitmap beside it when that is a square 32-bit
+// DIB section: 0 for an item without one, -1 for any other bitmap or a deleted one. Read while a click
+// keeps the drop-down open, after `whileOpen` has run; the menu bar's window must be in the foreground.
+std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
+                                   const std::function<void()>& whileOpen = [] {});

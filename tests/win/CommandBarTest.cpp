@@ -152,19 +152,8 @@ TEST_F(CommandBarWindow, AnOpenDropDownKeepsItsIconsWhenTheWindowMovesToAnotherD
   const auto moveTo192Dpi = [&] {
     RebuildCommandImages(host.menuBar, host.toolbar, host.images, ProgramFolder(), 192);
   };
-  std::vector<int> sides;
-  bool done = false;
-  const auto look = [&] {
-    for (HMENU menu : OpenPopupMenus())
-      for (int i = 0; i < GetMenuItemCount(menu); ++i) sides.push_back(MenuIconSide(menu, i));
-    done = true;
-  };
-  {
-    const TimedSteps steps(host.hwnd(), {moveTo192Dpi, look});
-    ClickAt(TitleCentre(0));
-    ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 4000));
-  }
-  EXPECT_EQ(sides, (std::vector<int>{16, 0, 16})) << "the open drop-down still shows its own";
+  EXPECT_EQ(DropDownIconSides(host.menuBar, 0, moveTo192Dpi), (std::vector<int>{16, 0, 16}))
+      << "the open drop-down still shows its own";
   EXPECT_EQ(DropDownIconSides(host.menuBar, 0), (std::vector<int>{32, 0, 32})) << "the next one shows the new DPI's";
 }
 
