@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <memory>
 #include <utility>
 
 #include "commands/ShortcutHook.h"
@@ -53,7 +54,7 @@ void CommandBarControl::SetMainMenu(bool mainMenu) {
   Rebuild();
 }
 
-void CommandBarControl::SetMenuImageList(HIMAGELIST images) { menuImages_ = images; }
+void CommandBarControl::SetMenuImageList(HIMAGELIST images) { menuIcons_ = std::make_shared<MenuIcons>(images); }
 
 void CommandBarControl::SetToolbarImageList(HIMAGELIST images) {
   toolbarImages_ = images;
@@ -147,14 +148,6 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       break;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_MEASUREITEM:
-      if (reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlType != ODT_MENU) break;
-      MeasureMenuIcon(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-      return TRUE;
-    case WM_DRAWITEM:
-      if (reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->CtlType != ODT_MENU) break;
-      DrawMenuIcon(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
     case WM_MENUSELECT:
       OnMenuSelect(wParam, lParam);
       return 0;

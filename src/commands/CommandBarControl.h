@@ -2,8 +2,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "commands/MenuIcons.h"
 #include "commands/MenuToolTip.h"
 #include "commands/core/CommandModel.h"
 #include "win/Accessible.h"
@@ -79,8 +81,6 @@ class CommandBarControl : public Panel {
   bool OnMenuMessage(const MSG& message);
   void SwitchDropDown(int title, bool byKeyboard);
   void OnMenuSelect(WPARAM wParam, LPARAM lParam);
-  void MeasureMenuIcon(MEASUREITEMSTRUCT& item) const;
-  void DrawMenuIcon(const DRAWITEMSTRUCT& item) const;
 
   void EnterKeyboardMode();
   void LeaveKeyboardMode();
@@ -108,7 +108,8 @@ class CommandBarControl : public Panel {
   CommandLists* lists_ = nullptr;
   ButtonClickHandler onButtonClick_;
   bool mainMenu_ = false;
-  HIMAGELIST menuImages_ = nullptr;
+  // Shared with the drop-down open at the moment, which keeps the bitmaps it shows if the icons change.
+  std::shared_ptr<const MenuIcons> menuIcons_ = std::make_shared<MenuIcons>();
   HIMAGELIST toolbarImages_ = nullptr;
   Bar* toolbar_ = nullptr;
 
@@ -124,8 +125,6 @@ class CommandBarControl : public Panel {
   int nextTitle_ = -1;      // the drop-down to open once the current one has closed
   bool nextByKeyboard_ = false;
   HMENU rootPopup_ = nullptr;
-  HMENU selectedMenu_ = nullptr;
-  bool selectedOpensSubmenu_ = false;
   bool highlightByKeyboard_ = false;  // the last input in an open drop-down was a key
   MenuToolTip menuToolTip_;
   bool keyboardMode_ = false;

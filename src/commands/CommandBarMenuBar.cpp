@@ -1,9 +1,13 @@
 // The menu-bar side of CommandBarControl: titles, drop-downs and keyboard access.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "commands/CommandBarControl.h"
 #include "commands/PopupMenu.h"
+#include "commands/core/MenuBarKeys.h"
 #include "win/Dpi.h"
 
 namespace {
@@ -13,6 +17,33 @@ constexpr int kTitlePaddingTwips = 120;
 const std::wstring& TitleText(const Button& button) {
   static const std::wstring none;
   return button.ShowCaptionInToolbar() ? button.Caption() : none;
+}
+
+int HighlightedItem(HMENU menu) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) return i;
+  return -1;
+}
+
+struct KeyboardItem {
+  bool inSubmenu = false;     // it lies in a submenu of the drop-down
+  bool opensSubmenu = false;  // it has a submenu of its own, open or not
+};
+
+// The item that arrow keys act on: the highlighted one of the deepest open menu that has one. It is
+// read from the menus themselves, since not every system reports each move of the highlight (closing
+// a submenu with Left, say, reports none).
+KeyboardItem FindKeyboardItem(HMENU dropDown) {
+  const std::vector<HMENU> open = OpenPopupMenus();
+  KeyboardItem found;
+  for (HMENU menu = dropDown; menu;) {
+    const int item = HighlightedItem(menu);
+    if (item < 0) break;
+    const HMENU submenu = GetSubMenu(menu, item);
+    found = {menu != dropDown, submenu != nullptr};
+    menu = submenu && std::find(open.begin(), open.end(), submenu) != open.end() ? submenu : nullptr;
+  }
+  return found;
 }
 }  // namespace
 
@@ -138,14 +169,13 @@ void CommandBarControl::OpenDropDowns(int title, bool byKeyboard) {
 }
 
 Button* CommandBarControl::TrackDropDown(int title, const Bar& bar, bool byKeyboard) {
-  const UniqueMenu menu = BuildPopupMenu(bar, menuImages_ != nullptr);
+  const std::shared_ptr<const MenuIcons> icons = menuIcons_;
+  const UniqueMenu menu = BuildPopupMenu(bar, *icons);
   trackedTitle_ = title;
   hotTitle_ = title;
   InvalidateRect(hwnd(), nullptr, TRUE);
   UpdateWindow(hwnd());
   rootPopup_ = menu.get();
-  selectedMenu_ = nullptr;
-  selectedOpensSubmenu_ = false;
   highlightByKeyboard_ = byKeyboard;
   RECT exclude = titleRects_[static_cast<size_t>(title)];
   MapWindowPoints(hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&exclude), 2);
@@ -181,17 +211,22 @@ bool CommandBarControl::OnMenuMessage(const MSG& message) {
       if (TitleAtScreen(message.pt) != trackedTitle_) return false;
       EndMenu();
       return true;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
       highlightByKeyboard_ = true;
-      if (message.wParam == VK_LEFT && (!selectedMenu_ || selectedMenu_ == rootPopup_)) {
-        SwitchDropDown((trackedTitle_ + count - 1) % count, true);
-        return true;
-      }
-      if (message.wParam == VK_RIGHT && !selectedOpensSubmenu_) {
-        SwitchDropDown((trackedTitle_ + 1) % count, true);
-        return true;
+      if (message.wParam != VK_LEFT && message.wParam != VK_RIGHT) return false;
+      const KeyboardItem item = FindKeyboardItem(rootPopup_);
+      switch (ArrowInDropDown(message.wParam == VK_RIGHT, item.inSubmenu, item.opensSubmenu)) {
+        case DropDownArrow::PreviousTitle:
+          SwitchDropDown((trackedTitle_ + count - 1) % count, true);
+          return true;
+        case DropDownArrow::NextTitle:
+          SwitchDropDown((trackedTitle_ + 1) % count, true);
+          return true;
+        case DropDownArrow::ToMenu:
+          return false;
       }
       return false;
+    }
     default:
       return false;
   }
@@ -210,32 +245,13 @@ void CommandBarControl::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
     menuToolTip_.Hide();
     return;
   }
-  selectedMenu_ = reinterpret_cast<HMENU>(lParam);
-  selectedOpensSubmenu_ = (flags & MF_POPUP) != 0;
   // A submenu's item reports its position, not a command id; none of those has a tip.
   const UINT item = LOWORD(wParam);
-  const bool command = !selectedOpensSubmenu_ && (flags & MF_SEPARATOR) == 0 && item >= 1 &&
-                       static_cast<int>(item) <= Buttons().Count();
+  const bool command =
+      (flags & (MF_POPUP | MF_SEPARATOR)) == 0 && item >= 1 && static_cast<int>(item) <= Buttons().Count();
   static const std::wstring none;
-  menuToolTip_.Highlight(selectedMenu_, item, command ? Buttons().Item(static_cast<int>(item)).ToolTip() : none,
-                         highlightByKeyboard_);
-}
-
-void CommandBarControl::MeasureMenuIcon(MEASUREITEMSTRUCT& item) const {
-  int width = 0, height = 0;
-  ImageList_GetIconSize(menuImages_, &width, &height);
-  item.itemWidth = static_cast<UINT>(width);
-  item.itemHeight = static_cast<UINT>(height);
-}
-
-void CommandBarControl::DrawMenuIcon(const DRAWITEMSTRUCT& item) const {
-  const int position = static_cast<int>(item.itemID);
-  if (position < 1 || position > Buttons().Count()) return;
-  int width = 0, height = 0;
-  ImageList_GetIconSize(menuImages_, &width, &height);
-  const int x = item.rcItem.left + (item.rcItem.right - item.rcItem.left - width) / 2;
-  const int y = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - height) / 2;
-  ImageList_Draw(menuImages_, Buttons().Item(position).Icon(), item.hDC, x, y, ILD_TRANSPARENT);
+  menuToolTip_.Highlight(reinterpret_cast<HMENU>(lParam), item,
+                         command ? Buttons().Item(static_cast<int>(item)).ToolTip() : none, highlightByKeyboard_);
 }
 
 void CommandBarControl::ToggleKeyboardMode() {

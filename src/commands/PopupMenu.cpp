@@ -6,13 +6,13 @@
 #include "win/Failure.h"
 
 namespace {
-void AppendItems(HMENU menu, const Bar& bar, bool withIcons);
+void AppendItems(HMENU menu, const Bar& bar, const MenuIcons& icons);
 
 bool HasMark(const Button& button) {
   return button.Style() == ButtonStyle::Check || button.Style() == ButtonStyle::Option;
 }
 
-void AppendItem(HMENU menu, const Button& button, bool withIcons) {
+void AppendItem(HMENU menu, const Button& button, const MenuIcons& icons) {
   MENUITEMINFOW item{sizeof(item)};
   std::wstring text = button.Caption();
   UniqueMenu subMenu;
@@ -27,14 +27,14 @@ void AppendItem(HMENU menu, const Button& button, bool withIcons) {
     item.dwTypeData = text.data();
     item.fType = button.Style() == ButtonStyle::Option ? MFT_RADIOCHECK : MFT_STRING;
     item.fState = HasMark(button) && button.Checked() ? MFS_CHECKED : MFS_UNCHECKED;
-    if (withIcons && button.Icon() >= 0) {
+    if (const HBITMAP icon = icons.Bitmap(button.Icon())) {
       item.fMask |= MIIM_BITMAP;
-      item.hbmpItem = HBMMENU_CALLBACK;
+      item.hbmpItem = icon;
     }
     if (button.DropDown()) {
       subMenu.reset(CreatePopupMenu());
       if (!subMenu) ThrowLastError();
-      AppendItems(subMenu.get(), *button.DropDown(), withIcons);
+      AppendItems(subMenu.get(), *button.DropDown(), icons);
       item.fMask |= MIIM_SUBMENU;
       item.hSubMenu = subMenu.get();
     }
@@ -43,14 +43,29 @@ void AppendItem(HMENU menu, const Button& button, bool withIcons) {
   subMenu.release();  // the menu owns its submenu now
 }
 
-void AppendItems(HMENU menu, const Bar& bar, bool withIcons) {
-  for (const Button* button : bar.Buttons()) AppendItem(menu, *button, withIcons);
+void AppendItems(HMENU menu, const Bar& bar, const MenuIcons& icons) {
+  for (const Button* button : bar.Buttons()) AppendItem(menu, *button, icons);
+}
+
+BOOL CALLBACK CollectOpenMenu(HWND window, LPARAM found) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (IsWindowVisible(window) && std::wstring(className) == L"#32768")
+    reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
+        reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
+  return TRUE;
 }
 }  // namespace
 
-UniqueMenu BuildPopupMenu(const Bar& bar, bool withIcons) {
+UniqueMenu BuildPopupMenu(const Bar& bar, const MenuIcons& icons) {
   UniqueMenu menu(CreatePopupMenu());
   if (!menu) ThrowLastError();
-  AppendItems(menu.get(), bar, withIcons);
+  AppendItems(menu.get(), bar, icons);
   return menu;
+}
+
+std::vector<HMENU> OpenPopupMenus() {
+  std::vector<HMENU> menus;
+  EnumThreadWindows(GetCurrentThreadId(), &CollectOpenMenu, reinterpret_cast<LPARAM>(&menus));
+  return menus;
 }

@@ -68,4 +68,24 @@ TEST(MenuBarKeys, OnlyALoneAltOrF10EntersTheMenuBar) {
   }
 }
 
+TEST(MenuBarKeys, LeftAndRightInAnOpenDropDownMoveAsOnANativeMenuBar) {
+  struct Case {
+    const char* label;
+    bool right, inSubmenu, opensSubmenu;
+    DropDownArrow expected;
+  };
+  const Case cases[] = {
+      {"Left in the drop-down", false, false, false, DropDownArrow::PreviousTitle},
+      {"Left on an item with a submenu, open or closed", false, false, true, DropDownArrow::PreviousTitle},
+      {"Left in a submenu closes it", false, true, false, DropDownArrow::ToMenu},
+      {"Right on a command", true, false, false, DropDownArrow::NextTitle},
+      {"Right on a command in a submenu", true, true, false, DropDownArrow::NextTitle},
+      {"Right on an item with a submenu opens it", true, false, true, DropDownArrow::ToMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ArrowInDropDown(c.right, c.inSubmenu, c.opensSubmenu), c.expected);
+  }
+}
+
 }  // namespace

@@ -123,24 +123,6 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
   return true;
 }
 
-namespace {
-BOOL CALLBACK CollectPopupMenu(HWND window, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (IsWindowVisible(window) && std::wstring(className) == L"#32768") {
-    reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
-        reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
-  }
-  return TRUE;
-}
-}  // namespace
-
-std::vector<HMENU> OpenPopupMenus() {
-  std::vector<HMENU> menus;
-  EnumWindows(&CollectPopupMenu, reinterpret_cast<LPARAM>(&menus));
-  return menus;
-}
-
 bool OpenMenuItemRect(UINT commandId, RECT& rect) {
   for (HMENU menu : OpenPopupMenus()) {
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
@@ -181,4 +163,32 @@ void ClickOpenMenuItem(const std::wstring& text) {
     }
   }
   ADD_FAILURE() << "no open menu item begins with the text";
+}
+
+namespace {
+int MenuIconSide(HMENU menu, int position) {
+  MENUITEMINFOW item{sizeof(item)};
+  item.fMask = MIIM_BITMAP;
+  GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item);
+  if (!item.hbmpItem) return 0;
+  DIBSECTION dib{};
+  const int got = GetObjectW(item.hbmpItem, sizeof(dib), &dib);
+  if (got != static_cast<int>(sizeof(dib)) || dib.dsBm.bmBitsPixel != 32) return -1;
+  return dib.dsBm.bmWidth == dib.dsBm.bmHeight ? dib.dsBm.bmWidth : -1;
+}
+}  // namespace
+
+std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
+                                   const std::function<void()>& whileOpen) {
+  std::vector<int> sides;
+  bool done = false;
+  const auto read = [&] {
+    for (HMENU menu : OpenPopupMenus())
+      for (int i = 0; i < GetMenuItemCount(menu); ++i) sides.push_back(MenuIconSide(menu, i));
+    done = true;
+  };
+  const TimedSteps steps(menuBar.hwnd(), {whileOpen, read});
+  ClickAt(ScreenCentre(menuBar.hwnd(), menuBar.TitleRects().at(static_cast<size_t>(title))));
+  EXPECT_TRUE(PumpUntil([&] { return done && !menuBar.IsTrackingDropDown(); }, 4000)) << "the drop-down opened";
+  return sides;
 }

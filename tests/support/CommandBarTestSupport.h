@@ -10,6 +10,7 @@
 
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
+#include "commands/PopupMenu.h"
 #include "win/Window.h"
 
 // A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
@@ -65,10 +66,14 @@ POINT ScreenCentre(HWND window, RECT clientRect);
 
 bool PumpUntil(const std::function<bool()>& done, int milliseconds);
 
-// The open popup menus, and their items' texts.
-std::vector<HMENU> OpenPopupMenus();
 // The place on the screen of the open menu item with that command id; false when none is open.
 bool OpenMenuItemRect(UINT commandId, RECT& rect);
+// The items' texts of the open popup menus (OpenPopupMenus).
 std::vector<std::wstring> OpenMenuTexts();
 // Clicks the item of an open popup whose text begins with `text`.
 void ClickOpenMenuItem(const std::wstring& text);
+// For each item of a title's drop-down, the side of the bitmap beside it when that is a square 32-bit
+// DIB section: 0 for an item without one, -1 for any other bitmap or a deleted one. Read while a click
+// keeps the drop-down open, after `whileOpen` has run; the menu bar's window must be in the foreground.
+std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
+                                   const std::function<void()>& whileOpen = [] {});

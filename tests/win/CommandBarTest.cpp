@@ -4,14 +4,18 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "commands/ImageList.h"
 #include "commands/PopupMenu.h"
 #include "commands/core/CommandCatalogue.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
+#include "win/ProgramFolder.h"
 
 namespace {
 
@@ -75,6 +79,82 @@ TEST_F(CommandBarWindow, OpenDropDownsFollowTheMouseAndTheArrowKeysAcrossTitles)
   EXPECT_TRUE(Contains(seen[3], L"Загрузить шрифты")) << "Left went back";
   EXPECT_TRUE(host.clicks.empty());
   EXPECT_FALSE(host.menuBar.IsTrackingDropDown());
+}
+
+// Left and Right as on a native menu bar: Left closes a submenu and Right opens it again, however often;
+// Left in the drop-down itself and Right on a command, in a submenu too, move to the neighbouring title.
+TEST_F(CommandBarWindow, LeftAndRightCloseAndReopenASubmenuBeforeTheyLeaveTheDropDown) {
+  struct Move {
+    WORD key;
+    const wchar_t* shown;  // an item of the drop-downs open after the key
+    const wchar_t* gone;   // one that is no longer open
+  };
+  const Move moves[] = {
+      {VK_RIGHT, L"Запоминать положение на экране", nullptr},
+      {VK_LEFT, L"Общие параметры", L"Запоминать положение на экране"},
+      {VK_RIGHT, L"Запоминать положение на экране", L"Лицензионное соглашение"},
+      {VK_LEFT, L"Общие параметры", L"Запоминать положение на экране"},
+      {VK_LEFT, L"10\tCtrl+1", L"Общие параметры"},
+      {VK_RIGHT, L"Общие параметры", L"10\tCtrl+1"},
+      {VK_RIGHT, L"Запоминать положение на экране", nullptr},
+      {VK_RIGHT, L"Лицензионное соглашение", L"Общие параметры"},
+  };
+  struct Opening {
+    const char* how;
+    std::function<void()> open;  // "Сервис"
+    bool highlightFirst;         // the first item still needs the highlight
+  };
+  const Opening openings[] = {
+      {"from the keyboard",
+       [&] {
+         PressKeys({VK_F10});
+         ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+         PressKeys({VK_END});
+         PressKeys({VK_LEFT});
+         PressKeys({VK_DOWN});
+       }},
+      {"with the mouse", [&] { ClickAt(TitleCentre(4)); }, true},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.how);
+    std::vector<std::vector<std::wstring>> seen;
+    bool done = false;
+    // Each step looks at what the previous key left open, then presses the next key.
+    std::vector<std::function<void()>> steps{[&opening] {
+      if (opening.highlightFirst) PressKeys({VK_DOWN});
+    }};
+    for (const Move& move : moves) {
+      steps.push_back([&seen, key = move.key, first = &move == moves] {
+        if (!first) seen.push_back(OpenMenuTexts());
+        PressKeys({key});
+      });
+    }
+    steps.push_back([&] {
+      seen.push_back(OpenMenuTexts());
+      done = true;
+    });
+    const TimedSteps timed(host.hwnd(), steps);
+    opening.open();
+    ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 10000));
+    ASSERT_EQ(seen.size(), std::size(moves));
+    for (size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "after move " << i);
+      EXPECT_TRUE(Contains(seen[i], moves[i].shown));
+      if (moves[i].gone) {
+        EXPECT_FALSE(Contains(seen[i], moves[i].gone));
+      }
+    }
+    EXPECT_TRUE(host.clicks.empty());
+  }
+}
+
+TEST_F(CommandBarWindow, AnOpenDropDownKeepsItsIconsWhenTheWindowMovesToAnotherDpi) {
+  const auto moveTo192Dpi = [&] {
+    RebuildCommandImages(host.menuBar, host.toolbar, host.images, ProgramFolder(), 192);
+  };
+  EXPECT_EQ(DropDownIconSides(host.menuBar, 0, moveTo192Dpi), (std::vector<int>{16, 0, 16}))
+      << "the open drop-down still shows its own";
+  EXPECT_EQ(DropDownIconSides(host.menuBar, 0), (std::vector<int>{32, 0, 32})) << "the next one shows the new DPI's";
 }
 
 TEST_F(CommandBarWindow, F10PutsTheKeyboardInTheMenuBarAndEnterRunsTheItem) {
@@ -242,7 +322,9 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
   AssembleCommandBars(lists);
   lists.buttons.Item(L"MENU:FONTSIZE:14").SetChecked(true);
   lists.buttons.Item(L"MENU:VIEW:ONTOP").SetChecked(true);
-  const auto menuOf = [&](const wchar_t* key) { return BuildPopupMenu(lists.bars.Item(key), true); };
+  const ImageList images = BuildMenuImageList(ProgramFolder(), 96);
+  const MenuIcons icons(images.hIml());
+  const auto menuOf = [&](const wchar_t* key) { return BuildPopupMenu(lists.bars.Item(key), icons); };
   const auto info = [](HMENU menu, int position) {
     MENUITEMINFOW item{sizeof(item)};
     item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_BITMAP;
@@ -259,13 +341,18 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
   ASSERT_EQ(GetMenuItemCount(file.get()), 3);
   EXPECT_EQ(text(file.get(), 0), L"Загрузить шрифты\tCtrl+L");
   EXPECT_EQ(info(file.get(), 0).wID, 7u);
-  EXPECT_EQ(info(file.get(), 0).hbmpItem, HBMMENU_CALLBACK);
+  EXPECT_EQ(info(file.get(), 0).hbmpItem, icons.Bitmap(0));
   EXPECT_TRUE(info(file.get(), 1).fType & MFT_SEPARATOR);
   EXPECT_EQ(text(file.get(), 2), L"Выход\tAlt+F4");
+  EXPECT_EQ(info(file.get(), 2).hbmpItem, icons.Bitmap(1));
 
   const UniqueMenu help = menuOf(L"MENU:HELP");
   EXPECT_EQ(text(help.get(), 0), L"Лицензионное соглашение\tCtrl+L");
   EXPECT_EQ(text(help.get(), 5), L"О программе\tCtrl+F1");
+  for (const auto& [position, icon] : {std::pair{0, 3}, {2, 4}, {3, 5}, {5, 6}}) {
+    ASSERT_NE(icons.Bitmap(icon), nullptr);
+    EXPECT_EQ(info(help.get(), position).hbmpItem, icons.Bitmap(icon)) << "item " << position;
+  }
 
   const UniqueMenu sizes = menuOf(L"MENU:FONTSIZE");
   for (int i = 0; i < 8; ++i) {
@@ -290,7 +377,7 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
   EXPECT_EQ(text(colours, 1), L"Цвет фона по умолчанию");
   EXPECT_EQ(info(colours, 1).wID, 33u);
 
-  const UniqueMenu plain = BuildPopupMenu(lists.bars.Item(L"MENU:FILE"), false);
+  const UniqueMenu plain = BuildPopupMenu(lists.bars.Item(L"MENU:FILE"), MenuIcons(nullptr));
   EXPECT_EQ(info(plain.get(), 0).hbmpItem, nullptr) << "no image list, no icons";
 }
 

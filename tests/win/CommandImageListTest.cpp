@@ -1,28 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "commands/ImageList.h"
+#include "commands/MenuIcons.h"
 #include "commands/core/CommandCatalogue.h"
 #include "support/IconFileBytes.h"
 #include "win/ProgramFolder.h"
 
 namespace {
 
-// The icon at `position`, drawn over white.
-std::vector<DWORD> Pixels(const ImageList& list, int position) {
-  const int size = list.IconSize();
+// The colours `draw` leaves on a square of `size` pixels filled with `backdrop` (0xRRGGBB), rows from the top.
+std::vector<DWORD> DrawnOver(int size, DWORD backdrop, const std::function<void(HDC)>& draw) {
   BITMAPINFO info{{sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB}};
   void* bits = nullptr;
   const UniqueDC dc(CreateCompatibleDC(nullptr));
   const UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   const ScopedSelect select(dc.get(), bitmap.get());
-  const RECT all{0, 0, size, size};
-  FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  ImageList_Draw(list.hIml(), position, dc.get(), 0, 0, ILD_TRANSPARENT);
+  std::fill_n(static_cast<DWORD*>(bits), size * size, backdrop);
+  draw(dc.get());
   GdiFlush();
   const DWORD* first = static_cast<const DWORD*>(bits);
   std::vector<DWORD> pixels(first, first + size * size);
@@ -30,9 +30,17 @@ std::vector<DWORD> Pixels(const ImageList& list, int position) {
   return pixels;
 }
 
-bool IsBlank(const std::vector<DWORD>& pixels) {
+constexpr DWORD kWhite = 0xFFFFFF;
+
+// The icon at `position`, drawn as the list draws it.
+std::vector<DWORD> Pixels(const ImageList& list, int position, DWORD backdrop = kWhite) {
+  return DrawnOver(list.IconSize(), backdrop,
+                   [&](HDC dc) { ImageList_Draw(list.hIml(), position, dc, 0, 0, ILD_TRANSPARENT); });
+}
+
+bool IsBlank(const std::vector<DWORD>& pixels, DWORD backdrop = kWhite) {
   for (DWORD p : pixels)
-    if (p != 0xFFFFFF) return false;
+    if (p != backdrop) return false;
   return true;
 }
 
@@ -243,6 +251,44 @@ TEST(CommandImageLists, AFileWithOnlySmallerImagesIsLeftToTheSystemLoader) {
   EXPECT_TRUE(list.AddFromFile(path, L"SMALL"));
   const std::vector<DWORD> drawn = Pixels(list, 0);
   EXPECT_EQ(drawn[24 * 48 + 24], 0xFF0000u) << "enlarged to fill the list's size";
+}
+
+// Each image becomes the bitmap a drop-down item shows: a 32-bit DIB of the list's size that, blended as
+// the system blends it, looks as the list's own image over any background; a missing file's image a
+// transparent one of the same size, so that its item keeps the icon's place.
+TEST(CommandImageLists, GiveTheDropDownsEachIconAsAPremultipliedBitmapOfItsSize) {
+  IconFolder withoutExit;
+  withoutExit.CopyAllBut(L"menu\\Exit.ico");
+  for (const DpiSizes& at : kDpis) {
+    for (const std::wstring& folder : {ProgramFolder(), withoutExit.path()}) {
+      SCOPED_TRACE(testing::Message() << at.dpi << " DPI, " << (folder == ProgramFolder() ? "all" : "no Exit.ico"));
+      const ImageList list = BuildMenuImageList(folder, at.dpi);
+      const MenuIcons icons(list.hIml());
+      EXPECT_EQ(icons.Bitmap(7), nullptr) << "past the end";
+      for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        DIBSECTION dib{};
+        ASSERT_EQ(GetObjectW(icons.Bitmap(i), sizeof(dib), &dib), static_cast<int>(sizeof(dib))) << "a DIB section";
+        EXPECT_EQ(dib.dsBm.bmBitsPixel, 32);
+        EXPECT_EQ(dib.dsBm.bmWidth, at.menu);
+        EXPECT_EQ(dib.dsBm.bmHeight, at.menu);
+        const bool missing = folder != ProgramFolder() && i == 1;
+        for (const DWORD backdrop : {kWhite, DWORD{0x2878C8}}) {
+          const std::vector<DWORD> expected = Pixels(list, i, backdrop);
+          const std::vector<DWORD> blended = DrawnOver(at.menu, backdrop, [&](HDC dc) {
+            const UniqueDC source(CreateCompatibleDC(dc));
+            const ScopedSelect select(source.get(), icons.Bitmap(i));
+            AlphaBlend(dc, 0, 0, at.menu, at.menu, source.get(), 0, 0, at.menu, at.menu,
+                       {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
+          });
+          EXPECT_EQ(IsBlank(blended, backdrop), missing) << "backdrop " << std::hex << backdrop;
+          int wrong = 0;
+          for (size_t p = 0; p < blended.size(); ++p) wrong += Near(blended[p], expected[p]) ? 0 : 1;
+          EXPECT_EQ(wrong, 0) << "backdrop " << std::hex << backdrop;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

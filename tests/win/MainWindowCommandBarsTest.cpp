@@ -115,12 +115,10 @@ int IconSide(HIMAGELIST images) {
   return width == height ? width : -1;
 }
 
-// The place a drop-down keeps for an item's icon.
-int MenuIconSize(frmMain& window) {
-  MEASUREITEMSTRUCT item{ODT_MENU};
-  item.itemID = 1;
-  SendMessageW(window.CommandBar(0).hwnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&item));
-  return item.itemWidth == item.itemHeight ? static_cast<int>(item.itemWidth) : -1;
+std::vector<int> FileMenuIconSides(frmMain& window) {
+  SetForegroundWindow(window.hwnd());
+  PumpUntil([&] { return GetForegroundWindow() == window.hwnd(); }, 2000);
+  return DropDownIconSides(window.CommandBar(0), 0);
 }
 
 // The "Загрузить" button: its icon and caption side by side.
@@ -142,7 +140,8 @@ void ExpectIconsFor(frmMain& window, int dpi) {
   for (const DpiLook& l : kLooks) look = l.dpi == dpi ? &l : look;
   ASSERT_NE(look, nullptr) << dpi;
   SCOPED_TRACE(dpi);
-  EXPECT_EQ(MenuIconSize(window), look->menuIcon);
+  // Load fonts, the separator, which has no icon, and Exit.
+  EXPECT_EQ(FileMenuIconSides(window), (std::vector<int>{look->menuIcon, 0, look->menuIcon}));
   EXPECT_EQ(IconSide(ToolbarImages(window)), look->toolbarIcon);
   EXPECT_EQ(ImageList_GetImageCount(ToolbarImages(window)), 7);
   EXPECT_EQ(SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_BUTTONCOUNT, 0, 0), 10);

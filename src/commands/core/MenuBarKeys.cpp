@@ -16,3 +16,8 @@ bool MenuBarKeys::OnKey(const KeyEvent& event) {
   }
   return std::exchange(altAlone_, false) && clean;
 }
+
+DropDownArrow ArrowInDropDown(bool right, bool inSubmenu, bool highlightOpensSubmenu) {
+  if (right) return highlightOpensSubmenu ? DropDownArrow::ToMenu : DropDownArrow::NextTitle;
+  return inSubmenu ? DropDownArrow::ToMenu : DropDownArrow::PreviousTitle;
+}

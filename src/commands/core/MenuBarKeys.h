@@ -27,3 +27,14 @@ class MenuBarKeys {
  private:
   bool altAlone_ = false;
 };
+
+// Where Left or Right goes while a drop-down is open, as on a native menu bar.
+enum class DropDownArrow {
+  ToMenu,         // the menu's own move: Left closes the submenu, Right opens the highlighted item's
+  PreviousTitle,  // the previous title's drop-down opens in its place
+  NextTitle,      // the next title's drop-down opens in its place
+};
+// Left in the drop-down itself moves to the previous title, and in a submenu closes it; Right opens the
+// submenu of the highlighted item, and from any other item, or with none highlighted, moves to the next
+// title.
+DropDownArrow ArrowInDropDown(bool right, bool inSubmenu, bool highlightOpensSubmenu);
