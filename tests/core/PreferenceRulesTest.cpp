@@ -47,6 +47,11 @@ TEST(PreferenceRules, EachRuleReadsEachFormAsDocumented) {
   }
 }
 
+// High Contrast Black's colours: without the high-contrast flag they leave the viewer's defaults alone.
+constexpr contrast::SystemColours kBlackScheme{0x000000, 0xFFFFFF, 0x00FFFF, 0xFFEB1A, 0x000000};
+constexpr contrast::Scheme kColoursOnly{kBlackScheme, false};
+constexpr contrast::Scheme kHighContrast{{0x600000, 0x80FFFF, 0xFFFF00, 0x0080FF, 0x000000}, true};
+
 TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTakesTheDefault) {
   struct Case {
     Setting value;
@@ -67,8 +72,26 @@ TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTake
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value ? std::string(c.value->begin(), c.value->end()) : "missing");
-    EXPECT_EQ(ToColour(pref::FontColor, c.value), c.fontColor);
-    EXPECT_EQ(ToColour(pref::BackColor, c.value), c.backColor);
+    EXPECT_EQ(ToColour(pref::FontColor, c.value, kColoursOnly), c.fontColor);
+    EXPECT_EQ(ToColour(pref::BackColor, c.value, kColoursOnly), c.backColor);
+  }
+}
+
+TEST(PreferenceRules, UnderHighContrastAColourWithoutANumberIsTheSystemsAndAStoredOneStays) {
+  struct Case {
+    Setting value;
+    std::uint32_t fontColor, backColor;
+  };
+  const Case cases[] = {
+      {std::nullopt, kHighContrast.system.windowText, kHighContrast.system.window},
+      {L"white", kHighContrast.system.windowText, kHighContrast.system.window},
+      {L"0", 0x000000, 0x000000},
+      {L"16777215", 0xFFFFFF, 0xFFFFFF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? std::string(c.value->begin(), c.value->end()) : "missing");
+    EXPECT_EQ(ToColour(pref::FontColor, c.value, kHighContrast), c.fontColor);
+    EXPECT_EQ(ToColour(pref::BackColor, c.value, kHighContrast), c.backColor);
   }
 }
 
