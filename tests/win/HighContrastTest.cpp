@@ -205,15 +205,23 @@ TEST_F(HighContrast, TurningHighContrastOnOrOffRedrawsAtOnce) {
   ScopedSystemColours colours(OwnHighContrastScheme());
   const contrast::SystemColours system = CurrentScheme().system;
   LoadWindow();
+  frmAbout about;
+  about.Load(window->hwnd());
+  TestHost owner;
+  frmProgress progress;
+  progress.Show(owner.hwnd(), nullptr);
+  progress.progressBar().SetValue(45);
   PumpMessagesFor(50);
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
     desktop.highContrast = on;
-    SendMessageW(window->hwnd(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-    RECT pending;
-    EXPECT_TRUE(GetUpdateRect(window->picMain(), &pending, FALSE));
+    for (const HWND topLevel : {window->hwnd(), about.hwnd(), progress.hwnd()})
+      SendMessageW(topLevel, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    for (const HWND surface : {window->picMain(), about.picAbout(), progress.Frame1()})
+      EXPECT_TRUE(GetUpdateRect(surface, nullptr, FALSE)) << "to be painted again";
     EXPECT_EQ(window->preview().backColour(), on ? system.window : kWhite);
     EXPECT_EQ(CaptureClient(window->lblBackColor().hwnd()).at(1, 1), on ? system.window : kWhite);
+    EXPECT_EQ(CaptureClient(progress.progressBar().picStatus()).at(0, 0), on ? system.highlight : kProgressColour);
     PumpMessagesFor(50);
   }
 }
