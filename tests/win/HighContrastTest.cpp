@@ -91,7 +91,9 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
       EXPECT_EQ(painted.background, surface);
       EXPECT_GE(painted.strongest, contrast::kLegibleText);
       const al::Look look = al::kLabels[i].look;
-      if (look != al::Look::Plain) EXPECT_TRUE(painted.Shows(look == al::Look::Heading ? c.heading : c.link));
+      if (look != al::Look::Plain) {
+        EXPECT_TRUE(painted.Shows(look == al::Look::Heading ? c.heading : c.link));
+      }
     }
     EXPECT_GT(CaptureClient(about.picAbout()).count(kLightGrey), 0u) << "the dotted rules";
     EXPECT_EQ(ErasedColour(about.hwnd()), surface);
