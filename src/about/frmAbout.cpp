@@ -8,6 +8,7 @@
 #include "win/Failure.h"
 #include "win/Fonts.h"
 #include "win/MessageLoop.h"
+#include "win/SystemColours.h"
 #include "win/TextLine.h"
 #include "win/TopMost.h"
 
@@ -27,16 +28,18 @@ constexpr FontSpec kLookFonts[] = {
     kDefaultWindowFont,
 };
 
-COLORREF TextColour(al::Look look) {
+COLORREF TextColour(al::Look look, COLORREF background) {
   switch (look) {
     case al::Look::Heading:
-      return kDarkGrey;
+      return CurrentColourOf(contrast::Part::Text, kDarkGrey, background);
     case al::Look::Link:
-      return kNavy;
+      return CurrentColourOf(contrast::Part::Link, kNavy, background);
     default:
-      return GetSysColor(COLOR_BTNTEXT);
+      return CurrentColourOf(contrast::Part::Text, GetSysColor(COLOR_BTNTEXT), background);
   }
 }
+
+COLORREF BackgroundColour() { return CurrentColourOf(contrast::Part::Surface, GetSysColor(kBackgroundColour)); }
 
 void MoveTo(HWND control, const al::Bounds& b) {
   MoveWindow(control, b.left, b.top, b.right - b.left, b.bottom - b.top, TRUE);
@@ -80,10 +83,11 @@ al::Size MeasureText(HWND label, const al::Bounds& designed, al::Sizing sizing) 
 }  // namespace
 
 void AboutPanel::Paint(HDC dc, const RECT& area) {
-  Panel::Paint(dc, area);
+  SurfacePanel::Paint(dc, area);
+  const COLORREF colour = CurrentColourOf(contrast::Part::Line, kLightGrey);
   const auto px = [this](int twips) { return TwipsToPixels(twips, dpi_); };
   for (const auto& rule : al::kRules)
-    DrawDottedLine(dc, {px(rule.x1), px(rule.y1)}, {px(rule.x2), px(rule.y2)}, kLightGrey);
+    DrawDottedLine(dc, {px(rule.x1), px(rule.y1)}, {px(rule.x2), px(rule.y2)}, colour);
 }
 
 frmAbout::~frmAbout() {
@@ -111,8 +115,7 @@ void frmAbout::Unload() {
 void frmAbout::Create(HWND owner) {
   owner_ = owner;
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
-  CreateBound({kClassName, 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle,
-              al::kCaption, 0, 0, 0, 0, owner);
+  CreateBound({kClassName, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption, 0, 0, 0, 0, owner);
   dpi_ = DpiForWindow(hwnd());
   CreateControls();
   ApplyFonts();
@@ -180,11 +183,12 @@ void frmAbout::OnCommand(int id) {
 }
 
 LRESULT frmAbout::OnControlColour(HDC dc, HWND control) {
+  const COLORREF background = BackgroundColour();
   for (int i = 0; i < al::kLabelCount; ++i) {
-    if (labels_[i] == control) SetTextColor(dc, TextColour(al::kLabels[i].look));
+    if (labels_[i] == control) SetTextColor(dc, TextColour(al::kLabels[i].look, background));
   }
   SetBkMode(dc, TRANSPARENT);
-  return reinterpret_cast<LRESULT>(GetSysColorBrush(kBackgroundColour));
+  return reinterpret_cast<LRESULT>(DcBrush(dc, background));
 }
 
 void frmAbout::DrawLabel(const DRAWITEMSTRUCT& item) {
@@ -224,6 +228,12 @@ LRESULT frmAbout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
+    case WM_ERASEBKGND:
+      return EraseAsSurface(hwnd(), reinterpret_cast<HDC>(wParam), GetSysColor(kBackgroundColour));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      RepaintInNewColours(hwnd());
+      return DefaultHandling(message, wParam, lParam);
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

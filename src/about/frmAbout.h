@@ -9,7 +9,7 @@
 #include "win/Window.h"
 
 // picAbout: the About window's panel; it draws the dotted rules under the two headings.
-class AboutPanel : public Panel {
+class AboutPanel : public SurfacePanel {
  public:
   void SetDpi(int dpi) { dpi_ = dpi; }
   void Paint(HDC dc, const RECT& area) override;

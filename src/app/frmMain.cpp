@@ -21,6 +21,7 @@
 #include "win/Failure.h"
 #include "win/Monitors.h"
 #include "win/ProgramFolder.h"
+#include "win/SystemColours.h"
 #include "win/TabNavigation.h"
 
 namespace ml = main_layout;
@@ -48,11 +49,12 @@ HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWO
 }  // namespace
 
 void WorkingArea::Paint(HDC dc, const RECT& area) {
-  Panel::Paint(dc, area);
+  SurfacePanel::Paint(dc, area);
   const int dpi = DpiForWindow(hwnd());
   for (const auto& line : {ml::kCaptionRule, ml::kListViewerRule}) {
     DrawDottedLine(dc, {TwipsToPixels(line.x1, dpi), TwipsToPixels(line.y1, dpi)},
-                   {TwipsToPixels(line.x2, dpi), TwipsToPixels(line.y2, dpi)}, kLightGrey);
+                   {TwipsToPixels(line.x2, dpi), TwipsToPixels(line.y2, dpi)},
+                   CurrentColourOf(contrast::Part::Line, kLightGrey));
   }
 }
 
@@ -73,8 +75,8 @@ CommandBarControl& frmMain::CommandBar(int index) { return index == 0 ? commandB
 
 void frmMain::Create() {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FONTVIEWER));
-  CreateBound({L"FontViewerMain", 0, GetSysColorBrush(kBackgroundColour), icon}, kFrameExStyle, kFrameStyle, kCaption,
-              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr);
+  CreateBound({L"FontViewerMain", 0, nullptr, icon}, kFrameExStyle, kFrameStyle, kCaption, CW_USEDEFAULT,
+              CW_USEDEFAULT, 0, 0, nullptr);
   liveInstance = this;
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
@@ -319,7 +321,8 @@ LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
   if (control == label6_ || control == label1_) {
     // Transparent labels: the working area's own drawing (the dotted rule) shows through.
     DrawThemeParentBackground(control, dc, nullptr);
-    SetTextColor(dc, kDarkGrey);
+    const COLORREF background = CurrentColourOf(contrast::Part::Surface, GetSysColor(kBackgroundColour));
+    SetTextColor(dc, CurrentColourOf(contrast::Part::Text, kDarkGrey, background));
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
   }
@@ -334,8 +337,21 @@ void frmMain::OnDpiChanged(int dpi, const RECT& suggested) {
   LayOut();
 }
 
+// The user switched the colour scheme or high contrast: the viewer's default colours follow, and
+// everything repaints at once.
+void frmMain::OnColoursChanged() {
+  if (preview_) preview_->RestoreViewerColors();
+  RepaintInNewColours(hwnd());
+}
+
 LRESULT frmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_ERASEBKGND:
+      return EraseAsSurface(hwnd(), reinterpret_cast<HDC>(wParam), GetSysColor(kBackgroundColour));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      OnColoursChanged();
+      return DefaultHandling(message, wParam, lParam);
     case WM_CLOSE:
       Unload();
       return 0;

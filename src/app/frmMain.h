@@ -17,7 +17,7 @@
 #include "win/Window.h"
 
 // The working area: draws the two dotted rules between its controls.
-class WorkingArea : public Panel {
+class WorkingArea : public SurfacePanel {
  public:
   void Paint(HDC dc, const RECT& area) override;
 };
@@ -97,16 +97,17 @@ class frmMain : public Window, public CommandTarget {
   void RunLoadStep(int step, const std::function<void()>& body);
   LRESULT OnControlColour(HDC dc, HWND control);
   void OnDpiChanged(int dpi, const RECT& suggested);
+  void OnColoursChanged();
   void OnButtonClick(int index, const Button& button);
 
   // The command bars share these lists, so they are made before the bars and outlive them.
   CommandLists commandLists_;
   CommandImageLists commandImages_;
   CommandBarControl commandBar0_;
-  PicturePanel picLineMainMenu_;
-  Panel picToolBar_;
+  SeparatorPicture picLineMainMenu_;
+  SurfacePanel picToolBar_;
   CommandBarControl commandBar1_;
-  PicturePanel picLineToolBar_;
+  SeparatorPicture picLineToolBar_;
   WorkingArea picMain_;
   HWND label6_ = nullptr;
   HWND label1_ = nullptr;

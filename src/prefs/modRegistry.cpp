@@ -4,6 +4,7 @@
 
 #include "prefs/core/PreferenceNames.h"
 #include "win/Handles.h"
+#include "win/SystemColours.h"
 
 namespace {
 
@@ -84,5 +85,5 @@ void WritePreference(const wchar_t* name, const std::wstring& value) {
 }
 
 COLORREF ReadColourPreference(const wchar_t* name) {
-  return ToColour(name, ReadPreference(name));
+  return ToColour(name, ReadPreference(name), CurrentScheme());
 }

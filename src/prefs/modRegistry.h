@@ -22,5 +22,6 @@ void DeleteSettingsKey(HKEY root, const std::wstring& path);
 Setting ReadPreference(const wchar_t* name);
 void WritePreference(const wchar_t* name, const std::wstring& value);
 
-// A colour stored as the signed decimal text of 0x00BBGGRR, read by the colour rule (ToColour).
+// A colour stored as the signed decimal text of 0x00BBGGRR, read by the colour rule (ToColour) in the
+// current colour scheme.
 COLORREF ReadColourPreference(const wchar_t* name);

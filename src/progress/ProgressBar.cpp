@@ -7,6 +7,7 @@
 #include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/MessageLoop.h"
+#include "win/SystemColours.h"
 
 namespace {
 constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
@@ -25,6 +26,19 @@ SIZE OuterSize(HWND window) {
   RECT outer;
   GetWindowRect(window, &outer);
   return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// NOT(pen XOR destination) turns white into the progress colour and caption pixels in the progress
+// colour into white. The mix mode acts on pen and brush drawing, so the bar is a Rectangle, not FillRect
+// or PatBlt.
+void DrawInvertingBar(HDC dc, const RECT& bar, COLORREF colour) {
+  const UniquePen pen(CreatePen(PS_SOLID, 1, colour));
+  const UniqueBrush brush(CreateSolidBrush(colour));
+  const ScopedSelect selectPen(dc, pen.get());
+  const ScopedSelect selectBrush(dc, brush.get());
+  SetROP2(dc, R2_NOTXORPEN);
+  Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
+  SetROP2(dc, R2_COPYPEN);
 }
 
 // What screen readers see: a progress bar whose value is its rounded percentage.
@@ -105,6 +119,7 @@ void ProgressBar::Create(HWND parent, const RECT& place, const PropertyBag& save
 void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place) {
   CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
   picStatus_.Create(hwnd());
+  scheme_ = CurrentScheme();
   state_ = properties.state;
   announcedPercentage_ = PercentageText();
   dpi_ = DpiForWindow(hwnd());
@@ -196,6 +211,12 @@ progress::StripPicture ProgressBar::ComposePicture() const {
           state_.progressColor};
 }
 
+void ProgressBar::OnColoursChanged() {
+  scheme_ = CurrentScheme();
+  drawn_ = ComposePicture();
+  DrawStatus(*drawn_);
+}
+
 void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
   const HDC dc = picStatus_.canvas();
   const int dpi = dpi_;
@@ -203,7 +224,7 @@ void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
   GetClientRect(picStatus_.hwnd(), &inner);
 
   // Each drawing starts from an empty white strip.
-  FillRect(dc, &inner, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FillRect(dc, &inner, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, progress::kWhite, scheme_)));
 
   // The caption, centred as a whole (a leading space included), measured and placed in whole twips.
   const ScopedSelect font(dc, picStatus_.fontHandle());
@@ -215,22 +236,30 @@ void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
       progress::RoundTwips(PixelsToTwips(extent.cx, dpi)), progress::RoundTwips(PixelsToTwips(extent.cy, dpi)));
   SetROP2(dc, R2_COPYPEN);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, picture.colour);
-  TextOutW(dc, TwipsToPixels(at.x, dpi), TwipsToPixels(at.y, dpi), picture.caption.c_str(), length);
+  SetTextColor(dc, contrast::ColourOf(contrast::Part::Caption, picture.colour, scheme_));
+  const POINT caption{TwipsToPixels(at.x, dpi), TwipsToPixels(at.y, dpi)};
+  TextOutW(dc, caption.x, caption.y, picture.caption.c_str(), length);
 
-  // The bar: NOT(pen XOR destination) turns white into the progress colour and caption pixels in the
-  // progress colour into white. It spans the outer height and is clipped to the buffer, the inner area.
-  // The mix mode acts on pen and brush drawing, so the bar is a Rectangle, not FillRect or PatBlt.
+  // The bar spans the outer height and is clipped to the buffer, the inner area.
   if (picture.barRightPixels > 0) {
-    const UniquePen pen(CreatePen(PS_SOLID, 1, picture.colour));
-    const UniqueBrush brush(CreateSolidBrush(picture.colour));
-    const ScopedSelect selectPen(dc, pen.get());
-    const ScopedSelect selectBrush(dc, brush.get());
-    SetROP2(dc, R2_NOTXORPEN);
-    Rectangle(dc, 0, 0, picture.barRightPixels, stripOuter_.cy);
-    SetROP2(dc, R2_COPYPEN);
+    const RECT bar{0, 0, picture.barRightPixels, stripOuter_.cy};
+    if (scheme_.highContrast)
+      DrawCoveringBar(dc, bar, picture.caption, caption);
+    else
+      DrawInvertingBar(dc, bar, picture.colour);
   }
   picStatus_.Refresh();
+}
+
+// The system's selection colours need not be each other's inverse, nor the inverse of the caption's:
+// the bar is painted over, and the caption drawn again inside it.
+void ProgressBar::DrawCoveringBar(HDC dc, const RECT& bar, const std::wstring& caption, POINT at) {
+  FillRect(dc, &bar, DcBrush(dc, contrast::ColourOf(contrast::Part::Bar, state_.progressColor, scheme_)));
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
+  SetTextColor(dc, contrast::ColourOf(contrast::Part::CoveredCaption, progress::kWhite, scheme_));
+  TextOutW(dc, at.x, at.y, caption.c_str(), static_cast<int>(caption.size()));
+  RestoreDC(dc, saved);
 }
 
 void ProgressBar::AnnounceValue() {
@@ -253,6 +282,9 @@ LRESULT ProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the strip covers the whole control
+    case WM_SYSCOLORCHANGE:
+      OnColoursChanged();
+      return 0;
     default:
       return DefaultHandling(message, wParam, lParam);
   }

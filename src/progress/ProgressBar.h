@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Contrast.h"
 #include "progress/core/ProgressModel.h"
 #include "progress/core/PropertyBag.h"
 #include "win/Accessible.h"
@@ -92,11 +93,16 @@ class ProgressBar : public Window {
   void RefreshStatus();
   progress::StripPicture ComposePicture() const;
   void DrawStatus(const progress::StripPicture& picture);
+  void DrawCoveringBar(HDC dc, const RECT& bar, const std::wstring& caption, POINT at);
+  // The system's colours or high contrast changed: the strip is drawn again in the new ones.
+  void OnColoursChanged();
   // Tells accessibility clients when the rounded percentage has changed.
   void AnnounceValue();
 
   StatusStrip picStatus_;
   progress::ProgressState state_;
+  // The colours in force, read again when they change.
+  contrast::Scheme scheme_;
   SIZE stripOuter_{};
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::optional<progress::StripPicture> drawn_;

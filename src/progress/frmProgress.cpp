@@ -8,6 +8,7 @@
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Fonts.h"
+#include "win/SystemColours.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_C
 constexpr wchar_t kInfoText[] =
     L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
 // The design in twips; the frame's children are placed relative to the frame.
 constexpr int kClientWidth = 5745;
@@ -42,9 +44,15 @@ const FontDescription frmProgress::kWindowFont{kDefaultWindowFont.face, kDefault
                                                kDefaultWindowFont.weight, false, false, false, kDefaultWindowFont.charset};
 
 void WhiteFrame::Paint(HDC dc, const RECT& area) {
-  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const contrast::Scheme scheme = CurrentScheme();
+  FillRect(dc, &area, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, kWhite, scheme)));
   RECT edge = area;
-  DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+  // The etched edge is drawn in the system's 3-D colours, which a high-contrast scheme may set to its
+  // window colour: there the frame is one plain line.
+  if (scheme.highContrast)
+    FrameRect(dc, &edge, DcBrush(dc, contrast::ColourOf(contrast::Part::Line, GetSysColor(COLOR_BTNSHADOW), scheme)));
+  else
+    DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
 }
 
 frmProgress::~frmProgress() { DestroyDetached(); }
@@ -73,8 +81,7 @@ void frmProgress::Hide() {
 }
 
 void frmProgress::Create() {
-  CreateBound({L"FontViewerProgress", 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))}, kFrameExStyle,
-              kFrameStyle, L"", 0, 0, 0, 0, nullptr);
+  CreateBound({L"FontViewerProgress"}, kFrameExStyle, kFrameStyle, L"", 0, 0, 0, 0, nullptr);
   dpi_ = DpiForWindow(hwnd());
   CreateControls();
   LayOut();
@@ -99,6 +106,14 @@ void frmProgress::LayOut() {
   PlaceAt(image1_.hwnd(), kImage1, dpi_);
   PlaceAt(lblInfo_, kInfo, dpi_);
   PlaceAt(progressBar_.hwnd(), kProgressBar, dpi_);
+}
+
+// The wait message lies on the white frame, in black.
+LRESULT frmProgress::OnControlColour(HDC dc) {
+  const COLORREF background = CurrentColourOf(contrast::Part::Surface, kWhite);
+  SetTextColor(dc, CurrentColourOf(contrast::Part::Text, kBlack, background));
+  SetBkMode(dc, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(DcBrush(dc, background));
 }
 
 void frmProgress::Form_Load() { ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn)); }
@@ -138,9 +153,13 @@ LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_CTLCOLORSTATIC:
-      // The wait message lies on the white frame.
-      SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-      return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+      return OnControlColour(reinterpret_cast<HDC>(wParam));
+    case WM_ERASEBKGND:
+      return EraseAsSurface(hwnd(), reinterpret_cast<HDC>(wParam), kWhite);
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      RepaintInNewColours(hwnd());
+      return DefaultHandling(message, wParam, lParam);
     default:
       return DefaultHandling(message, wParam, lParam);
   }

@@ -45,6 +45,7 @@ class frmProgress : public Window {
   void Form_Load();
   void CentreOver(HWND window);
   void OnDpiChanged(int dpi, const RECT& suggested);
+  LRESULT OnControlColour(HDC dc);
 
   WhiteFrame frame1_;
   PicturePanel image1_;

@@ -50,6 +50,12 @@ void DesktopServices::ShellOpen(HWND owner, const std::wstring& file, const std:
 
 void DesktopServices::EndProcess(UINT exitCode) { ExitProcess(exitCode); }
 
+bool DesktopServices::HighContrastOn() {
+  HIGHCONTRASTW setting{sizeof(setting)};
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) &&
+         (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 DesktopServices& Desktop() { return *currentDesktop; }
 
 void SetDesktopForTesting(DesktopServices* replacement) {

@@ -4,7 +4,8 @@
 #include <string>
 
 // What would block a test or end its process: modal message boxes, the colour dialog, the shell and
-// ending the process. The program uses the real desktop; tests put a recorder in its place.
+// ending the process; and the high-contrast setting, which Wine cannot turn on. The program uses the real
+// desktop; tests put a recorder in its place.
 class DesktopServices {
  public:
   virtual ~DesktopServices() = default;
@@ -14,6 +15,8 @@ class DesktopServices {
   virtual void ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode);
   // Ends the process at once. Only a test's replacement returns.
   virtual void EndProcess(UINT exitCode);
+  // Whether the user has high contrast on.
+  virtual bool HighContrastOn();
 };
 
 DesktopServices& Desktop();

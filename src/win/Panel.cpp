@@ -1,6 +1,9 @@
 #include "win/Panel.h"
 
+#include <algorithm>
+
 #include "win/Drawing.h"
+#include "win/SystemColours.h"
 
 void Panel::Create(HWND parent, int systemColour, bool visible) {
   CreateWithClass({L"FontViewerPanel"}, parent, systemColour, visible);
@@ -50,9 +53,24 @@ LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+void SurfacePanel::Paint(HDC dc, const RECT& area) { FillSurface(dc, area, GetSysColor(systemColour())); }
+
 void PicturePanel::Create(HWND parent, int bitmapResource) {
   bitmap_ = LoadBitmapResource(bitmapResource);
   Panel::Create(parent, COLOR_WINDOW, true);
 }
 
 void PicturePanel::Paint(HDC dc, const RECT& area) { DrawStretchedBitmap(dc, bitmap_.get(), area); }
+
+void SeparatorPicture::Paint(HDC dc, const RECT& area) {
+  const contrast::Scheme scheme = CurrentScheme();
+  if (!scheme.highContrast) {
+    PicturePanel::Paint(dc, area);
+    return;
+  }
+  // The picture: a shaded row over a light one.
+  constexpr COLORREF kShade = RGB(216, 210, 189), kLight = RGB(255, 255, 255);
+  FillRect(dc, &area, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, kLight, scheme)));
+  const RECT line{area.left, area.top, area.right, area.top + std::max(1L, (area.bottom - area.top) / 2)};
+  FillRect(dc, &line, DcBrush(dc, contrast::ColourOf(contrast::Part::Line, kShade, scheme)));
+}

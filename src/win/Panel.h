@@ -16,9 +16,17 @@ class Panel : public Window {
   // For a panel that needs a window class of its own (a class style such as CS_OWNDC).
   void CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  int systemColour() const { return systemColour_; }
 
  private:
   int systemColour_ = COLOR_BTNFACE;
+};
+
+// A panel that is part of a window's designed surface: its colour gives way to the system's window
+// colour while high contrast is on.
+class SurfacePanel : public Panel {
+ public:
+  void Paint(HDC dc, const RECT& area) override;
 };
 
 // A panel that shows one bitmap resource, stretched to the panel. The bitmap is loaded once, not on
@@ -30,4 +38,11 @@ class PicturePanel : public Panel {
 
  private:
   UniqueBitmap bitmap_;
+};
+
+// A picture of a separator line. While high contrast is on it is drawn as a line in the system's colours
+// instead, as the picture's pale colours vanish against some schemes.
+class SeparatorPicture : public PicturePanel {
+ public:
+  void Paint(HDC dc, const RECT& area) override;
 };

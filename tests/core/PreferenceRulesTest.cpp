@@ -47,28 +47,40 @@ TEST(PreferenceRules, EachRuleReadsEachFormAsDocumented) {
   }
 }
 
+// High Contrast Black's colours: without the high-contrast setting they leave the defaults alone.
+constexpr contrast::Scheme kColoursOnly{{0x000000, 0xFFFFFF, 0x00FFFF, 0xFFEB1A, 0x000000}, false};
+constexpr contrast::Scheme kHighContrast{{0x600000, 0x80FFFF, 0xFFFF00, 0x0080FF, 0x000000}, true};
+
 TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTakesTheDefault) {
   struct Case {
     Setting value;
+    const contrast::Scheme& scheme;
     std::uint32_t fontColor, backColor;
   };
   const Case cases[] = {
-      {std::nullopt, 0x000000, 0xFFFFFF},       // a first run: black text on white
-      {L"0", 0x000000, 0x000000},               // a stored black is black
-      {L"16777215", 0xFFFFFF, 0xFFFFFF},
-      {L"255", 0x0000FF, 0x0000FF},
-      {L"", 0x000000, 0xFFFFFF},                // empty text is no number
-      {L"white", 0x000000, 0xFFFFFF},
-      {L"99999999999", 0x000000, 0xFFFFFF},     // no 32-bit number either
-      {L"16777216", 0x000000, 0x000000},        // above 24 bits only the colour bytes count
-      {L"16777471", 0x0000FF, 0x0000FF},
-      {L"-1", 0xFFFFFF, 0xFFFFFF},
-      {L"-16777216", 0x000000, 0x000000},
+      {std::nullopt, kColoursOnly, 0x000000, 0xFFFFFF},       // a first run: black text on white
+      {L"0", kColoursOnly, 0x000000, 0x000000},               // a stored black is black
+      {L"16777215", kColoursOnly, 0xFFFFFF, 0xFFFFFF},
+      {L"255", kColoursOnly, 0x0000FF, 0x0000FF},
+      {L"", kColoursOnly, 0x000000, 0xFFFFFF},                // empty text is no number
+      {L"white", kColoursOnly, 0x000000, 0xFFFFFF},
+      {L"99999999999", kColoursOnly, 0x000000, 0xFFFFFF},     // no 32-bit number either
+      {L"16777216", kColoursOnly, 0x000000, 0x000000},        // above 24 bits only the colour bytes count
+      {L"16777471", kColoursOnly, 0x0000FF, 0x0000FF},
+      {L"-1", kColoursOnly, 0xFFFFFF, 0xFFFFFF},
+      {L"-16777216", kColoursOnly, 0x000000, 0x000000},
+      // Under high contrast a value without a number takes the system's window text on its window
+      // colour; a stored colour stays as the user chose it.
+      {std::nullopt, kHighContrast, kHighContrast.system.windowText, kHighContrast.system.window},
+      {L"white", kHighContrast, kHighContrast.system.windowText, kHighContrast.system.window},
+      {L"0", kHighContrast, 0x000000, 0x000000},
+      {L"16777215", kHighContrast, 0xFFFFFF, 0xFFFFFF},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value ? std::string(c.value->begin(), c.value->end()) : "missing");
-    EXPECT_EQ(ToColour(pref::FontColor, c.value), c.fontColor);
-    EXPECT_EQ(ToColour(pref::BackColor, c.value), c.backColor);
+    SCOPED_TRACE(c.scheme.highContrast ? "high contrast" : "colours only");
+    EXPECT_EQ(ToColour(pref::FontColor, c.value, c.scheme), c.fontColor);
+    EXPECT_EQ(ToColour(pref::BackColor, c.value, c.scheme), c.backColor);
   }
 }
 

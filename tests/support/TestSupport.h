@@ -15,7 +15,7 @@ class PreferencesSandbox {
 };
 
 // Stands in for the desktop: records message boxes, shell calls and ends of the process, and answers
-// the colour dialog as the test says.
+// the colour dialog and the high-contrast setting as the test says.
 class RecordingDesktop : public DesktopServices {
  public:
   struct Message {
@@ -36,6 +36,7 @@ class RecordingDesktop : public DesktopServices {
   bool ChooseColour(HWND owner, COLORREF& colour) override;
   void ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) override;
   void EndProcess(UINT exitCode) override;
+  bool HighContrastOn() override { return highContrast; }
 
   std::vector<Message> messages;
   std::vector<ShellCall> shellCalls;
@@ -44,6 +45,8 @@ class RecordingDesktop : public DesktopServices {
   // The colour dialog's answer: the chosen colour, or cancel.
   bool colourDialogConfirms = true;
   COLORREF colourDialogChoice = RGB(0, 0, 0);
+  // What the high-contrast setting answers.
+  bool highContrast = false;
 };
 
 // Lets the test thread's messages run for a while (timers, posted messages, painting).

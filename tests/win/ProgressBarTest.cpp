@@ -6,7 +6,10 @@
 
 #include "core/AppError.h"
 #include "progress/ProgressBar.h"
+#include "support/SystemColourScheme.h"
+#include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "win/SystemColours.h"
 #include "win/Dpi.h"
 
 namespace {
@@ -150,6 +153,37 @@ TEST_F(ProgressBarTest, BarInvertsTheCaptionItCovers) {
   }
   EXPECT_GT(coveredCaption, 0) << "white caption pixels on the bar";
   EXPECT_GT(openCaption, 0) << "progress-colour caption pixels off the bar";
+}
+
+// Under high contrast the system's selection colours need not be each other's inverse: the bar takes the
+// highlight colour, and the caption it covers the highlighted-text colour, exactly where the caption is.
+TEST_F(ProgressBarTest, UnderHighContrastBarAndCaptionTakeTheSystemsColours) {
+  RecordingDesktop desktop;
+  desktop.highContrast = true;
+  const ScopedSystemColours scheme(OwnHighContrastScheme());
+  const contrast::SystemColours system = CurrentScheme().system;
+  SendMessageW(bar.hwnd(), WM_SYSCOLORCHANGE, 0, 0);
+  bar.SetFont(kHolderFont);
+  bar.SetShowStatus(false);
+  bar.SetText(L"Чтение шрифтов");
+  const ClientImage captionOnly = CaptureClient(bar.picStatus());
+
+  bar.SetValue(50);
+  const ClientImage covered = CaptureClient(bar.picStatus());
+  const int barRight = static_cast<int>(std::lround(0.5 * OuterWidth()));
+  int coveredCaption = 0, openCaption = 0;
+  for (int y = 0; y < covered.height; ++y) {
+    for (int x = 0; x < covered.width; ++x) {
+      const COLORREF before = captionOnly.at(x, y);
+      ASSERT_TRUE(before == system.window || before == system.windowText) << x << "," << y;
+      const bool caption = before == system.windowText;
+      const COLORREF expected = x >= barRight ? before : caption ? system.highlightText : system.highlight;
+      ASSERT_EQ(covered.at(x, y), expected) << x << "," << y;
+      if (caption) ++(x < barRight ? coveredCaption : openCaption);
+    }
+  }
+  EXPECT_GT(coveredCaption, 0) << "caption pixels on the bar";
+  EXPECT_GT(openCaption, 0) << "caption pixels beside it";
 }
 
 TEST_F(ProgressBarTest, RefusedTotalLeavesStateAndPictureAsTheyWere) {

@@ -24,12 +24,15 @@ namespace {
 constexpr std::uint32_t kColourBytes = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0, kWhite = 0x00FFFFFF;
 
-std::uint32_t DefaultColour(std::wstring_view name) { return name == pref::BackColor ? kWhite : kBlack; }
+std::uint32_t DefaultColour(std::wstring_view name, const contrast::Scheme& scheme) {
+  const std::uint32_t back = contrast::ColourOf(contrast::Part::Surface, kWhite, scheme);
+  return name == pref::BackColor ? back : contrast::ColourOf(contrast::Part::Text, kBlack, scheme, back);
+}
 }  // namespace
 
-std::uint32_t ToColour(std::wstring_view name, const Setting& value) {
+std::uint32_t ToColour(std::wstring_view name, const Setting& value, const contrast::Scheme& scheme) {
   const auto number = ToWholeNumber(value);
-  if (!number) return DefaultColour(name);
+  if (!number) return DefaultColour(name, scheme);
   return static_cast<std::uint32_t>(*number) & kColourBytes;
 }
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/Contrast.h"
+
+using contrast::Colour;
+using contrast::ColourOf;
+using contrast::ContrastRatio;
+using contrast::Part;
+using contrast::Scheme;
+
+namespace {
+constexpr Colour Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+
+constexpr Colour kBlack = Rgb(0, 0, 0), kWhite = Rgb(255, 255, 255);
+constexpr Colour kDarkGrey = Rgb(64, 64, 64), kLightGrey = Rgb(192, 192, 192), kNavy = Rgb(0, 0, 128);
+constexpr Colour kProgressBlue = Rgb(83, 191, 246);
+
+// Windows' standard colours, and High Contrast Black's.
+constexpr Scheme kStandard{{kWhite, kBlack, Rgb(0, 102, 204), Rgb(0, 120, 215), kWhite}, false};
+constexpr Scheme kHighContrastBlackColours{
+    {kBlack, kWhite, Rgb(255, 255, 0), Rgb(26, 235, 255), kBlack}, false};
+// A scheme of the user's own under high contrast, in which every designed colour would still read well:
+// only the high-contrast flag sends the parts to the system's colours.
+constexpr Scheme kOwnHighContrast{
+    {Rgb(0, 0, 96), Rgb(255, 255, 128), Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(0, 0, 0)}, true};
+}  // namespace
+
+TEST(ContrastRatio, FollowsTheRelativeLuminanceOfEachChannel) {
+  struct Case {
+    Colour a, b;
+    double ratio;
+  };
+  const Case cases[] = {
+      {kBlack, kWhite, 21.0},
+      {kWhite, kBlack, 21.0},           // either order
+      {kNavy, kNavy, 1.0},
+      {kDarkGrey, kBlack, 2.03},        // the headings on High Contrast Black's background
+      {kDarkGrey, kWhite, 10.36},
+      {Rgb(255, 0, 0), kBlack, 5.25},   // red weighs 0.2126 ...
+      {Rgb(0, 255, 0), kBlack, 15.30},  // ... green 0.7152 ...
+      {Rgb(0, 0, 255), kBlack, 2.44},   // ... blue 0.0722
+      {Rgb(118, 118, 118), kWhite, 4.54},
+      {Rgb(119, 119, 119), kWhite, 4.48},
+      {Rgb(10, 10, 10), kBlack, 1.06},  // the darkest channels are linear
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.a << " on " << c.b);
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01);
+  }
+}
+
+TEST(ColourOf, DesignedColoursStayWhereTheyReadAndGiveWayWhereTheyDoNot) {
+  struct Case {
+    const char* label;
+    Part part;
+    Colour designed, background;
+    const Scheme& scheme;
+    Colour expected;
+  };
+  const Case cases[] = {
+      {"heading on standard colours", Part::Text, kDarkGrey, kWhite, kStandard, kDarkGrey},
+      {"link on standard colours", Part::Link, kNavy, kWhite, kStandard, kNavy},
+      {"heading on black gives way to window text", Part::Text, kDarkGrey, kBlack, kHighContrastBlackColours, kWhite},
+      {"link on black gives way to hot light", Part::Link, kNavy, kBlack, kHighContrastBlackColours,
+       Rgb(255, 255, 0)},
+      {"black text on a fixed white frame stays", Part::Text, kBlack, kWhite, kHighContrastBlackColours, kBlack},
+      {"just legible stays", Part::Text, Rgb(118, 118, 118), kWhite, kStandard, Rgb(118, 118, 118)},
+      {"just short gives way", Part::Text, Rgb(119, 119, 119), kWhite, kStandard, kBlack},
+      {"rules keep their colour", Part::Line, kLightGrey, kBlack, kHighContrastBlackColours, kLightGrey},
+      {"surfaces keep theirs", Part::Surface, kWhite, kWhite, kHighContrastBlackColours, kWhite},
+      {"the bar keeps its colour", Part::Bar, kProgressBlue, kWhite, kHighContrastBlackColours, kProgressBlue},
+      {"the caption keeps the control's colour", Part::Caption, kProgressBlue, kWhite, kStandard, kProgressBlue},
+      {"and the caption the bar covers its white", Part::CoveredCaption, kWhite, kProgressBlue, kStandard, kWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ColourOf(c.part, c.designed, c.scheme, c.background), c.expected);
+  }
+}
+
+TEST(ColourOf, HighContrastTakesTheSystemsColourForEveryPart) {
+  const contrast::SystemColours& system = kOwnHighContrast.system;
+  struct Case {
+    Part part;
+    Colour designed, expected;
+  };
+  const Case cases[] = {
+      {Part::Surface, kWhite, system.window},        {Part::Text, kDarkGrey, system.windowText},
+      {Part::Link, kNavy, system.hotLight},          {Part::Line, kLightGrey, system.windowText},
+      {Part::Bar, kProgressBlue, system.highlight},  {Part::Caption, kProgressBlue, system.windowText},
+      {Part::CoveredCaption, kWhite, system.highlightText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.part));
+    EXPECT_EQ(ColourOf(c.part, c.designed, kOwnHighContrast, kWhite), c.expected);
+  }
+}
