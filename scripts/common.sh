@@ -185,3 +185,19 @@ fv_stop_xvfb() {
   [ -n "$FV_XVFB_PID" ] && kill "$FV_XVFB_PID" 2>/dev/null
   FV_XVFB_PID=""
 }
+
+# Names the tests of a ctest log (run with --repeat until-pass) that failed a try and then passed: one line,
+# only when there are any. Those that failed every try are in ctest's own summary already.
+fv_report_second_tries() {  # $1 = what ran, $2 = the log
+  local names
+  names=$(awk 'match($0, /Test +#[0-9]+: /) {
+                 number = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", number)
+                 name = substr($0, RSTART + RLENGTH); sub(/ \.+.*$/, "", name)
+                 if ($0 ~ /\*\*\*/) failed[number] = 1
+                 else if ($0 ~ / Passed / && number in failed && !(number in named)) {
+                   named[number] = 1; list = list (list == "" ? "" : ", ") name
+                 }
+               }
+               END { print list }' "$2")
+  if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
+}

@@ -2,7 +2,8 @@
 # Installs what is missing, builds the program and starts it under Wine: on the current display when
 # there is one; otherwise on a private display, where it saves a screenshot once the window is up.
 # With --screenshots DIR it takes the README's pictures on a private display instead, from a preference
-# state of their own, and puts the developer's preferences back afterwards.
+# state of their own and with the tests' fixed set of faces, and puts the developer's preferences back
+# afterwards.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -13,7 +14,7 @@ if [ $# -gt 0 ]; then
   screenshots=$(cd "$2" && pwd)
 fi
 
-fv_install_missing
+if [ -n "$screenshots" ]; then fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"; else fv_install_missing; fi
 fv_configure_and_build x86_64-w64-mingw32 --target FontViewer
 program=$FV_BUILD/x86_64-w64-mingw32/bin/FontViewer.exe
 
@@ -94,8 +95,9 @@ take_screenshots() {
   local pid=$!
   wait_for_main_window
   wait_for_fonts_read
-  # One step down the list: the first face is often a math or symbol font whose sample says little.
-  xdotool key Down
+  # The tests' fixed faces, so the picture is the same on every machine: "L" three times goes past
+  # Liberation Mono and Liberation Sans to Liberation Serif, whose sample Wine lays out whole.
+  xdotool key L L L
   sleep 1
   save_program_windows "$screenshots/main-window.png"
 
@@ -120,6 +122,8 @@ take_screenshots() {
 trap 'restore_developer_settings; fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 fv_prepare_prefix
+# The pictures show the tests' fixed set of faces, whatever the machine has installed.
+if [ -n "$screenshots" ]; then fv_use_test_fonts; fi
 fv_start_server
 
 if [ -n "$screenshots" ]; then

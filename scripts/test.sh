@@ -33,10 +33,16 @@ fv_start_server
 fv_keep_desktop
 
 # A failing test gets one more try: now and then a Wine process fails to come up on a loaded machine,
-# which is no fault of the program; a real fault fails both times.
+# which is no fault of the program; a real fault fails both times. A test that passed only on its second
+# try is named after ctest's summary, so that a race in the program cannot hide behind it.
 run_wine_tests() {  # $1 = target triplet
   echo "== Tests of the ${1%%-*} programs under Wine on display $DISPLAY"
-  ctest --test-dir "$FV_BUILD/$1" --output-on-failure --timeout 120 --repeat until-pass:2
+  local log status=0
+  log=$(mktemp)
+  ctest --test-dir "$FV_BUILD/$1" --output-on-failure --timeout 120 --repeat until-pass:2 | tee "$log" || status=$?
+  fv_report_second_tries "${1%%-*}" "$log"
+  rm -f "$log"
+  return $status
 }
 
 status=0
