@@ -20,7 +20,7 @@ double Milliseconds(Body&& body) {
 // printf into a std::string.
 std::string Format(const char* format, ...);
 
-// How many times to repeat a measurement: `normal`, or a fifth of it for a quick look (--quick).
+// How many times to repeat a measurement: `normal`, or a tenth of it for a quick look (--quick).
 int Repetitions(int normal);
 void ChooseQuickRepetitions();
 
@@ -29,6 +29,9 @@ void ChooseQuickRepetitions();
 bool WaitUntilPainted(HANDLE process, HWND window, int timeoutMs);
 // Until no window of the tree waits to be painted (the thread's first idle already passed).
 bool WaitUntilNothingToPaint(HWND window, int timeoutMs);
+
+// Until the paint that the last change asked for is done.
+inline void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 double PeakWorkingSetMb(HANDLE process);
 

@@ -46,7 +46,7 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-int Repetitions(int normal) { return quick ? std::max(2, normal / 5) : normal; }
+int Repetitions(int normal) { return quick ? std::max(2, normal / 10) : normal; }
 void ChooseQuickRepetitions() { quick = true; }
 
 bool WaitUntilNothingToPaint(HWND window, int timeoutMs) {

@@ -43,9 +43,6 @@ std::string Utf8(const std::wstring& text) {
   return bytes;
 }
 
-// Until the paint that the last change asked for is done.
-void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
-
 // The real program, started with the fonts read at start, once the list is full, the first face selected
 // and its preview painted.
 struct Program {

@@ -53,8 +53,6 @@ void SelectAsClick(HWND list, int index) {
                reinterpret_cast<LPARAM>(list));
 }
 
-void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
-
 // Handles this thread's messages, waiting for them without spinning, until the colour timer ticks: the
 // tick and its repaint are timed; what comes before them is not.
 std::optional<double> ColourTickAndRepaint(HWND main) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 program and runs the benchmarks under Wine on a private display.
 # Arguments name the benchmarks to run (fontlist, selection, startup, collection); without any, all of them run.
-# --quick repeats each measurement a fifth as often, for a first look. The run ends with one table of every
+# --quick repeats each measurement a tenth as often, for a first look. The run ends with one table of every
 # figure against its floor and goal, and exits non-zero when a figure falls short of its goal.
 # fontlist, selection and startup see the tests' fixed set of fonts; collection sees a real collection of
 # Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine).
