@@ -1,14 +1,14 @@
 #pragma once
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/core/Verdict.h"
 #include "support/RunningProgram.h"
 
-// Shared by the benchmarks: timing, medians and the summary printed at the end of the run.
+// Shared by the benchmarks: timing, the end points they wait for and the rows of the table at the end.
 
 template <typename Body>
 double Milliseconds(Body&& body) {
@@ -17,24 +17,26 @@ double Milliseconds(Body&& body) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-inline double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // printf into a std::string.
 std::string Format(const char* format, ...);
 
-// One line of the summary: what was measured, against what, the result and the goal.
-struct SummaryRow {
-  std::string figure;
-  std::string measured;
-  std::string yardstick;
-  std::string result;
-  std::string goal;
-};
-void PrintSummary(const std::vector<SummaryRow>& rows);
+// How many times to repeat a measurement: `normal`, or a tenth of it for a quick look (--quick).
+int Repetitions(int normal);
+void ChooseQuickRepetitions();
+
+// Until the window is shown, its thread has gone idle and no window of its tree waits to be painted: the
+// frame a user sees. Waits with short sleeps; false when the time is up or the process ended.
+bool WaitUntilPainted(HANDLE process, HWND window, int timeoutMs);
+// Until no window of the tree waits to be painted (the thread's first idle already passed).
+bool WaitUntilNothingToPaint(HWND window, int timeoutMs);
+
+// Until the paint that the last change asked for is done.
+inline void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+double PeakWorkingSetMb(HANDLE process);
+
+// A row for a benchmark that could not measure its figure: it falls short.
+VerdictRow FailedRow(const std::string& figure);
 
 // Runs the benchmarks against an empty preferences key and puts the user's values back afterwards.
 class CleanPreferences {
@@ -48,7 +50,7 @@ class CleanPreferences {
   std::vector<RawValue> saved_;
 };
 
-std::vector<SummaryRow> RunFontListBench();
-std::vector<SummaryRow> RunStartupBench();
-std::vector<SummaryRow> RunSelectionBench();
-std::vector<SummaryRow> RunCollectionBench();
+std::vector<VerdictRow> RunFontListBench();
+std::vector<VerdictRow> RunStartupBench();
+std::vector<VerdictRow> RunSelectionBench();
+std::vector<VerdictRow> RunCollectionBench();

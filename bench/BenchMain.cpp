@@ -1,11 +1,41 @@
-// The benchmark program: every figure of the release, then a summary table.
+// The benchmark program: every figure of the release, then one table with a verdict for each goal.
+//
+//   fv_bench.exe [--quick] [--rows=FILE] [fontlist] [selection] [startup] [collection]
+//
+// With --rows the table also holds the rows of earlier runs kept in FILE, and this run's rows are added to
+// it, so that runs under different font sets end in one table. The exit code is 1 when a row falls short.
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "Bench.h"
 #include "prefs/core/PreferenceNames.h"
 #include "support/TestSupport.h"
+
+namespace {
+constexpr int kPollMs = 1;
+bool quick = false;
+
+BOOL CALLBACK FindUnpainted(HWND child, LPARAM found) {
+  RECT update{};
+  if (!GetUpdateRect(child, &update, FALSE)) return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+bool WaitsToBePainted(HWND window) {
+  RECT update{};
+  bool found = GetUpdateRect(window, &update, FALSE) != FALSE;
+  if (!found) EnumChildWindows(window, &FindUnpainted, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+}  // namespace
 
 std::string Format(const char* format, ...) {
   char text[256];
@@ -16,14 +46,33 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-void PrintSummary(const std::vector<SummaryRow>& rows) {
-  const char* const kLine = "%-44s %-16s %-16s %-10s %s\n";
-  std::printf("\n== Summary (medians; the machine is shared, so figures vary from run to run)\n");
-  std::printf(kLine, "Figure", "Program", "Yardstick", "Result", "Goal");
-  for (const SummaryRow& row : rows)
-    std::printf(kLine, row.figure.c_str(), row.measured.c_str(), row.yardstick.c_str(), row.result.c_str(),
-                row.goal.c_str());
-  std::fflush(stdout);
+int Repetitions(int normal) { return quick ? std::max(2, normal / 10) : normal; }
+void ChooseQuickRepetitions() { quick = true; }
+
+bool WaitUntilNothingToPaint(HWND window, int timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (WaitsToBePainted(window)) {
+    if (GetTickCount64() > end || !IsWindow(window)) return false;
+    Sleep(kPollMs);
+  }
+  return true;
+}
+
+bool WaitUntilPainted(HANDLE process, HWND window, int timeoutMs) {
+  if (WaitForInputIdle(process, static_cast<DWORD>(timeoutMs)) != 0) return false;
+  return IsWindowVisible(window) && WaitUntilNothingToPaint(window, timeoutMs);
+}
+
+double PeakWorkingSetMb(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS counters{sizeof(counters)};
+  GetProcessMemoryInfo(process, &counters, sizeof(counters));
+  return counters.PeakWorkingSetSize / 1048576.0;
+}
+
+VerdictRow FailedRow(const std::string& figure) {
+  VerdictRow row{figure};
+  row.measured = false;
+  return row;
 }
 
 CleanPreferences::CleanPreferences() : saved_(SnapshotPreferences()) { PreferencesSandbox::Clear(); }
@@ -43,31 +92,63 @@ CleanPreferences::~CleanPreferences() {
 namespace {
 struct NamedBench {
   const char* name;
-  std::vector<SummaryRow> (*run)();
+  std::vector<VerdictRow> (*run)();
 };
 constexpr NamedBench kBenches[] = {
     {"fontlist", RunFontListBench}, {"selection", RunSelectionBench}, {"startup", RunStartupBench},
     {"collection", RunCollectionBench}};
+constexpr char kRowsOption[] = "--rows=";
 
-// No names on the command line runs them all.
-bool IsChosen(const char* name, int argc, char** argv) {
-  if (argc < 2) return true;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], name) == 0) return true;
-  return false;
+struct Options {
+  std::vector<std::string> names;  // none: every benchmark
+  std::string rowsFile;
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0)
+      ChooseQuickRepetitions();
+    else if (std::strncmp(argv[i], kRowsOption, std::strlen(kRowsOption)) == 0)
+      options.rowsFile = argv[i] + std::strlen(kRowsOption);
+    else
+      options.names.emplace_back(argv[i]);
+  }
+  return options;
+}
+
+bool IsChosen(const char* name, const Options& options) {
+  return options.names.empty() ||
+         std::find(options.names.begin(), options.names.end(), name) != options.names.end();
+}
+
+std::vector<VerdictRow> EarlierRows(const std::string& file) {
+  if (file.empty()) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseRows(text.str());
+}
+
+void KeepRows(const std::string& file, const std::vector<VerdictRow>& rows) {
+  if (!file.empty()) std::ofstream(file, std::ios::binary | std::ios::trunc) << SerializeRows(rows);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<SummaryRow> summary;
+  const Options options = ReadOptions(argc, argv);
+  std::vector<VerdictRow> rows = EarlierRows(options.rowsFile);
   {
     const CleanPreferences clean;
     for (const NamedBench& bench : kBenches) {
-      if (!IsChosen(bench.name, argc, argv)) continue;
-      const std::vector<SummaryRow> rows = bench.run();
-      summary.insert(summary.end(), rows.begin(), rows.end());
+      if (!IsChosen(bench.name, options)) continue;
+      const std::vector<VerdictRow> added = bench.run();
+      rows.insert(rows.end(), added.begin(), added.end());
     }
   }
-  PrintSummary(summary);
-  return 0;
+  KeepRows(options.rowsFile, rows);
+  std::printf("\n== Results (medians unless named; the machine is shared, so figures vary from run to run)\n%s",
+              FormatTable(rows).c_str());
+  std::fflush(stdout);
+  return AnyShort(rows) ? 1 : 0;
 }

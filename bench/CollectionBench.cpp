@@ -24,14 +24,11 @@ constexpr int kStartRuns = 11;
 constexpr int kFacesPerPass = 60;
 constexpr int kPasses = 3;
 constexpr int kTimeoutMs = 60000;
+constexpr int kPollMs = 1;
+// The colour timer asks for 1 ms, and the system gives a timer no less than about 10 ms: past this the
+// tick a selection arms has come, so that its repaint never lands in the next measurement.
+constexpr int kColourTickGraceMs = 40;
 constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t rank = static_cast<size_t>(std::ceil(share * values.size()));
-  return values[rank > 0 ? rank - 1 : 0];
-}
 
 HWND ChildOfClass(HWND window, const wchar_t* className) {
   const HWND child = FindChildOfClass(window, className);
@@ -46,28 +43,36 @@ std::string Utf8(const std::wstring& text) {
   return bytes;
 }
 
-// Until the paint that the last change asked for is done.
-void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
-
-// The real program, started with the fonts read at start, once its preview of the first font is painted.
+// The real program, started with the fonts read at start, once the list is full, the first face selected
+// and its preview painted.
 struct Program {
   RunningProgram process{L"FontViewer.exe"};
   HWND main = nullptr, list = nullptr, viewer = nullptr;
 
   Program() {
-    main = process.WaitForWindow(L"FontViewerMain", kTimeoutMs, 1);
-    if (!main) throw std::runtime_error("FontViewer showed no window");
+    main = process.WaitForWindow(L"FontViewerMain", kTimeoutMs, kPollMs);
+    if (!main || !WaitUntilPainted(process.process(), main, kTimeoutMs))
+      throw std::runtime_error("FontViewer painted no window");
     list = ChildOfClass(main, L"ListBox");
     viewer = ChildOfClass(main, L"Edit");
     const ULONGLONG end = GetTickCount64() + kTimeoutMs;
-    while (SendMessageW(list, LB_GETCURSEL, 0, 0) < 0)
+    while (SendMessageW(list, LB_GETCURSEL, 0, 0) < 0) {
       if (GetTickCount64() > end) throw std::runtime_error("FontViewer selected no font");
-    PaintNow(main);
+      Sleep(kPollMs);
+    }
+    if (!WaitUntilNothingToPaint(main, kTimeoutMs)) throw std::runtime_error("FontViewer never painted the font");
   }
   void Select(int index) const {
     SendMessageW(list, LB_SETCURSEL, index, 0);
     SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
+    PaintNow(main);
+  }
+  // Until the colour timer's tick and its repaint are done. Not measured: the selection bench times them.
+  void WaitForAfterWork() const {
+    Sleep(kColourTickGraceMs);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
     PaintNow(main);
   }
 };
@@ -78,9 +83,9 @@ struct Floor {
   HWND window = nullptr;
 
   explicit Floor(const std::wstring& arguments) : process(L"fv_preview_floor.exe", arguments) {
-    window = process.WaitForWindow(L"PreviewFloor", kTimeoutMs, 1);
-    if (!window) throw std::runtime_error("the floor program showed no window");
-    PaintNow(window);
+    window = process.WaitForWindow(L"PreviewFloor", kTimeoutMs, kPollMs);
+    if (!window || !WaitUntilPainted(process.process(), window, kTimeoutMs))
+      throw std::runtime_error("the floor program painted no window");
   }
   void Show(const std::wstring& face, const std::wstring& text) const {
     const std::wstring faceAndText = face + L'\0' + text;
@@ -100,10 +105,6 @@ struct Figures {
   std::vector<double> program, floor;
 };
 
-SummaryRow Row(const char* figure, double program, double floor, const char* goal) {
-  return {figure, Format("%.1f ms", program), Format("%.1f ms floor", floor), Format("%.2f", program / floor), goal};
-}
-
 void PrintFigures(const char* what, const Figures& figures) {
   std::printf("%s: program median %.1f ms, 90th percentile %.1f ms, most %.1f ms; floor median %.1f ms, "
               "90th percentile %.1f ms, most %.1f ms (%zu each)\n",
@@ -113,7 +114,7 @@ void PrintFigures(const char* what, const Figures& figures) {
 }
 }  // namespace
 
-std::vector<SummaryRow> RunCollectionBench() {
+std::vector<VerdictRow> RunCollectionBench() {
   std::printf("\n== The installed collection: start-up with the fonts read, and selections, against the floor\n");
   PreferencesSandbox::Clear();
   WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
@@ -137,7 +138,7 @@ std::vector<SummaryRow> RunCollectionBench() {
       ClosePolitely(program.process, program.main);
     }
     std::printf("%d faces\n", faces);
-    for (int run = 0; run < kStartRuns; ++run) {
+    for (int run = 0; run < Repetitions(kStartRuns); ++run) {
       std::optional<Program> program;
       start.program.push_back(Milliseconds([&] { program.emplace(); }));
       ClosePolitely(program->process, program->main);
@@ -148,12 +149,16 @@ std::vector<SummaryRow> RunCollectionBench() {
 
     const Program program;
     const Floor floor(floorArguments);
+    const int facesPerPass = Repetitions(kFacesPerPass);
     for (int pass = 0; pass < kPasses; ++pass)
-      for (int k = 0; k < kFacesPerPass; ++k) {
-        const int index = (k * faces / kFacesPerPass + pass * 7) % faces;
+      for (int k = 0; k < facesPerPass; ++k) {
+        const int index = (k * faces / facesPerPass + pass * 7) % faces;
         const std::wstring face = ListBoxEntry(program.list, index);
         // Whoever shows a face first also reads its file from disk: take turns at going first.
-        const auto selectInProgram = [&] { select.program.push_back(Milliseconds([&] { program.Select(index); })); };
+        const auto selectInProgram = [&] {
+          select.program.push_back(Milliseconds([&] { program.Select(index); }));
+          program.WaitForAfterWork();
+        };
         const auto showInFloor = [&] {
           const std::wstring text = ViewerCaption(face, kSample);
           select.floor.push_back(Milliseconds([&] { floor.Show(face, text); }));
@@ -173,17 +178,18 @@ std::vector<SummaryRow> RunCollectionBench() {
   } catch (const std::exception& failure) {
     std::printf("Collection bench failed: %s\n", failure.what());
     PreferencesSandbox::Clear();
-    return {{"Collection", "failed", "", "", ""}};
+    return {FailedRow("Collection: start-up, fonts read")};
   }
   PreferencesSandbox::Clear();
 
   PrintFigures("Start-up, fonts read, first preview painted (floor: reads the faces, shows the first)", start);
   PrintFigures("Selection to painted preview", select);
   std::fflush(stdout);
+  const Goal goal{GoalKind::Ratio, 1.10};
   return {
-      Row("Collection: start-up, fonts read", Median(start.program), Median(start.floor), "-"),
-      Row("Collection: selection, median", Median(select.program), Median(select.floor), "1.2 or less"),
-      Row("Collection: selection, 90th percentile", Percentile(select.program, 0.9),
-          Percentile(select.floor, 0.9), "1.2 or less"),
+      {"Collection: start-up, fonts read", Median(start.program), Median(start.floor), "ms", goal},
+      {"Collection: selection, median", Median(select.program), Median(select.floor), "ms", goal},
+      {"Collection: selection, 90th percentile", Percentile(select.program, 0.9), Percentile(select.floor, 0.9),
+       "ms", goal},
   };
 }

@@ -44,7 +44,7 @@ void FillWithDrawingOff(HWND list, const std::vector<std::wstring>& names) {
 int EntryCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 }  // namespace
 
-std::vector<SummaryRow> RunFontListBench() {
+std::vector<VerdictRow> RunFontListBench() {
   std::printf("== Font list read\n");
   // A visible window with a list styled and sized as the main window's font list.
   const HWND host = CreateWindowExW(0, L"STATIC", L"Font list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700,
@@ -58,7 +58,8 @@ std::vector<SummaryRow> RunFontListBench() {
   FontList fonts(list, host, synthetic);
   fonts.LoadFontList(host);  // creates the progress window: not measured
   std::vector<double> loads, floors;
-  for (int run = 0; run < kRuns; ++run) {
+  const int runs = Repetitions(kRuns);
+  for (int run = 0; run < runs; ++run) {
     floors.push_back(Milliseconds([&] {
       FillWithDrawingOff(list, synthetic.ReadFontNames());
       UpdateWindow(list);
@@ -69,9 +70,8 @@ std::vector<SummaryRow> RunFontListBench() {
     }));
   }
   const double load = Median(loads), floor = Median(floors);
-  std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", EntryCount(list), load, kRuns);
+  std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", EntryCount(list), load, runs);
   std::printf("Floor, same names, sorted list with drawing off, no progress window: %.1f ms\n", floor);
-  std::printf("Ratio: %.2f (goal: 1.3 or less)\n", load / floor);
 
   SystemFontSource system;
   FontList installed(list, host, system);
@@ -80,6 +80,5 @@ std::vector<SummaryRow> RunFontListBench() {
   std::printf("System fonts: %d faces; first read %.1f ms, next read %.1f ms\n", EntryCount(list), first, again);
   std::fflush(stdout);
   DestroyWindow(host);
-  return {{Format("Font list read, %d names", kNames), Format("%.1f ms", load), Format("%.1f ms floor", floor),
-           Format("%.2f", load / floor), "1.3 or less"}};
+  return {{Format("Font list read, %d names", kNames), load, floor, "ms", {GoalKind::Ratio, 1.3}}};
 }

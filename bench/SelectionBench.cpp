@@ -1,12 +1,17 @@
 // 70,000 font selections in one main window, each handled as a click on the list is. Wine gives a
 // process about 65,000 GDI objects, so a selection that leaked a single one would run out of them here;
 // the program's own handle counters show any leak long before that.
+//
+// First, the work a selection leaves for later: the colour timer's tick and the repaint it asks for, timed
+// on its own for a sample of selections, each painted first.
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "Bench.h"
 #include "app/frmMain.h"
@@ -17,6 +22,8 @@
 
 namespace {
 constexpr int kSelections = 70000;
+constexpr int kAfterWorkSamples = 100;
+constexpr int kTimeoutMs = 10000;
 
 constexpr const char* kKindNames[] = {"Font", "Brush", "Pen",  "Bitmap", "DC",    "Key",
                                       "ImageList", "Icon", "Window", "Menu", "Kernel"};
@@ -45,10 +52,45 @@ void SelectAsClick(HWND list, int index) {
   SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list));
 }
+
+// Handles this thread's messages, waiting for them without spinning, until the colour timer ticks: the
+// tick and its repaint are timed; what comes before them is not.
+std::optional<double> ColourTickAndRepaint(HWND main) {
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_TIMER && message.hwnd == main && message.wParam == frmMain::kTimerColor)
+        return Milliseconds([&] {
+          DispatchMessageW(&message);
+          PaintNow(main);
+        });
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    const ULONGLONG now = GetTickCount64();
+    if (now >= end) return std::nullopt;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+  }
+}
+
+// The median cost of the after-work over a sample of selections, or nothing when a tick never came.
+std::optional<double> AfterWorkMedian(HWND main, HWND list, int entries) {
+  std::vector<double> costs;
+  for (int i = 1; i <= Repetitions(kAfterWorkSamples); ++i) {
+    SelectAsClick(list, i % entries);
+    PaintNow(main);
+    const std::optional<double> cost = ColourTickAndRepaint(main);
+    if (!cost) return std::nullopt;
+    costs.push_back(*cost);
+  }
+  return Median(costs);
+}
 }  // namespace
 
-std::vector<SummaryRow> RunSelectionBench() {
-  std::printf("\n== %d font selections in one main window\n", kSelections);
+std::vector<VerdictRow> RunSelectionBench() {
+  const int selections = Repetitions(kSelections);
+  std::printf("\n== %d font selections in one main window\n", selections);
   WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
   const auto window = std::make_unique<frmMain>();
   window->Load();  // reads the installed fonts and selects the first
@@ -56,28 +98,32 @@ std::vector<SummaryRow> RunSelectionBench() {
   const int entries = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   if (entries == 0) {
     std::printf("No fonts installed: nothing to select\n");
-    return {{Format("%d font selections", kSelections), "no fonts", "", "", "no handle leaks"}};
+    return {FailedRow("Selections: handles leaked")};
   }
+  const std::optional<double> afterWork = AfterWorkMedian(window->hwnd(), list, entries);
+  if (afterWork) std::printf("After-work of a selection (colour tick and its repaint): %.2f ms\n", *afterWork);
 
   const HandleCounts before = CountHandles();
   const double memoryBefore = WorkingSetMegabytes();
   const double elapsed = Milliseconds([&] {
-    for (int i = 1; i <= kSelections; ++i) SelectAsClick(list, i % entries);
+    for (int i = 1; i <= selections; ++i) SelectAsClick(list, i % entries);
   });
   const HandleCounts after = CountHandles();
   const double memoryAfter = WorkingSetMegabytes();
 
-  bool leaked = false;
+  int leaked = 0;
   std::printf("%-10s %8s %8s\n", "Handles", "before", "after");
   for (size_t kind = 0; kind < std::size(kKindNames); ++kind) {
     std::printf("%-10s %8d %8d\n", kKindNames[kind], before.live[kind], after.live[kind]);
-    leaked = leaked || after.live[kind] > before.live[kind];
+    leaked += std::max(0, after.live[kind] - before.live[kind]);
   }
   std::printf("%d selections over %d fonts: %.1f s, %.2f ms each; working set %.1f MB before, %.1f MB after: %s\n",
-              kSelections, entries, elapsed / 1000, elapsed / kSelections, memoryBefore, memoryAfter,
-              leaked ? "LEAK" : "OK");
+              selections, entries, elapsed / 1000, elapsed / selections, memoryBefore, memoryAfter,
+              leaked > 0 ? "LEAK" : "OK");
   std::fflush(stdout);
   PreferencesSandbox::Clear();
-  return {{Format("%d font selections", kSelections), Format("%.1f s", elapsed / 1000),
-           Format("%.2f ms each", elapsed / kSelections), leaked ? "LEAK" : "OK", "no handle leaks"}};
+  const VerdictRow afterWorkRow{"Selection after-work: colour tick, repaint", afterWork.value_or(0), 0, "ms", {}};
+  return {afterWork ? afterWorkRow : FailedRow(afterWorkRow.figure),
+          {Format("Handles leaked by %d selections", selections), static_cast<double>(leaked), 0, "handles",
+           {GoalKind::AtMost, 0}}};
 }

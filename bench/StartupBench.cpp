@@ -1,7 +1,7 @@
-// Start-up and memory: the real program against the minimal window program built beside it, started
-// the same way in the same run, in turn, so that both see the same load of a shared machine.
+// Start-up and memory: the real program against the minimal window programs built beside it, started the
+// same way in the same run, in turn, so that both see the same load of a shared machine. Every side is
+// measured to its painted frame (shown, idle, nothing left to paint) and its memory sampled right there.
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
 #include <iterator>
@@ -28,23 +28,13 @@ constexpr Candidate kProgram{L"FontViewer.exe", L"FontViewerMain", false};
 constexpr Candidate kProgramReadingFonts{L"FontViewer.exe", L"FontViewerMain", true};
 
 struct Launch {
-  double visibleMs = 0;
-  double firstFontMs = 0;  // only when the fonts are read at start
+  double paintedMs = 0;  // with the fonts read at start: the first font selected and its preview painted
   double peakWorkingSetMb = 0;
 };
 
-BOOL CALLBACK FindListBox(HWND child, LPARAM found) {
-  wchar_t name[16] = {};
-  GetClassNameW(child, name, 16);
-  if (lstrcmpiW(name, L"ListBox") != 0) return TRUE;
-  *reinterpret_cast<HWND*>(found) = child;
-  return FALSE;
-}
-
 // Until the list of another process has a selection, or the time is up.
 bool WaitForSelection(HWND mainWindow) {
-  HWND list = nullptr;
-  EnumChildWindows(mainWindow, &FindListBox, reinterpret_cast<LPARAM>(&list));
+  const HWND list = FindChildOfClass(mainWindow, L"ListBox");
   const ULONGLONG end = GetTickCount64() + kTimeoutMs;
   while (list && GetTickCount64() < end) {
     DWORD_PTR selected = static_cast<DWORD_PTR>(LB_ERR);
@@ -55,29 +45,19 @@ bool WaitForSelection(HWND mainWindow) {
   return false;
 }
 
-double PeakWorkingSetMb(HANDLE process) {
-  PROCESS_MEMORY_COUNTERS counters{sizeof(counters)};
-  GetProcessMemoryInfo(process, &counters, sizeof(counters));
-  return counters.PeakWorkingSetSize / 1048576.0;
-}
-
-// From CreateProcess to a visible top-level window of that class; then closed as a user closes it.
+// From CreateProcess to the painted frame; then closed as a user closes it.
 Launch Start(const Candidate& candidate) {
   PreferencesSandbox::Clear();
   if (candidate.loadFontsAtStart) WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
   Launch launch;
   const auto start = std::chrono::steady_clock::now();
-  const auto since = [&start] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
   const RunningProgram program(candidate.file);
   const HWND window = program.WaitForWindow(candidate.windowClass, kTimeoutMs, kPollMs);
   if (!window) throw std::runtime_error("no window");
-  launch.visibleMs = since();
-  if (candidate.loadFontsAtStart) {
-    if (!WaitForSelection(window)) throw std::runtime_error("no font selected");
-    launch.firstFontMs = since();
-  }
+  if (!WaitUntilPainted(program.process(), window, kTimeoutMs)) throw std::runtime_error("never painted");
+  if (candidate.loadFontsAtStart && !(WaitForSelection(window) && WaitUntilNothingToPaint(window, kTimeoutMs)))
+    throw std::runtime_error("no font selected and shown");
+  launch.paintedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   launch.peakWorkingSetMb = PeakWorkingSetMb(program.process());
   PostMessageW(window, WM_CLOSE, 0, 0);
   if (!program.WaitForExit(kTimeoutMs)) throw std::runtime_error("did not end after WM_CLOSE");
@@ -85,50 +65,47 @@ Launch Start(const Candidate& candidate) {
 }
 
 struct Series {
-  std::vector<double> visible, firstFont, memory;
+  std::vector<double> painted, memory;
   void Add(const Launch& launch) {
-    visible.push_back(launch.visibleMs);
-    firstFont.push_back(launch.firstFontMs);
+    painted.push_back(launch.paintedMs);
     memory.push_back(launch.peakWorkingSetMb);
   }
 };
 }  // namespace
 
-std::vector<SummaryRow> RunStartupBench() {
-  std::printf("\n== Start-up, %d runs of each in turn after one unmeasured run (process start to window visible)\n",
-              kRuns);
-  const Candidate* const candidates[] = {&kMinimal, &kProgram, &kProgramReadingFonts, &kMinimalWithCommonControls};
+std::vector<VerdictRow> RunStartupBench() {
+  const int runs = Repetitions(kRuns);
+  std::printf("\n== Start-up, %d runs of each in turn after one unmeasured run (process start to painted frame)\n",
+              runs);
+  const Candidate* const candidates[] = {&kMinimalWithCommonControls, &kProgram, &kProgramReadingFonts, &kMinimal};
   Series series[std::size(candidates)];
   try {
     for (const Candidate* candidate : candidates) Start(*candidate);
-    for (int run = 0; run < kRuns; ++run)
+    for (int run = 0; run < runs; ++run)
       for (size_t i = 0; i < std::size(candidates); ++i) series[i].Add(Start(*candidates[i]));
   } catch (const std::exception& failure) {
     std::printf("Start-up bench failed: %s\n", failure.what());
-    return {{"Start-up", "failed", "", "", ""}};
+    return {FailedRow("Start-up to the painted frame")};
   }
   PreferencesSandbox::Clear();
 
-  const double minimal = Median(series[0].visible), plain = Median(series[1].visible);
-  const double reading = Median(series[2].visible), firstFont = Median(series[2].firstFont);
-  const double withCommonControls = Median(series[3].visible);
-  const double minimalMemory = Median(series[0].memory), readMemory = Median(series[2].memory);
-  std::printf("Minimal window program: visible after %.1f ms, peak working set %.1f MB\n", minimal, minimalMemory);
-  std::printf("Minimal window program with common controls 6: visible after %.1f ms\n", withCommonControls);
-  std::printf("FontViewer: visible after %.1f ms, peak working set %.1f MB\n", plain, Median(series[1].memory));
-  std::printf("FontViewer, fonts read at start: visible after %.1f ms, first font selected after %.1f ms, "
-              "peak working set %.1f MB\n", reading, firstFont, readMemory);
+  const double floor = Median(series[0].painted), plain = Median(series[1].painted);
+  const double reading = Median(series[2].painted), minimal = Median(series[3].painted);
+  const double floorMemory = Median(series[0].memory), plainMemory = Median(series[1].memory);
+  const double readMemory = Median(series[2].memory);
+  std::printf("Minimal window program with common controls 6 (the floor): painted after %.1f ms, peak working set "
+              "%.1f MB\n", floor, floorMemory);
+  std::printf("Minimal window program without them: painted after %.1f ms\n", minimal);
+  std::printf("FontViewer: painted after %.1f ms, peak working set %.1f MB\n", plain, plainMemory);
+  std::printf("FontViewer, fonts read at start: first font shown after %.1f ms, peak working set %.1f MB\n", reading,
+              readMemory);
   std::fflush(stdout);
+  const Goal information{};
   return {
-      {"Start-up to window visible", Format("%.1f ms", plain), Format("%.1f ms minimal", minimal),
-       Format("%.2f", plain / minimal), "1.2 or less"},
-      {"Start-up, fonts read at start", Format("%.1f ms", reading), Format("%.1f ms minimal", minimal),
-       Format("%.2f", reading / minimal), "1.2 or less"},
-      {"  common controls 6 alone (information)", Format("%.1f ms", withCommonControls),
-       Format("%.1f ms minimal", minimal), Format("%.2f", withCommonControls / minimal), "-"},
-      {"  first font selected (information)", Format("%.1f ms", firstFont), Format("%.1f ms minimal", minimal),
-       Format("%.2f", firstFont / minimal), "-"},
-      {"Peak working set after a full font read", Format("%.1f MB", readMemory),
-       Format("%.1f MB minimal", minimalMemory), Format("%.2f", readMemory / minimalMemory), "2 or less"},
+      {"Start-up to the painted frame", plain, floor, "ms", {GoalKind::Ratio, 1.10}},
+      {"  minimal window without cc6 (information)", minimal, floor, "ms", information},
+      {"  test fonts read, first shown (information)", reading, floor, "ms", information},
+      {"Peak working set at the painted frame", plainMemory, floorMemory, "MB", {GoalKind::Ratio, 1.30}},
+      {"  with the test fonts read (information)", readMemory, floorMemory, "MB", information},
   };
 }

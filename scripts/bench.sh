@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 program and runs the benchmarks under Wine on a private display.
 # Arguments name the benchmarks to run (fontlist, selection, startup, collection); without any, all of them run.
+# --quick repeats each measurement a tenth as often, for a first look. The run ends with one table of every
+# figure against its floor and goal, and exits non-zero when a figure falls short of its goal.
 # fontlist, selection and startup see the tests' fixed set of fonts; collection sees a real collection of
 # Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine).
 set -euo pipefail
@@ -37,17 +39,25 @@ fv_use_bench_fonts() {
   fv_use_font_folders "$home" "$home/root/usr/share/fonts"
 }
 
+# The rows of every run are kept in one file beside the benchmark, so that the last run's table holds them all.
+FV_BENCH_ROWS=bench-rows.tsv
 run_bench() {  # the benchmarks' names
   fv_start_server
   fv_keep_desktop
   echo "== Benchmark under Wine on display $DISPLAY: $*"
-  (cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "$@")
+  (cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "${options[@]}" --rows=$FV_BENCH_ROWS "$@")
 }
 
 fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
 fv_configure_and_build x86_64-w64-mingw32
 
-names=("$@")
+options=() names=()
+for argument in "$@"; do
+  case $argument in
+    --*) options+=("$argument") ;;
+    *) names+=("$argument") ;;
+  esac
+done
 [ ${#names[@]} -gt 0 ] || names=(fontlist selection startup collection)
 fixed=() collection=0
 for name in "${names[@]}"; do
@@ -58,11 +68,14 @@ trap 'fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 fv_prepare_prefix
 fv_without_crash_debugger
+rm -f "$FV_BUILD/x86_64-w64-mingw32/bin/$FV_BENCH_ROWS"
+status=0
 if [ ${#fixed[@]} -gt 0 ]; then
   fv_use_test_fonts
-  run_bench "${fixed[@]}"
+  run_bench "${fixed[@]}" || status=$?
 fi
 if [ $collection -eq 1 ]; then
   fv_use_bench_fonts
-  run_bench collection
+  run_bench collection || status=$?
 fi
+exit $status

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bench/core/Verdict.h"
+
+namespace {
+
+TEST(Verdict, PercentilesPickTheValueAtOrAboveTheirShare) {
+  const std::vector<double> unordered{9, 1, 8, 2, 7, 3, 6, 4, 5, 10};
+  EXPECT_EQ(Median(unordered), 5);
+  EXPECT_EQ(Percentile(unordered, 0.9), 9);
+  EXPECT_EQ(Percentile(unordered, 1), 10);
+  EXPECT_EQ(Percentile(unordered, 0), 1);
+  EXPECT_EQ(Median({4, 1, 3}), 3);
+  EXPECT_EQ(Percentile({7}, 0.9), 7);
+  EXPECT_EQ(Median({}), 0);
+}
+
+TEST(Verdict, ARowFallsShortOnlyPastItsGoalOrWhenNotMeasured) {
+  struct Case {
+    const char* label;
+    VerdictRow row;
+    bool isShort;
+  };
+  const Case cases[] = {
+      {"ratio under the goal", {"a", 105, 100, "ms", {GoalKind::Ratio, 1.10}}, false},
+      {"ratio exactly at the goal", {"a", 110, 100, "ms", {GoalKind::Ratio, 1.10}}, false},
+      {"ratio past the goal", {"a", 111, 100, "ms", {GoalKind::Ratio, 1.10}}, true},
+      {"program faster than its floor", {"a", 50, 100, "ms", {GoalKind::Ratio, 1.10}}, false},
+      {"no floor to compare with", {"a", 1, 0, "ms", {GoalKind::Ratio, 1.10}}, true},
+      {"a limit met", {"a", 0, 0, "handles", {GoalKind::AtMost, 0}}, false},
+      {"a limit passed", {"a", 1, 0, "handles", {GoalKind::AtMost, 0}}, true},
+      {"information far past any ratio", {"a", 900, 100, "ms", {GoalKind::None, 0}}, false},
+      {"a figure that was never taken", {"a", 0, 0, "ms", {GoalKind::None, 0}, false}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(IsShort(c.row), c.isShort);
+    EXPECT_EQ(AnyShort({{"fine", 1, 1, "ms", {GoalKind::Ratio, 1}}, c.row}), c.isShort);
+  }
+  EXPECT_FALSE(AnyShort({}));
+  EXPECT_TRUE(std::isinf(Ratio({"a", 1, 0, "ms", {}})));
+}
+
+TEST(Verdict, TheTableShowsEachFigureWithItsFloorRatioGoalAndVerdict) {
+  const std::string table = FormatTable({{"Start-up", 121, 110, "ms", {GoalKind::Ratio, 1.10}},
+                                         {"Leaked handles", 0, 0, "handles", {GoalKind::AtMost, 0}},
+                                         {"Tick", 3.25, 0, "ms", {GoalKind::None, 0}},
+                                         {"Collection", 0, 0, "ms", {GoalKind::Ratio, 1.10}, false}});
+  const auto lineOf = [&table](const std::string& figure) {
+    const size_t start = table.find("\n" + figure);
+    return start == std::string::npos ? std::string() : table.substr(start + 1, table.find('\n', start + 1) - start);
+  };
+  EXPECT_EQ(table.find("Figure"), 0u);
+  const std::string startup = lineOf("Start-up");
+  for (const char* part : {"121.0 ms", "110.0 ms", "1.10", "ratio <= 1.10", "PASS"})
+    EXPECT_NE(startup.find(part), std::string::npos) << part << " in " << startup;
+  EXPECT_NE(lineOf("Leaked handles").find("<= 0 handles"), std::string::npos);
+  EXPECT_NE(lineOf("Leaked handles").find("PASS"), std::string::npos);
+  EXPECT_NE(lineOf("Tick").find("3.2"), std::string::npos);
+  EXPECT_EQ(lineOf("Tick").find("PASS"), std::string::npos);
+  EXPECT_NE(lineOf("Collection").find("failed"), std::string::npos);
+  EXPECT_NE(lineOf("Collection").find("SHORT"), std::string::npos);
+}
+
+TEST(Verdict, RowsComeBackFromTheirTextAsTheyWere) {
+  const std::vector<VerdictRow> rows{{"Selection, 90th percentile", 12.345678, 11.5, "ms", {GoalKind::Ratio, 1.1}},
+                                     {"Leaks", 2, 0, "handles", {GoalKind::AtMost, 0}},
+                                     {"Collection", 0, 0, "ms", {GoalKind::None, 0}, false}};
+  const std::vector<VerdictRow> back = ParseRows(SerializeRows(rows) + "Torn\t1.5\t");
+  ASSERT_EQ(back.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].figure);
+    EXPECT_EQ(back[i].figure, rows[i].figure);
+    EXPECT_EQ(back[i].program, rows[i].program);
+    EXPECT_EQ(back[i].floor, rows[i].floor);
+    EXPECT_EQ(back[i].unit, rows[i].unit);
+    EXPECT_EQ(back[i].goal.kind, rows[i].goal.kind);
+    EXPECT_EQ(back[i].goal.limit, rows[i].goal.limit);
+    EXPECT_EQ(back[i].measured, rows[i].measured);
+  }
+}
+
+}  // namespace
