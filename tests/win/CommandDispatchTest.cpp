@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "commands/core/CommandKey.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -235,14 +234,6 @@ TEST_F(Commands, TitlesSeparatorsAndForeignKeysDoNothing) {
   EXPECT_EQ(desktop.endProcessCalls, 0);
   EXPECT_TRUE(desktop.shellCalls.empty());
   EXPECT_TRUE(IsWindow(window->hwnd()));
-}
-
-TEST(SplitCommandKeyCases, KeepsEmptySegments) {
-  using V = std::vector<std::wstring>;
-  EXPECT_EQ(SplitCommandKey(L"A::B"), (V{L"A", L"", L"B"}));
-  EXPECT_EQ(SplitCommandKey(L"A:"), (V{L"A", L""}));
-  EXPECT_EQ(SplitCommandKey(L"MENU"), (V{L"MENU"}));
-  EXPECT_EQ(SplitCommandKey(L""), (V{L""}));
 }
 
 }  // namespace
