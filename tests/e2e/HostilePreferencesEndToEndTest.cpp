@@ -24,16 +24,6 @@ HWND MessageBoxOf(DWORD threadId) {
   return found;
 }
 
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 10000) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!condition()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
 // Every value hostile at once, each in another form; the rotation gives SaveSize a NUL inside its "1",
 // so the program saves its place over the hostile MainLeft and MainTop.
 TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValueHostile) {

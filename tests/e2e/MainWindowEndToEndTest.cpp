@@ -9,16 +9,6 @@
 
 namespace {
 
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 10000) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!condition()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
 bool BringToFront(HWND window) {
   SetForegroundWindow(window);
   return WaitUntil([&] { return GetForegroundWindow() == window; });
