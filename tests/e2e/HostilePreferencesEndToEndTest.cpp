@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/HostilePreferences.h"
@@ -7,6 +8,21 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (!IsWindowVisible(window) || std::wstring(className) != L"#32770") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// A message box the thread shows now, or null.
+HWND MessageBoxOf(DWORD threadId) {
+  HWND found = nullptr;
+  EnumThreadWindows(threadId, &FindMessageBox, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 // Every value hostile at once, each in another form; the rotation gives SaveSize a NUL inside its "1",
 // so the program saves its place over the hostile MainLeft and MainTop.
@@ -19,13 +35,23 @@ TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValu
   const std::vector<RawValue> stored = SnapshotPreferences();
   const bool savesPosition = ReadPreference(pref::SaveSize) == Setting(pref::kOn);
   ASSERT_TRUE(savesPosition);
+  // No read at the start, so the notice in the viewer marks the last load step but one.
+  ASSERT_FALSE(ReadPreference(pref::LoadFontsAtProgramStartup) == Setting(pref::kOn));
 
   RunningProgram program;
+  // A report during the load holds the window back, or stays up over it: it is there to be seen.
   const HWND window = program.WaitForWindow(L"FontViewerMain");
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(program.WaitForWindow(L"#32770", 300), nullptr) << "no error report";
+  ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  const HWND viewer = FindChildOfClass(window, L"Edit");
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || MessageBoxOf(thread); }));
+  // Answered only once the program waits for messages again: in its own loop when the load is over,
+  // or in a report's.
+  ASSERT_TRUE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, nullptr));
+  EXPECT_EQ(MessageBoxOf(thread), nullptr) << "no error report while loading";
   PostMessageW(window, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(program.WaitForExit());
+  // A report while closing would keep the program from ending.
+  ASSERT_TRUE(program.WaitForExit()) << "a report while closing: " << (MessageBoxOf(thread) != nullptr);
   EXPECT_EQ(program.ExitCode(), 0u);
   ExpectOnlyThePositionRewritten(stored, savesPosition);
 }

@@ -9,19 +9,23 @@
 
 namespace {
 
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 10000) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!condition()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
 bool BringToFront(HWND window) {
   SetForegroundWindow(window);
   return WaitUntil([&] { return GetForegroundWindow() == window; });
+}
+
+// Screen pixels at the system DPI, as the program converts its saved twips.
+int TwipsToPixels(int twips) {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return MulDiv(twips, dpi, 1440);
+}
+
+POINT TopLeft(HWND window) {
+  RECT placed;
+  GetWindowRect(window, &placed);
+  return {placed.left, placed.top};
 }
 
 TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4) {
@@ -29,6 +33,9 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   SetRawText(pref::LoadFontsAtProgramStartup, L"1");
   SetRawText(pref::SaveSize, L"1");
   SetRawText(pref::ViewerText, L"abc ");
+  // Away from the origin and with the title bar on screen, so it is restored as it was stored.
+  SetRawText(pref::MainLeft, L"1500");
+  SetRawText(pref::MainTop, L"1200");
 
   RunningProgram program;
   const HWND window = program.WaitForWindow(L"FontViewerMain");
@@ -44,12 +51,13 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   PressKeys({VK_CONTROL, '4'});
   EXPECT_TRUE(WaitUntil([] { return ReadPreference(pref::FontSize) == Setting(L"18"); }));
 
-  RECT placed;
-  GetWindowRect(window, &placed);
+  const POINT placed = TopLeft(window);
+  EXPECT_EQ(placed.x, TwipsToPixels(1500));
+  EXPECT_EQ(placed.y, TwipsToPixels(1200));
   PressKeys({VK_MENU, VK_F4});
   ASSERT_TRUE(program.WaitForExit());
-  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(std::to_wstring(placed.left * 15)));
-  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(std::to_wstring(placed.top * 15)));
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"1500"));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"1200"));
 }
 
 TEST(MainWindowEndToEnd, ReadsFontsOnCtrlLAndShowsAboutOnCtrlF1) {
@@ -81,8 +89,9 @@ TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {
   RunningProgram program;
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr);
-  RECT placed;
-  GetWindowRect(window, &placed);
+  // Moved by the user after the start: the new place is saved, not the one it started at.
+  ASSERT_TRUE(SetWindowPos(window, nullptr, TwipsToPixels(1950), TwipsToPixels(1350), 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 
   DWORD_PTR agreed = FALSE;
   ASSERT_TRUE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &agreed));
@@ -91,8 +100,8 @@ TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {
   SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
   ASSERT_TRUE(program.WaitForExit());
   EXPECT_EQ(program.ExitCode(), 0u);
-  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(std::to_wstring(placed.left * 15)));
-  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(std::to_wstring(placed.top * 15)));
+  EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"1950"));
+  EXPECT_EQ(ReadPreference(pref::MainTop), Setting(L"1350"));
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ class RunningProgram {
   PROCESS_INFORMATION info_{};
 };
 
+// Asks `condition` every 20 ms until it holds or `timeoutMs` have passed; whether it held.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 10000) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (!condition()) {
+    if (GetTickCount64() > end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
 std::wstring WindowText(HWND window);
 // A list box's entry, and all its entries in order (the W messages: they also work across processes).
 std::wstring ListBoxEntry(HWND list, int index);

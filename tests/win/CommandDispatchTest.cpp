@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 
-#include "commands/core/CommandKey.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -192,14 +192,25 @@ TEST_F(Commands, ExitFromMenuOrToolbarUnloadsOnce) {
   }
 }
 
-TEST_F(Commands, HelpCommandsReachTheShellFromMenuAndToolbarAlike) {
+TEST_F(Commands, EachHelpCommandOpensItsOwnTargetFromMenuAndToolbar) {
   LoadWindow();
-  for (const wchar_t* key : {L"MENU:HELP:LICENSE", L"TOOLBAR:LICENSE", L"MENU:HELP:HOMEPAGE", L"TOOLBAR:HOMEPAGE",
-                             L"MENU:HELP:SENDMAIL", L"TOOLBAR:SENDMAIL"})
+  wchar_t program[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  const std::wstring licence = std::filesystem::path(program).parent_path().wstring() + L"\\License.rtf";
+  const std::wstring homePage = L"http://www.dorvalinek.example";
+  const std::wstring mail = L"mailto:fv@dorvalinek.example?subject=Dorvalinek Font Viewer 2.4";
+  const std::pair<const wchar_t*, std::wstring> cases[] = {
+      {L"MENU:HELP:LICENSE", licence},  {L"TOOLBAR:LICENSE", licence}, {L"MENU:HELP:HOMEPAGE", homePage},
+      {L"TOOLBAR:HOMEPAGE", homePage}, {L"MENU:HELP:SENDMAIL", mail},  {L"TOOLBAR:SENDMAIL", mail},
+  };
+  for (const auto& [key, target] : cases) {
+    SCOPED_TRACE(testing::Message() << key);
+    desktop.shellCalls.clear();
     Click(key);
-  ASSERT_EQ(desktop.shellCalls.size(), 6u);
-  for (size_t i = 0; i < 6; i += 2) EXPECT_EQ(desktop.shellCalls[i].file, desktop.shellCalls[i + 1].file);
-  EXPECT_NE(desktop.shellCalls[0].file.find(L"\\License.rtf"), std::wstring::npos);
+    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(desktop.shellCalls.front().file, target);
+    EXPECT_EQ(desktop.shellCalls.front().owner, window->hwnd());
+  }
 }
 
 TEST_F(Commands, LoadCommandsReadTheFontsWithoutAnOwner) {
@@ -223,14 +234,6 @@ TEST_F(Commands, TitlesSeparatorsAndForeignKeysDoNothing) {
   EXPECT_EQ(desktop.endProcessCalls, 0);
   EXPECT_TRUE(desktop.shellCalls.empty());
   EXPECT_TRUE(IsWindow(window->hwnd()));
-}
-
-TEST(SplitCommandKeyCases, KeepsEmptySegments) {
-  using V = std::vector<std::wstring>;
-  EXPECT_EQ(SplitCommandKey(L"A::B"), (V{L"A", L"", L"B"}));
-  EXPECT_EQ(SplitCommandKey(L"A:"), (V{L"A", L""}));
-  EXPECT_EQ(SplitCommandKey(L"MENU"), (V{L"MENU"}));
-  EXPECT_EQ(SplitCommandKey(L""), (V{L""}));
 }
 
 }  // namespace

@@ -151,9 +151,16 @@ TEST_F(MenuToolTips, TheKeyboardShowsTheHighlightedItemsTipBesideItUntilTheHighl
 }
 
 TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
-  ULONGLONG movedAt = 0;
+  ULONGLONG movedAt = 0, usualDelay = 0;
   std::vector<Sight> seen;
   bool done = false;
+  // The tip's own initial delay, made far longer than the test, so that a look after the next move
+  // comes before it however late the step runs.
+  const auto lengthenDelay = [&] {
+    usualDelay = static_cast<ULONGLONG>(
+        SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+    SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(60000, 0));
+  };
   const TimedSteps steps(host.hwnd(), {[] {},
                                        [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR")); },
                                        [&] { seen.push_back(Look(nullptr)); },
@@ -161,27 +168,27 @@ TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
                                          MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:BACKCOLOR"));
                                          movedAt = GetTickCount64();
                                        },
-                                       [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
                                        [] {},
                                        [] {},
                                        [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
+                                       [&] {
+                                         lengthenDelay();
+                                         MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:FONTCOLOR"));
+                                       },
+                                       [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:FONTCOLOR")); },
                                        [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:SETTINGS")); },
                                        [&] { seen.push_back(Look(nullptr)); },
                                        [&] { CloseMenu(); },
                                        [&] { done = true; }});
   ClickAt(TitleCentre(4));
-  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 10000));
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 15000));
   ASSERT_EQ(seen.size(), 4u);
   ASSERT_NE(host.menuBar.MenuToolTipWindow(), nullptr);
-  const auto delay =
-      static_cast<ULONGLONG>(SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_GETDELAYTIME, TTDT_INITIAL, 0));
   EXPECT_TRUE(seen[0].tips.empty()) << "an item that opens a submenu has no tip";
-  // A loaded machine may run the step late; only a look before the delay is over can tell.
-  if (seen[1].at - movedAt + 50 < delay) {
-    EXPECT_TRUE(seen[1].tips.empty()) << "not before the hover delay";
-  }
-  ASSERT_GE(seen[2].at - movedAt, delay);
-  ExpectTipBesideItem(seen[2], L"Цвет фона по умолчанию");
+  ASSERT_GE(seen[1].at - movedAt, usualDelay) << "the look comes after the usual delay";
+  ExpectTipBesideItem(seen[1], L"Цвет фона по умолчанию");
+  EXPECT_TRUE(seen[2].tips.empty()) << "the last tip hidden, the next not shown before its delay";
+  EXPECT_FALSE(IsRectEmpty(&seen[2].item)) << "the menu was still open";
   EXPECT_TRUE(seen[3].tips.empty()) << "the highlight moved to an item without one";
   EXPECT_TRUE(ShownTips().empty());
 }

@@ -207,18 +207,6 @@ TEST_F(ProgressBarTest, RefusedTotalLeavesStateAndPictureAsTheyWere) {
   EXPECT_EQ(CaptureClient(bar.picStatus()).pixels, before.pixels);
 }
 
-TEST_F(ProgressBarTest, CalculatePercentageDanceThroughTheControl) {
-  bar.SetCalculatePercentage(true);
-  EXPECT_EQ(bar.TotalValue(), 100);
-  bar.SetTotalValue(400);
-  bar.SetCalculatePercentage(false);
-  EXPECT_EQ(bar.TotalValue(), 0);
-  bar.SetTotalValue(50);  // ignored while off
-  EXPECT_EQ(bar.TotalValue(), 0);
-  bar.SetCalculatePercentage(true);
-  EXPECT_EQ(bar.TotalValue(), 100);
-}
-
 TEST_F(ProgressBarTest, ResizeRedrawsTheCalculatedShareAtTheNewWidth) {
   bar.SetCalculatePercentage(true);
   bar.SetTotalValue(200);

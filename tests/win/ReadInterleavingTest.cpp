@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,8 @@ using Action = std::function<void(ReadInterleaving&)>;
 
 struct Interleaving {
   const char* label;
-  // Delivered one by one among the messages the read lets run: the first as soon as it starts, each
-  // next one from a timer a little later.
+  // Delivered one by one among the messages the read lets run: each after a fixed number of further
+  // names has gone into the list, so that the read is still going when the last one arrives.
   std::vector<Action> actions;
   bool closesTheWindow;
   // What the actions did holds once the read is over.
@@ -29,22 +32,37 @@ struct Interleaving {
 
 void PrintTo(const Interleaving& interleaving, std::ostream* out) { *out << interleaving.label; }
 
+// Action i is posted to the courier once the list holds 1 + i * kNamesBetweenActions names, and runs
+// when the read next lets messages through, as input from the user would.
+constexpr int kNamesBetweenActions = 50;
+
 // A message-only window that runs the actions from its own messages.
 class ActionCourier : public Window {
  public:
   ActionCourier(ReadInterleaving& test, const std::vector<Action>& actions) : test_(test), actions_(actions) {
     CreateBound({L"FontViewerTestCourier"}, 0, 0, L"", 0, 0, 0, 0, HWND_MESSAGE);
   }
-  void Start() { PostMessageW(hwnd(), WM_APP, 0, 0); }
-  int deliveredDuringRead = 0;
+  ~ActionCourier() override {
+    if (list_) RemoveWindowSubclass(list_, &CountNames, 0);
+  }
+  void Start(HWND list) {
+    list_ = list;
+    SetWindowSubclass(list, &CountNames, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
+  // Whether the read was still going as each action ran, in the order they ran.
+  std::vector<bool> ranDuringRead;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  static LRESULT CALLBACK CountNames(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR courier);
   void Deliver(size_t index);
   ReadInterleaving& test_;
   const std::vector<Action>& actions_;
+  HWND list_ = nullptr;
+  size_t posted_ = 0;
 };
 
 class ReadInterleaving : public MainWindowTest, public testing::WithParamInterface<Interleaving> {
@@ -56,11 +74,25 @@ class ReadInterleaving : public MainWindowTest, public testing::WithParamInterfa
 
   bool Reading() const { return window->fontList().reading(); }
 
+  // Posted as the mouse would; the name under it is kept for the check that follows.
   void PostListClick(int row) {
     const int height = static_cast<int>(SendMessageW(window->lstFontName(), LB_GETITEMHEIGHT, 0, 0));
     const LPARAM at = MAKELPARAM(4, row * height + height / 2);
+    clickedFaces.push_back(ListBoxEntry(window->lstFontName(), row));
     PostMessageW(window->lstFontName(), WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(window->lstFontName(), WM_LBUTTONUP, 0, at);
+  }
+
+  // The last clicked name is the selected one, and the viewer shows it in its own face.
+  void ExpectLastClickedFaceShown() {
+    ASSERT_FALSE(clickedFaces.empty());
+    const std::wstring& face = clickedFaces.back();
+    const int selected = static_cast<int>(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0));
+    EXPECT_EQ(ListBoxEntry(window->lstFontName(), selected), face);
+    EXPECT_EQ(ViewerText().rfind(face + L" - ", 0), 0u) << ::testing::PrintToString(ViewerText());
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window->txtViewer(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    EXPECT_EQ(std::wstring(font.lfFaceName), face);
   }
 
   std::vector<std::wstring> Entries() const { return ListBoxEntries(window->lstFontName()); }
@@ -69,34 +101,42 @@ class ReadInterleaving : public MainWindowTest, public testing::WithParamInterfa
   void ReadWithActions(bool atStartUp) {
     PreferencesSandbox::Clear();
     if (atStartUp) SetRawText(pref::LoadFontsAtProgramStartup, pref::kOn);
+    clickedFaces.clear();
     ActionCourier courier(*this, GetParam().actions);
-    fonts.onRead = [&] { courier.Start(); };
+    fonts.onRead = [&] { courier.Start(window->lstFontName()); };
     LoadWindow(&fonts);
     if (!atStartUp) Click(L"TOOLBAR:LOAD");
-    EXPECT_GE(courier.deliveredDuringRead, 1);
+    EXPECT_EQ(courier.ranDuringRead, std::vector<bool>(GetParam().actions.size(), true))
+        << "every action arrives, in order, while the read is going";
   }
 
   FedFontSource fonts;
+  std::vector<std::wstring> clickedFaces;
 };
 
 LRESULT ActionCourier::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_APP) {
-    Deliver(0);
-    return 0;
-  }
-  if (message == WM_TIMER) {
-    KillTimer(hwnd(), wParam);
     Deliver(wParam);
     return 0;
   }
   return DefaultHandling(message, wParam, lParam);
 }
 
+LRESULT CALLBACK ActionCourier::CountNames(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR courierAddress) {
+  const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+  auto& courier = *reinterpret_cast<ActionCourier*>(courierAddress);
+  const size_t next = courier.posted_;
+  if (message == LB_ADDSTRING && next < courier.actions_.size() &&
+      SendMessageW(list, LB_GETCOUNT, 0, 0) >= 1 + static_cast<LRESULT>(next) * kNamesBetweenActions) {
+    PostMessageW(courier.hwnd(), WM_APP, next, 0);
+    ++courier.posted_;
+  }
+  return result;
+}
+
 void ActionCourier::Deliver(size_t index) {
-  // Only while the read is running; whatever is left when it ends is dropped.
-  if (index >= actions_.size() || !test_.Reading()) return;
-  ++deliveredDuringRead;
-  if (index + 1 < actions_.size()) SetTimer(hwnd(), index + 1, USER_TIMER_MINIMUM, nullptr);
+  ranDuringRead.push_back(test_.Reading());
   actions_[index](test_);
 }
 
@@ -122,8 +162,17 @@ const Interleaving kCases[] = {
        EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"0123456789 "));
        EXPECT_EQ(t.ViewerText(), L"FACE AAA - 0123456789 ");
      }},
-    {"ListClicks", {[](ReadInterleaving& t) { t.PostListClick(0); }, [](ReadInterleaving& t) { t.PostListClick(3); },
-                    [](ReadInterleaving& t) { t.PostListClick(1); }}, false},
+    // Each click is checked by the next action, once the read has let the click through.
+    {"ListClicks", {[](ReadInterleaving& t) { t.PostListClick(0); },
+                    [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); },
+                    [](ReadInterleaving& t) { t.PostListClick(3); },
+                    [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); },
+                    [](ReadInterleaving& t) { t.PostListClick(1); },
+                    [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); }}, false,
+     [](ReadInterleaving& t) {
+       EXPECT_EQ(std::set<std::wstring>(t.clickedFaces.begin(), t.clickedFaces.end()).size(), 3u)
+           << "three different names were clicked";
+     }},
     {"AboutWindow", {[](ReadInterleaving& t) {
        SetTimer(nullptr, 0, 1, &CloseAboutWindow);
        t.Click(L"MENU:HELP:ABOUT");

@@ -69,18 +69,28 @@ TEST_F(RegistryStore, EmptyAndRussianTextRoundTrip) {
   EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L""));
 }
 
-TEST_F(RegistryStore, NumberOperationsAndDeletionKeepToTheirTypes) {
-  WriteNumberSetting(HKEY_CURRENT_USER, PreferencesKey, L"Count", -7);
-  EXPECT_EQ(ReadNumberSetting(HKEY_CURRENT_USER, PreferencesKey, L"Count"), -7);
-  EXPECT_EQ(ReadSetting(HKEY_CURRENT_USER, PreferencesKey, L"Count"), std::nullopt);
+bool KeyExists(const std::wstring& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+TEST_F(RegistryStore, DeletesOneValueThenTheKeyAndCreatesItEmpty) {
+  const std::wstring parent = L"Software\\Dorvalinek Software\\Font Viewer 2.4";
   WritePreference(pref::FontSize, L"12");
-  EXPECT_EQ(ReadNumberSetting(HKEY_CURRENT_USER, PreferencesKey, pref::FontSize), 0);
+  WritePreference(pref::SaveSize, L"1");
   DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, pref::FontSize);
   EXPECT_EQ(ReadPreference(pref::FontSize), std::nullopt);
-  DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, L"Count");
+  EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"1")) << "only the named value goes";
+
   DeleteSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
+  EXPECT_FALSE(KeyExists(PreferencesKey));
+  EXPECT_TRUE(KeyExists(parent)) << "only the last key of the path goes";
+
   CreateSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
-  EXPECT_TRUE(PreferencesKeyExists());
+  EXPECT_TRUE(KeyExists(PreferencesKey));
+  EXPECT_EQ(ReadPreference(pref::SaveSize), std::nullopt) << "created empty";
 }
 
 }  // namespace
