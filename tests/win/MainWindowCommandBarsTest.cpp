@@ -84,6 +84,17 @@ TEST_F(MainWindowKeyboard, TheMenuBarKeepsNoFocusAfterTheWindowWasLeftInKeyboard
   EXPECT_EQ(SelectedFont(), 1) << "the arrow keys move the list";
 }
 
+TEST_F(MainWindowKeyboard, TheViewerHasTheKeyboardAgainWhenTheWindowIsActivatedAgain) {
+  PressKeys({VK_TAB});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == window->txtViewer(); }, 2000));
+  TestHost other;
+  Activate(other.hwnd());
+  ASSERT_NE(GetFocus(), window->txtViewer());
+  Activate(window->hwnd());
+  PumpMessagesFor(50);
+  EXPECT_EQ(GetFocus(), window->txtViewer());
+}
+
 TEST_F(MainWindowKeyboard, TabAndShiftTabMoveBetweenListAndViewerWhichKeepsItsOwnKeys) {
   const HWND list = window->lstFontName();
   const HWND viewer = window->txtViewer();
