@@ -157,6 +157,20 @@ TEST_F(CommandBarWindow, AnOpenDropDownKeepsItsIconsWhenTheWindowMovesToAnotherD
   EXPECT_EQ(DropDownIconSides(host.menuBar, 0), (std::vector<int>{32, 0, 32})) << "the next one shows the new DPI's";
 }
 
+TEST_F(CommandBarWindow, ShortcutsDoNothingWhileADropDownIsOpenAndWorkOnceItIsClosed) {
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[] { PressKeys({VK_CONTROL, 'L'}); },
+                                       [] { PressKeys({VK_CONTROL, '1'}); },
+                                       [&] { done = true; }});
+  ClickAt(TitleCentre(0));
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 6000));
+  PumpMessagesFor(200);
+  EXPECT_TRUE(host.clicks.empty());
+  PressKeys({VK_CONTROL, 'L'});
+  ASSERT_TRUE(WaitForClicks(1));
+  EXPECT_EQ(host.clicks.back().second, L"MENU:FILE:LOADFONTS");
+}
+
 TEST_F(CommandBarWindow, F10PutsTheKeyboardInTheMenuBarAndEnterRunsTheItem) {
   const TimedSteps steps(host.hwnd(), {[] { PressKeys({VK_RETURN}); }});
   PressKeys({VK_F10});
