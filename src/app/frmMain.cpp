@@ -50,10 +50,9 @@ HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, DWO
 
 void WorkingArea::Paint(HDC dc, const RECT& area) {
   SurfacePanel::Paint(dc, area);
-  const int dpi = DpiForWindow(hwnd());
   for (const auto& line : {ml::kCaptionRule, ml::kListViewerRule}) {
-    DrawDottedLine(dc, {TwipsToPixels(line.x1, dpi), TwipsToPixels(line.y1, dpi)},
-                   {TwipsToPixels(line.x2, dpi), TwipsToPixels(line.y2, dpi)},
+    DrawDottedLine(dc, {TwipsToPixels(line.x1, dpi_), TwipsToPixels(line.y1, dpi_)},
+                   {TwipsToPixels(line.x2, dpi_), TwipsToPixels(line.y2, dpi_)},
                    CurrentColourOf(contrast::Part::Line, kLightGrey));
   }
 }
@@ -78,22 +77,23 @@ void frmMain::Create() {
   CreateBound({L"FontViewerMain", 0, nullptr, icon}, kFrameExStyle, kFrameStyle, kCaption, CW_USEDEFAULT,
               CW_USEDEFAULT, 0, 0, nullptr);
   liveInstance = this;
+  dpi_ = DpiForWindow(hwnd());
+  picMain_.SetDpi(dpi_);
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
       Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
-      [this](const wchar_t* key) { return IsMenuItemChecked(key); });
+      [this](const wchar_t* key) { return IsMenuItemChecked(key); }, dpi_);
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
-  SizeClientToTwips(hwnd(), ml::kClientWidth, ml::kClientHeight, kFrameStyle, kFrameExStyle, DpiForWindow(hwnd()));
+  SizeClientToTwips(hwnd(), ml::kClientWidth, ml::kClientHeight, kFrameStyle, kFrameExStyle, dpi_);
   LayOut();
 }
 
 // The fonts at this window's DPI, given to the controls before the old ones go, so that no control
 // is ever left holding a deleted font.
 void frmMain::ApplyFonts() {
-  const int dpi = DpiForWindow(hwnd());
-  UniqueFont heading = CreateDesignFont(kHeadingFont, dpi);
-  UniqueFont standard = CreateDesignFont(kDefaultWindowFont, dpi);
+  UniqueFont heading = CreateDesignFont(kHeadingFont, dpi_);
+  UniqueFont standard = CreateDesignFont(kDefaultWindowFont, dpi_);
   SetControlFont(label6_, heading.get());
   SetControlFont(label1_, heading.get());
   SetControlFont(lstFontName_, standard.get());
@@ -134,8 +134,7 @@ void frmMain::LayOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
   const int width = client.right;
-  const int dpi = DpiForWindow(hwnd());
-  const auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
+  const auto px = [this](int twips) { return TwipsToPixels(twips, dpi_); };
   // The strip's own flag: IsWindowVisible also asks the parents, which are hidden while loading.
   const bool toolbarShown = (GetWindowLongPtrW(picToolBar_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
   const auto tops = ml::StackDocked(toolbarShown);
@@ -146,27 +145,27 @@ void frmMain::LayOut() {
   MoveWindow(picToolBar_.hwnd(), 0, px(tops.toolbarStrip), width, px(ml::kToolbarStripHeight), TRUE);
   MoveWindow(picMain_.hwnd(), 0, px(tops.workingArea), width, px(ml::kWorkingAreaHeight), TRUE);
 
-  PlaceAt(commandBar1_.hwnd(), hwnd(), ml::kToolbar);
-  PlaceAt(picLineToolBar_.hwnd(), hwnd(), ml::kToolbarLine);
-  PlaceAt(label6_, hwnd(), ml::kListCaption);
-  PlaceAt(label1_, hwnd(), ml::kViewerCaption);
-  PlaceAt(lstFontName_, hwnd(), ml::kFontList);
-  PlaceAt(txtViewer_, hwnd(), ml::kViewer);
-  PlaceAt(lblFontColor_.hwnd(), hwnd(), ml::kFontColorHolder);
-  PlaceAt(lblBackColor_.hwnd(), hwnd(), ml::kBackColorHolder);
+  PlaceAt(commandBar1_.hwnd(), ml::kToolbar, dpi_);
+  PlaceAt(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi_);
+  PlaceAt(label6_, ml::kListCaption, dpi_);
+  PlaceAt(label1_, ml::kViewerCaption, dpi_);
+  PlaceAt(lstFontName_, ml::kFontList, dpi_);
+  PlaceAt(txtViewer_, ml::kViewer, dpi_);
+  PlaceAt(lblFontColor_.hwnd(), ml::kFontColorHolder, dpi_);
+  PlaceAt(lblBackColor_.hwnd(), ml::kBackColorHolder, dpi_);
 }
 
 void frmMain::SetOuterHeight(int twips) {
   RECT outer;
   GetWindowRect(hwnd(), &outer);
-  SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, Twips(hwnd(), twips),
+  SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, TwipsToPixels(twips, dpi_),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void frmMain::CentreOnPrimaryScreen() {
   RECT outer;
   GetWindowRect(hwnd(), &outer);
-  const int dpi = DpiForWindow(hwnd());
+  const int dpi = dpi_;
   const double screenWidth = PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), dpi);
   const double screenHeight = PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), dpi);
   const double width = PixelsToTwips(outer.right - outer.left, dpi);
@@ -330,9 +329,11 @@ LRESULT frmMain::OnControlColour(HDC dc, HWND control) {
 }
 
 void frmMain::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  picMain_.SetDpi(dpi);
   MoveToSuggestedRect(hwnd(), suggested);
   ApplyFonts();
-  preview_->OnDpiChanged();
+  preview_->OnDpiChanged(dpi);
   RebuildCommandImages(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi);
   LayOut();
 }

@@ -19,7 +19,11 @@
 // The working area: draws the two dotted rules between its controls.
 class WorkingArea : public SurfacePanel {
  public:
+  void SetDpi(int dpi) { dpi_ = dpi; }
   void Paint(HDC dc, const RECT& area) override;
+
+ private:
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 // The program's main window: menu bar, toolbar strip, font list and sample viewer.
@@ -126,4 +130,6 @@ class frmMain : public Window, public CommandTarget {
   // The control that had the keyboard when the window was last deactivated.
   HWND lastFocus_ = nullptr;
   bool unloading_ = false;
+  // The DPI the window is laid out for: WM_DPICHANGED's, once Windows has moved it to another monitor.
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };

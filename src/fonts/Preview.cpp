@@ -6,14 +6,14 @@
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
-#include "win/Dpi.h"
 #include "win/Fonts.h"
 
-Preview::Preview(const Controls& controls, IsTicked isTicked)
+Preview::Preview(const Controls& controls, IsTicked isTicked, int dpi)
     : controls_(controls),
       isTicked_(std::move(isTicked)),
       fontName_(kDefaultWindowFont.face),
-      pointSize_(kDefaultWindowFont.points) {
+      pointSize_(kDefaultWindowFont.points),
+      dpi_(dpi) {
   SetBackColour(backColour_);
 }
 
@@ -56,14 +56,13 @@ void Preview::SetViewerFontName(const std::wstring& name) {
 }
 
 void Preview::RebuildFont() {
-  const int dpi = DpiForWindow(controls_.viewer);
   // The edit box lays its text out again for every font it is given: skip a font it already has.
-  if (font_ && fontName_ == shownFontName_ && pointSize_ == shownPointSize_ && dpi == shownDpi_) return;
-  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi);
+  if (font_ && fontName_ == shownFontName_ && pointSize_ == shownPointSize_ && dpi_ == shownDpi_) return;
+  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi_);
   if (!font) return;
   shownFontName_ = fontName_;
   shownPointSize_ = pointSize_;
-  shownDpi_ = dpi;
+  shownDpi_ = dpi_;
   SendMessageW(controls_.viewer, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   font_ = std::move(font);  // the old font goes only after the viewer has let go of it
 }
@@ -132,7 +131,8 @@ LRESULT Preview::ViewerColours(HDC dc) const {
   return reinterpret_cast<LRESULT>(backBrush_.get());
 }
 
-void Preview::OnDpiChanged() {
+void Preview::OnDpiChanged(int dpi) {
+  dpi_ = dpi;
   if (!font_) return;
   shownDpi_ = 0;  // the main window has just given the viewer its design font again
   RebuildFont();

@@ -21,7 +21,8 @@ class Preview {
   };
   using IsTicked = std::function<bool(const wchar_t* commandKey)>;
 
-  Preview(const Controls& controls, IsTicked isTicked);
+  // `dpi`: the main window's, until OnDpiChanged tells another.
+  Preview(const Controls& controls, IsTicked isTicked, int dpi);
 
   void ComposeViewerText();
   void ShowSelectedFont();
@@ -37,7 +38,7 @@ class Preview {
 
   // The viewer's colours, for the main window's WM_CTLCOLORSTATIC.
   LRESULT ViewerColours(HDC dc) const;
-  void OnDpiChanged();
+  void OnDpiChanged(int dpi);
 
   COLORREF textColour() const { return textColour_; }
   COLORREF backColour() const { return backColour_; }
@@ -63,5 +64,7 @@ class Preview {
   std::wstring shownFontName_;
   double shownPointSize_ = 0;
   int shownDpi_ = 0;
+  // The main window's DPI.
+  int dpi_;
   UniqueBrush backBrush_;
 };

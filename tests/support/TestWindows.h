@@ -32,6 +32,9 @@ ClientImage CaptureClient(HWND window);
 // The client area as it stands on the screen, stale pieces included.
 ClientImage ShownClient(HWND window);
 
+// The shown dialog (a message box, the colour dialog) of `thread`, or nullptr. Dialogs exist before they are shown.
+HWND ShownDialogOf(DWORD thread);
+
 // "left,top,right,bottom", for comparing rectangles with a readable failure.
 std::string Describe(const RECT& r);
 

@@ -157,6 +157,56 @@ TEST_F(CommandBarWindow, AnOpenDropDownKeepsItsIconsWhenTheWindowMovesToAnotherD
   EXPECT_EQ(DropDownIconSides(host.menuBar, 0), (std::vector<int>{32, 0, 32})) << "the next one shows the new DPI's";
 }
 
+TEST_F(CommandBarWindow, ShortcutsDoNothingWhileADropDownIsOpenAndWorkOnceItIsClosed) {
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[] { PressKeys({VK_CONTROL, 'L'}); },
+                                       [] { PressKeys({VK_CONTROL, '1'}); },
+                                       [&] { done = true; }});
+  ClickAt(TitleCentre(0));
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 6000));
+  PumpMessagesFor(200);
+  EXPECT_TRUE(host.clicks.empty());
+  PressKeys({VK_CONTROL, 'L'});
+  ASSERT_TRUE(WaitForClicks(1));
+  EXPECT_EQ(host.clicks.back().second, L"MENU:FILE:LOADFONTS");
+}
+
+TEST_F(CommandBarWindow, AClickOnTheOpenTitleClosesItsDropDownForGood) {
+  std::vector<bool> openAtLook;
+  bool done = false;
+  const auto look = [&] { openAtLook.push_back(!OpenPopupMenus().empty() || host.menuBar.IsTrackingDropDown()); };
+  const TimedSteps steps(host.hwnd(), {look, [&] { ClickAt(TitleCentre(0)); }, look, look, [&] { done = true; }});
+  ClickAt(TitleCentre(0));
+  ASSERT_TRUE(PumpUntil([&] { return done; }, 6000));
+  EXPECT_EQ(openAtLook, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(host.clicks.empty());
+}
+
+// A second F10 or a lone Alt leaves the keyboard mode that either entered.
+TEST_F(CommandBarWindow, F10OrALoneAltAgainLeavesKeyboardMode) {
+  for (const auto& keys : {std::pair<WORD, WORD>{VK_F10, VK_F10}, {VK_F10, VK_MENU}, {VK_MENU, VK_F10}}) {
+    SCOPED_TRACE(testing::Message() << keys.first << " then " << keys.second);
+    PressKeys({keys.first});
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+    PressKeys({keys.second});
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() == host.edit; }, 2000));
+  }
+  EXPECT_TRUE(host.clicks.empty());
+}
+
+TEST_F(CommandBarWindow, UpOnATitleOpensItsDropDown) {
+  std::vector<std::wstring> seen;
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[&] { seen = OpenMenuTexts(); }, [&] { done = true; }});
+  PressKeys({VK_F10});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
+  PressKeys({VK_RIGHT});
+  PressKeys({VK_UP});
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 4000));
+  EXPECT_TRUE(Contains(seen, L"Поверх всех окон")) << "the second title's drop-down, View";
+  EXPECT_TRUE(host.clicks.empty());
+}
+
 TEST_F(CommandBarWindow, F10PutsTheKeyboardInTheMenuBarAndEnterRunsTheItem) {
   const TimedSteps steps(host.hwnd(), {[] { PressKeys({VK_RETURN}); }});
   PressKeys({VK_F10});

@@ -9,6 +9,7 @@
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/TestWindows.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -54,12 +55,13 @@ class CommandsWithFonts : public MainWindowTest {
     SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(window->lstFontName()));
   }
-  // The font the viewer itself holds.
-  LOGFONTW ViewerFont() {
+  // The font a control itself holds.
+  static LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window->txtViewer(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
     return font;
   }
+  LOGFONTW ViewerFont() { return FontOf(window->txtViewer()); }
   // A character height of `points` at the screen's DPI.
   static LONG HeightOf(int points) {
     const HDC screen = GetDC(nullptr);
@@ -112,6 +114,22 @@ TEST_F(CommandsWithFonts, SizeCommandsMoveTheMarkStoreTheSizeAndKeepTheText) {
   Click(L"MENU:FONTSIZE:18");  // the checked size again: stays checked, stored and applied again
   EXPECT_TRUE(Checked(L"MENU:FONTSIZE:18"));
   EXPECT_EQ(ReadPreference(pref::FontSize), Setting(L"18"));
+}
+
+// Windows moves the window to a monitor of another DPI (and back): the viewer keeps the selected face, at
+// its size for that DPI, and the list's own font follows the DPI too.
+TEST_F(CommandsWithFonts, AfterADpiChangeTheViewerShowsTheSelectedFaceSizedForTheNewDpi) {
+  Click(L"MENU:FONTSIZE:18");
+  Select(1);
+  const std::wstring face = ListText(1);
+  const LONG listHeightAt96 = FontOf(window->lstFontName()).lfHeight;
+  for (const int dpi : {144, 96}) {
+    SCOPED_TRACE(dpi);
+    SendDpiChange(window->hwnd(), dpi);
+    EXPECT_EQ(std::wstring(ViewerFont().lfFaceName), face);
+    EXPECT_EQ(ViewerFont().lfHeight, -MulDiv(18, dpi, 72));
+    EXPECT_NEAR(FontOf(window->lstFontName()).lfHeight, listHeightAt96 * dpi / 96.0, 1);
+  }
 }
 
 TEST_F(CommandsWithFonts, SelectingAnotherFontKeepsSampleAndSize) {

@@ -3,11 +3,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "app/frmMain.h"
 #include "commands/core/CommandCatalogue.h"
+#include "core/AppError.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
@@ -82,6 +84,37 @@ TEST_F(MainWindowKeyboard, TheMenuBarKeepsNoFocusAfterTheWindowWasLeftInKeyboard
   PressKeys({VK_DOWN});
   PumpMessagesFor(100);
   EXPECT_EQ(SelectedFont(), 1) << "the arrow keys move the list";
+}
+
+TEST_F(MainWindowKeyboard, TheViewerHasTheKeyboardAgainWhenTheWindowIsActivatedAgain) {
+  PressKeys({VK_TAB});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == window->txtViewer(); }, 2000));
+  TestHost other;
+  Activate(other.hwnd());
+  ASSERT_NE(GetFocus(), window->txtViewer());
+  Activate(window->hwnd());
+  PumpMessagesFor(50);
+  EXPECT_EQ(GetFocus(), window->txtViewer());
+}
+
+TEST_F(MainWindowKeyboard, AFailingCommandReachesTheErrorReportOnceFromAClickAndFromItsShortcut) {
+  fonts.onRead = [] { throw AppError(7, L"Недостаточно памяти"); };
+  const struct {
+    const char* how;
+    std::function<void()> run;
+  } ways[] = {
+      {"menu click", [&] { Click(L"MENU:FILE:LOADFONTS"); }},
+      {"Ctrl+L", [] { PressKeys({VK_CONTROL, 'L'}); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    desktop.messages.clear();
+    way.run();
+    PumpMessagesFor(200);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 7\r\nНедостаточно памяти");
+    EXPECT_TRUE(IsWindowVisible(window->hwnd())) << "the program carries on";
+  }
 }
 
 TEST_F(MainWindowKeyboard, TabAndShiftTabMoveBetweenListAndViewerWhichKeepsItsOwnKeys) {

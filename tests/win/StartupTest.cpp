@@ -7,6 +7,7 @@
 #include "prefs/core/PreferenceNames.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
+#include "support/TestWindows.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -140,14 +141,6 @@ struct ReportSeen {
   bool mainEnabled = true, boxTopMost = false, boxAboveMain = false;
 };
 
-BOOL CALLBACK FindShownMessageBox(HWND window, LPARAM found) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
 bool IsAbove(HWND upper, HWND lower) {
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
     if (window == upper) return true;
@@ -160,7 +153,7 @@ bool IsAbove(HWND upper, HWND lower) {
 std::thread WatchAndCloseReport(DWORD thread, HWND mainWindow, ReportSeen& seen) {
   return std::thread([thread, mainWindow, &seen] {
     for (const ULONGLONG end = GetTickCount64() + 10000; !seen.box && GetTickCount64() < end; Sleep(20))
-      EnumThreadWindows(thread, &FindShownMessageBox, reinterpret_cast<LPARAM>(&seen.box));
+      seen.box = ShownDialogOf(thread);
     if (!seen.box) return;
     seen.owner = GetWindow(seen.box, GW_OWNER);
     seen.mainEnabled = IsWindowEnabled(mainWindow);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <colordlg.h>
+
+#include <thread>
+
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/MainWindowFixture.h"
@@ -58,6 +62,74 @@ TEST_F(ViewerColours, EveryReaderAgreesOnTheStoredOrDefaultColours) {
     EXPECT_EQ(desktop.colourDialogStarts, (std::vector<COLORREF>{c.back, c.text}));
     EXPECT_EQ(ReadPreference(pref::BackColor).has_value(), c.backColor != nullptr) << "nothing written";
     EXPECT_EQ(ReadPreference(pref::FontColor).has_value(), c.fontColor != nullptr);
+    window.reset();
+  }
+}
+
+// The system's colour dialog in place of the recorder's answer; the rest of the desktop stays recorded.
+class RealColourDialog : public RecordingDesktop {
+ public:
+  bool ChooseColour(HWND owner, COLORREF& colour) override { return DesktopServices::ChooseColour(owner, colour); }
+};
+
+COLORREF ShownColour(HWND dialog) {
+  return RGB(GetDlgItemInt(dialog, COLOR_RED, nullptr, FALSE), GetDlgItemInt(dialog, COLOR_GREEN, nullptr, FALSE),
+             GetDlgItemInt(dialog, COLOR_BLUE, nullptr, FALSE));
+}
+
+// From another thread: waits for the colour dialog of `thread`, notes the colour it opens on, types `typed`
+// into its red, green and blue fields and closes it with `button`.
+std::thread AnswerColourDialog(DWORD thread, COLORREF typed, int button, COLORREF& opened) {
+  return std::thread([=, &opened] {
+    HWND dialog = nullptr;
+    for (const ULONGLONG end = GetTickCount64() + 10000; !dialog && GetTickCount64() < end; Sleep(20))
+      dialog = ShownDialogOf(thread);
+    if (!dialog) return;
+    opened = ShownColour(dialog);
+    SetDlgItemInt(dialog, COLOR_RED, GetRValue(typed), FALSE);
+    SetDlgItemInt(dialog, COLOR_GREEN, GetGValue(typed), FALSE);
+    SetDlgItemInt(dialog, COLOR_BLUE, GetBValue(typed), FALSE);
+    PostMessageW(dialog, WM_COMMAND, button, 0);
+  });
+}
+
+// The background is not stored (white); the text colour is stored as blue with a bit above the colour's
+// bytes, which any write would drop. So a cancelled dialog that wrote would show.
+TEST_F(ViewerColours, TheColourDialogOpensOnTheStoredColourAndOnlyOkSavesTheChoice) {
+  constexpr COLORREF kBlue = RGB(0, 0, 255), kTyped = RGB(10, 120, 230);
+  const std::wstring storedText = std::to_wstring(kBlue + 0x1000000), typed = std::to_wstring(kTyped);
+  struct Case {
+    const char* label;
+    const wchar_t* command;
+    int button;
+    COLORREF opened, back, text;  // the colours shown afterwards
+    Setting storedBack, storedText;
+  };
+  const Case cases[] = {
+      {"background, OK", L"MENU:SERVICE:COLOR:BACKCOLOR", IDOK, kWhite, kTyped, kBlue, typed, storedText},
+      {"background, Cancel", L"MENU:SERVICE:COLOR:BACKCOLOR", IDCANCEL, kWhite, kWhite, kBlue, {}, storedText},
+      {"text, OK", L"MENU:SERVICE:COLOR:FONTCOLOR", IDOK, kBlue, kWhite, kTyped, {}, typed},
+      {"text, Cancel", L"MENU:SERVICE:COLOR:FONTCOLOR", IDCANCEL, kBlue, kWhite, kBlue, {}, storedText},
+  };
+  RealColourDialog realDialog;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PreferencesSandbox::Clear();
+    SetRawText(pref::FontColor, storedText);
+    LoadWindow();
+
+    COLORREF opened = CLR_INVALID;
+    std::thread answer = AnswerColourDialog(GetCurrentThreadId(), kTyped, c.button, opened);
+    Click(c.command);
+    answer.join();
+
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(ReadPreference(pref::BackColor), c.storedBack);
+    EXPECT_EQ(ReadPreference(pref::FontColor), c.storedText);
+    const ClientImage viewer = CaptureClient(window->txtViewer());
+    EXPECT_EQ(viewer.at(viewer.width - 3, viewer.height - 3), c.back);
+    EXPECT_EQ(CaptureClient(window->lblBackColor().hwnd()).at(1, 1), c.back);
+    EXPECT_EQ(CaptureClient(window->lblFontColor().hwnd()).at(1, 1), c.text);
     window.reset();
   }
 }
