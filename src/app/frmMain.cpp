@@ -264,14 +264,15 @@ void frmMain::RestorePosition() {
 void frmMain::SaveNormalPosition() {
   WINDOWPLACEMENT placement{sizeof(placement)};
   GetWindowPlacement(hwnd(), &placement);
-  // The normal place is in work-area coordinates; the saved one is in screen coordinates.
-  RECT normal = placement.rcNormalPosition;
+  const RECT& normal = placement.rcNormalPosition;
   MONITORINFO monitor{sizeof(monitor)};
   GetMonitorInfoW(MonitorFromRect(&normal, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  OffsetRect(&normal, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+  const auto toScreenRect = [](const RECT& r) { return ScreenRect{r.left, r.top, r.right, r.bottom}; };
+  const ScreenPoint corner = saved_position::WorkspaceToScreen(
+      {normal.left, normal.top}, toScreenRect(monitor.rcMonitor), toScreenRect(monitor.rcWork));
   const int systemDpi = SystemDpi();
-  WritePreference(pref::MainLeft, IntToText(saved_position::ToTwips(normal.left, systemDpi)));
-  WritePreference(pref::MainTop, IntToText(saved_position::ToTwips(normal.top, systemDpi)));
+  WritePreference(pref::MainLeft, IntToText(saved_position::ToTwips(corner.x, systemDpi)));
+  WritePreference(pref::MainTop, IntToText(saved_position::ToTwips(corner.y, systemDpi)));
 }
 
 void frmMain::Unload() {

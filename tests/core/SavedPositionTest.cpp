@@ -101,4 +101,22 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
   }
 }
 
+TEST(SavedPosition, TheNormalPlaceCountsFromTheWorkAreaCorner) {
+  struct Case {
+    const char* layout;
+    ScreenRect monitor, workArea;
+    ScreenPoint expected;
+  };
+  const Case cases[] = {
+      {"taskbar at the bottom", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {100, 80}},
+      {"taskbar on the left", {0, 0, 1920, 1080}, {62, 0, 1920, 1080}, {162, 80}},
+      {"taskbar at the top", {0, 0, 1920, 1080}, {0, 40, 1920, 1080}, {100, 120}},
+      {"second monitor, taskbar at the top", {1920, -200, 3200, 824}, {1920, -170, 3200, 824}, {100, 110}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    EXPECT_EQ(saved_position::WorkspaceToScreen({100, 80}, c.monitor, c.workArea), c.expected);
+  }
+}
+
 }  // namespace

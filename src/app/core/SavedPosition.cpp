@@ -19,6 +19,10 @@ int ToPixels(float twips, int systemDpi) {
   return TwipsToPixels(std::clamp<double>(twips, -kFarOff, kFarOff), systemDpi);
 }
 
+ScreenPoint WorkspaceToScreen(ScreenPoint corner, const ScreenRect& monitor, const ScreenRect& workArea) {
+  return {corner.x + workArea.left - monitor.left, corner.y + workArea.top - monitor.top};
+}
+
 bool TitleBarCanBeGrabbed(ScreenPoint corner, const TitleBar& titleBar, const std::vector<MonitorArea>& monitors) {
   for (const MonitorArea& monitor : monitors) {
     const auto scaled = [&](int pixels) { return ScaledTo(pixels, monitor.dpi, titleBar.dpi); };

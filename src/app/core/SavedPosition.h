@@ -13,6 +13,10 @@ long ToTwips(int pixels, int systemDpi);
 // screen yet still a whole number of pixels.
 int ToPixels(float twips, int systemDpi);
 
+// The window's normal place comes in workspace coordinates, which start at the corner of its monitor's
+// work area: beside a taskbar on the left or at the top they differ from screen coordinates.
+ScreenPoint WorkspaceToScreen(ScreenPoint corner, const ScreenRect& monitor, const ScreenRect& workArea);
+
 // The main window's title bar as measured at `dpi`, from the window's top-left corner.
 struct TitleBar {
   int dpi;
