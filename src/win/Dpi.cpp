@@ -2,6 +2,7 @@
 
 #include "core/DpiSources.h"
 #include "win/Handles.h"
+#include "win/SystemLibrary.h"
 
 namespace {
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -21,7 +22,6 @@ Function LookUp(HMODULE module, const char* name) {
 struct LaterFunctions {
   GetDpiForWindowFn getDpiForWindow;
   GetDpiForSystemFn getDpiForSystem;
-  GetDpiForMonitorFn getDpiForMonitor;
   GetSystemMetricsForDpiFn getSystemMetricsForDpi;
   AdjustWindowRectExForDpiFn adjustWindowRectExForDpi;
   EnableNonClientDpiScalingFn enableNonClientDpiScaling;
@@ -30,11 +30,8 @@ struct LaterFunctions {
 const LaterFunctions& Later() {
   static const LaterFunctions functions = [] {
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    // Only from the system folder; Windows before 8.1 has no shcore.dll at all.
-    const HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return LaterFunctions{LookUp<GetDpiForWindowFn>(user32, "GetDpiForWindow"),
                           LookUp<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
-                          LookUp<GetDpiForMonitorFn>(shcore, "GetDpiForMonitor"),
                           LookUp<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi"),
                           LookUp<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi"),
                           LookUp<EnableNonClientDpiScalingFn>(user32, "EnableNonClientDpiScaling")};
@@ -48,9 +45,12 @@ unsigned ScreenDpi() {
   return dpi > 0 ? static_cast<unsigned>(dpi) : 0;
 }
 
+// shcore.dll (Windows 8.1 and later) is loaded only once a monitor's DPI is asked for: where the window
+// answers for itself, a start never needs it. 0 where this Windows cannot tell.
 unsigned MonitorDpi(HMONITOR monitor) {
+  static const auto getDpiForMonitor = SystemFunction<GetDpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor");
   UINT x = 0, y = 0;
-  return monitor && SUCCEEDED(Later().getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) ? x : 0;
+  return getDpiForMonitor && monitor && SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) ? x : 0;
 }
 
 DpiSources SystemSources() {
@@ -67,14 +67,13 @@ int DpiForWindow(HWND window) {
   if (!window) return ChooseDpi(sources);
   if (const GetDpiForWindowFn getDpiForWindow = Later().getDpiForWindow)
     sources.window = [getDpiForWindow, window] { return getDpiForWindow(window); };
-  if (Later().getDpiForMonitor)
-    sources.monitor = [window] { return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); };
+  sources.monitor = [window] { return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); };
   return ChooseDpi(sources);
 }
 
 int DpiForMonitor(HMONITOR monitor) {
   DpiSources sources = SystemSources();
-  if (Later().getDpiForMonitor) sources.monitor = [monitor] { return MonitorDpi(monitor); };
+  sources.monitor = [monitor] { return MonitorDpi(monitor); };
   return ChooseDpi(sources);
 }
 
