@@ -50,7 +50,18 @@ class CleanPreferences {
   std::vector<RawValue> saved_;
 };
 
-std::vector<VerdictRow> RunFontListBench();
-std::vector<VerdictRow> RunStartupBench();
-std::vector<VerdictRow> RunSelectionBench();
-std::vector<VerdictRow> RunCollectionBench();
+class FontSource;
+// The font list's read of `source`'s names, in a window of this process, against its floor: the same names
+// put in a sorted list box with its drawing off and no progress window. Medians of `runs` of each in turn.
+struct ReadCost {
+  double program = 0, floor = 0;  // ms
+  int names = 0;
+};
+ReadCost MeasureRead(FontSource& source, int runs);
+
+// Each benchmark is given the rows of the runs before it, and returns its own.
+std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunSelectionBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunCollectionBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier);

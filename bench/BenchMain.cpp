@@ -1,9 +1,11 @@
 // The benchmark program: every figure of the release, then one table with a verdict for each goal.
 //
-//   fv_bench.exe [--quick] [--rows=FILE] [fontlist] [selection] [startup] [collection]
+//   fv_bench.exe [--quick] [--rows=FILE] [--no-table] [fontlist] [selection] [startup] [collection] [scale]
 //
-// With --rows the table also holds the rows of earlier runs kept in FILE, and this run's rows are added to
-// it, so that runs under different font sets end in one table. The exit code is 1 when a row falls short.
+// Without names every benchmark but scale runs (it needs a collection made for it). With --rows the table
+// also holds the rows of earlier runs kept in FILE, and this run's rows are added to it, so that runs under
+// different font sets end in one table; --no-table keeps the rows for a later run and prints none. The exit
+// code is 1 when a row of the table falls short.
 #include <windows.h>
 #include <psapi.h>
 
@@ -92,16 +94,20 @@ CleanPreferences::~CleanPreferences() {
 namespace {
 struct NamedBench {
   const char* name;
-  std::vector<VerdictRow> (*run)();
+  std::vector<VerdictRow> (*run)(const std::vector<VerdictRow>& earlier);
+  bool runByDefault;  // the scale benchmark needs a collection made for it
 };
-constexpr NamedBench kBenches[] = {
-    {"fontlist", RunFontListBench}, {"selection", RunSelectionBench}, {"startup", RunStartupBench},
-    {"collection", RunCollectionBench}};
+constexpr NamedBench kBenches[] = {{"fontlist", RunFontListBench, true},
+                                   {"selection", RunSelectionBench, true},
+                                   {"startup", RunStartupBench, true},
+                                   {"collection", RunCollectionBench, true},
+                                   {"scale", RunScaleBench, false}};
 constexpr char kRowsOption[] = "--rows=";
 
 struct Options {
-  std::vector<std::string> names;  // none: every benchmark
+  std::vector<std::string> names;  // none: every benchmark run by default
   std::string rowsFile;
+  bool printTable = true;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -109,6 +115,8 @@ Options ReadOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--quick") == 0)
       ChooseQuickRepetitions();
+    else if (std::strcmp(argv[i], "--no-table") == 0)
+      options.printTable = false;
     else if (std::strncmp(argv[i], kRowsOption, std::strlen(kRowsOption)) == 0)
       options.rowsFile = argv[i] + std::strlen(kRowsOption);
     else
@@ -117,9 +125,9 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
-bool IsChosen(const char* name, const Options& options) {
-  return options.names.empty() ||
-         std::find(options.names.begin(), options.names.end(), name) != options.names.end();
+bool IsChosen(const NamedBench& bench, const Options& options) {
+  if (options.names.empty()) return bench.runByDefault;
+  return std::find(options.names.begin(), options.names.end(), bench.name) != options.names.end();
 }
 
 std::vector<VerdictRow> EarlierRows(const std::string& file) {
@@ -141,12 +149,13 @@ int main(int argc, char** argv) {
   {
     const CleanPreferences clean;
     for (const NamedBench& bench : kBenches) {
-      if (!IsChosen(bench.name, options)) continue;
-      const std::vector<VerdictRow> added = bench.run();
+      if (!IsChosen(bench, options)) continue;
+      const std::vector<VerdictRow> added = bench.run(rows);
       rows.insert(rows.end(), added.begin(), added.end());
     }
   }
   KeepRows(options.rowsFile, rows);
+  if (!options.printTable) return 0;
   std::printf("\n== Results (medians unless named; the machine is shared, so figures vary from run to run)\n%s",
               FormatTable(rows).c_str());
   std::fflush(stdout);

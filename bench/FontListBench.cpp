@@ -1,5 +1,5 @@
-// Reading 5,000 font names through LoadFontList against the floor: the same names added to a sorted list
-// box with its drawing off and no progress window. Also the real system font list.
+// Reading font names through LoadFontList against the floor: the same names added to a sorted list box
+// with its drawing off and no progress window. 5,000 synthetic names, and the names this Wine has.
 #include <windows.h>
 
 #include <cstdint>
@@ -40,12 +40,9 @@ void FillWithDrawingOff(HWND list, const std::vector<std::wstring>& names) {
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
-
-int EntryCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 }  // namespace
 
-std::vector<VerdictRow> RunFontListBench() {
-  std::printf("== Font list read\n");
+ReadCost MeasureRead(FontSource& source, int runs) {
   // A visible window with a list styled and sized as the main window's font list.
   const HWND host = CreateWindowExW(0, L"STATIC", L"Font list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700,
                                     500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -53,15 +50,12 @@ std::vector<VerdictRow> RunFontListBench() {
       WS_EX_CLIENTEDGE, L"LISTBOX", L"",
       WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
       16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
-
-  ListedFontSource synthetic(SyntheticNames());
-  FontList fonts(list, host, synthetic);
-  fonts.LoadFontList(host);  // creates the progress window: not measured
+  FontList fonts(list, host, source);
+  fonts.LoadFontList(host);  // creates the progress window and reads the names once: not measured
   std::vector<double> loads, floors;
-  const int runs = Repetitions(kRuns);
   for (int run = 0; run < runs; ++run) {
     floors.push_back(Milliseconds([&] {
-      FillWithDrawingOff(list, synthetic.ReadFontNames());
+      FillWithDrawingOff(list, source.ReadFontNames());
       UpdateWindow(list);
     }));
     loads.push_back(Milliseconds([&] {
@@ -69,16 +63,22 @@ std::vector<VerdictRow> RunFontListBench() {
       UpdateWindow(list);
     }));
   }
-  const double load = Median(loads), floor = Median(floors);
-  std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", EntryCount(list), load, runs);
-  std::printf("Floor, same names, sorted list with drawing off, no progress window: %.1f ms\n", floor);
-
-  SystemFontSource system;
-  FontList installed(list, host, system);
-  const double first = Milliseconds([&] { installed.LoadFontList(host); });
-  const double again = Milliseconds([&] { installed.LoadFontList(host); });
-  std::printf("System fonts: %d faces; first read %.1f ms, next read %.1f ms\n", EntryCount(list), first, again);
-  std::fflush(stdout);
+  const ReadCost cost{Median(loads), Median(floors), static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
   DestroyWindow(host);
-  return {{Format("Font list read, %d names", kNames), load, floor, "ms", {GoalKind::Ratio, 1.3}}};
+  return cost;
+}
+
+std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>&) {
+  std::printf("== Font list read\n");
+  ListedFontSource synthetic(SyntheticNames());
+  const int runs = Repetitions(kRuns);
+  const ReadCost read = MeasureRead(synthetic, runs);
+  std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", read.names, read.program, runs);
+  std::printf("Floor, same names, sorted list with drawing off, no progress window: %.1f ms\n", read.floor);
+  SystemFontSource system;
+  const ReadCost installed = MeasureRead(system, runs);
+  std::printf("System fonts: %d faces, read in %.1f ms, floor %.1f ms\n", installed.names, installed.program,
+              installed.floor);
+  std::fflush(stdout);
+  return {{Format("Font list read, %d names", kNames), read.program, read.floor, "ms", {GoalKind::Ratio, 1.3}}};
 }

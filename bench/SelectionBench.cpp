@@ -1,4 +1,7 @@
-// 70,000 font selections in one main window, each handled as a click on the list is. Wine gives a
+// A selection from the click to the painted preview, the real program driven from outside against the
+// selection floor, on the tests' fixed fonts.
+//
+// Then 70,000 font selections in one main window, each handled as a click on the list is. Wine gives a
 // process about 65,000 GDI objects, so a selection that leaked a single one would run out of them here;
 // the program's own handle counters show any leak long before that.
 //
@@ -14,6 +17,7 @@
 #include <optional>
 
 #include "Bench.h"
+#include "Driven.h"
 #include "app/frmMain.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -24,6 +28,8 @@ namespace {
 constexpr int kSelections = 70000;
 constexpr int kAfterWorkSamples = 100;
 constexpr int kTimeoutMs = 10000;
+constexpr int kFacesPerPass = 60;
+constexpr int kPasses = 3;
 
 constexpr const char* kKindNames[] = {"Font", "Brush", "Pen",  "Bitmap", "DC",    "Key",
                                       "ImageList", "Icon", "Window", "Menu", "Kernel"};
@@ -86,9 +92,22 @@ std::optional<double> AfterWorkMedian(HWND main, HWND list, int entries) {
   }
   return Median(costs);
 }
+
+std::vector<VerdictRow> SelectionAgainstFloor() {
+  std::printf("\n== Selections from outside, the program against the selection floor\n");
+  try {
+    const Figures selections = ProgramAgainstFloor().MeasureSelections(kPasses, Repetitions(kFacesPerPass));
+    PrintFigures("Selection to the painted preview", selections, "ms");
+    return SelectionRows("Test fonts: ", selections, 1.10);
+  } catch (const std::exception& failure) {
+    std::printf("Selection bench failed: %s\n", failure.what());
+    return {FailedRow("Selection to the painted preview")};
+  }
+}
 }  // namespace
 
-std::vector<VerdictRow> RunSelectionBench() {
+std::vector<VerdictRow> RunSelectionBench(const std::vector<VerdictRow>&) {
+  std::vector<VerdictRow> rows = SelectionAgainstFloor();
   const int selections = Repetitions(kSelections);
   std::printf("\n== %d font selections in one main window\n", selections);
   WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
@@ -98,7 +117,8 @@ std::vector<VerdictRow> RunSelectionBench() {
   const int entries = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   if (entries == 0) {
     std::printf("No fonts installed: nothing to select\n");
-    return {FailedRow("Selections: handles leaked")};
+    rows.push_back(FailedRow("Selections: handles leaked"));
+    return rows;
   }
   const std::optional<double> afterWork = AfterWorkMedian(window->hwnd(), list, entries);
   if (afterWork) std::printf("After-work of a selection (colour tick and its repaint): %.2f ms\n", *afterWork);
@@ -123,7 +143,8 @@ std::vector<VerdictRow> RunSelectionBench() {
   std::fflush(stdout);
   PreferencesSandbox::Clear();
   const VerdictRow afterWorkRow{"Selection after-work: colour tick, repaint", afterWork.value_or(0), 0, "ms", {}};
-  return {afterWork ? afterWorkRow : FailedRow(afterWorkRow.figure),
-          {Format("Handles leaked by %d selections", selections), static_cast<double>(leaked), 0, "handles",
-           {GoalKind::AtMost, 0}}};
+  rows.push_back(afterWork ? afterWorkRow : FailedRow(afterWorkRow.figure));
+  rows.push_back({Format("Handles leaked by %d selections", selections), static_cast<double>(leaked), 0, "handles",
+                  {GoalKind::AtMost, 0}});
+  return rows;
 }

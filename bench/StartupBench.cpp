@@ -1,67 +1,33 @@
 // Start-up and memory: the real program against the minimal window programs built beside it, started the
 // same way in the same run, in turn, so that both see the same load of a shared machine. Every side is
 // measured to its painted frame (shown, idle, nothing left to paint) and its memory sampled right there.
-#include <windows.h>
-
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
 
 #include "Bench.h"
+#include "Driven.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/TestSupport.h"
 
 namespace {
 constexpr int kRuns = 11;
-constexpr int kPollMs = 1;
-constexpr int kTimeoutMs = 30000;
 
 struct Candidate {
   const wchar_t* file;
   const wchar_t* windowClass;
-  bool loadFontsAtStart;
+  bool loadFontsAtStart;  // and measured until the first face's preview is painted
 };
 constexpr Candidate kMinimal{L"fv_minimal_window.exe", L"MinimalWindow", false};
 constexpr Candidate kMinimalWithCommonControls{L"fv_minimal_window_cc6.exe", L"MinimalWindow", false};
 constexpr Candidate kProgram{L"FontViewer.exe", L"FontViewerMain", false};
 constexpr Candidate kProgramReadingFonts{L"FontViewer.exe", L"FontViewerMain", true};
 
-struct Launch {
-  double paintedMs = 0;  // with the fonts read at start: the first font selected and its preview painted
-  double peakWorkingSetMb = 0;
-};
-
-// Until the list of another process has a selection, or the time is up.
-bool WaitForSelection(HWND mainWindow) {
-  const HWND list = FindChildOfClass(mainWindow, L"ListBox");
-  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
-  while (list && GetTickCount64() < end) {
-    DWORD_PTR selected = static_cast<DWORD_PTR>(LB_ERR);
-    SendMessageTimeoutW(list, LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &selected);
-    if (static_cast<LRESULT>(selected) >= 0) return true;
-    Sleep(kPollMs);
-  }
-  return false;
-}
-
-// From CreateProcess to the painted frame; then closed as a user closes it.
 Launch Start(const Candidate& candidate) {
   PreferencesSandbox::Clear();
   if (candidate.loadFontsAtStart) WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
-  Launch launch;
-  const auto start = std::chrono::steady_clock::now();
-  const RunningProgram program(candidate.file);
-  const HWND window = program.WaitForWindow(candidate.windowClass, kTimeoutMs, kPollMs);
-  if (!window) throw std::runtime_error("no window");
-  if (!WaitUntilPainted(program.process(), window, kTimeoutMs)) throw std::runtime_error("never painted");
-  if (candidate.loadFontsAtStart && !(WaitForSelection(window) && WaitUntilNothingToPaint(window, kTimeoutMs)))
-    throw std::runtime_error("no font selected and shown");
-  launch.paintedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  launch.peakWorkingSetMb = PeakWorkingSetMb(program.process());
-  PostMessageW(window, WM_CLOSE, 0, 0);
-  if (!program.WaitForExit(kTimeoutMs)) throw std::runtime_error("did not end after WM_CLOSE");
-  return launch;
+  return StartAndClose(candidate.file, candidate.windowClass, L"", candidate.loadFontsAtStart);
 }
 
 struct Series {
@@ -73,7 +39,7 @@ struct Series {
 };
 }  // namespace
 
-std::vector<VerdictRow> RunStartupBench() {
+std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>&) {
   const int runs = Repetitions(kRuns);
   std::printf("\n== Start-up, %d runs of each in turn after one unmeasured run (process start to painted frame)\n",
               runs);

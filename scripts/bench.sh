@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 program and runs the benchmarks under Wine on a private display.
-# Arguments name the benchmarks to run (fontlist, selection, startup, collection); without any, all of them run.
-# --quick repeats each measurement a tenth as often, for a first look. The run ends with one table of every
-# figure against its floor and goal, and exits non-zero when a figure falls short of its goal.
+# Arguments name the benchmarks to run (fontlist, selection, startup, collection, scale); without any, all of
+# them but scale run. --quick repeats each measurement a tenth as often, for a first look. The run ends with
+# one table of every figure against its floor and goal, and exits non-zero when a figure falls short of it.
 # fontlist, selection and startup see the tests' fixed set of fonts; collection sees a real collection of
-# Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine).
+# Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine);
+# scale sees 1,000, 3,000 and then 10,000 faces made from free fonts with fontTools, kept in the build folder.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -39,6 +40,28 @@ fv_use_bench_fonts() {
   fv_use_font_folders "$home" "$home/root/usr/share/fonts"
 }
 
+FV_SCALE_STEPS=(1000 3000 10000)
+# Small cut-down copies of these, renamed, make the scale benchmark's faces.
+FV_SCALE_SOURCES=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf)
+
+# The first $1 of the scale benchmark's faces, which are made once into the build folder.
+fv_use_scale_fonts() {
+  local home=$FV_BUILD/scale-fonts count=${FV_SCALE_STEPS[-1]} file
+  if [ ! -f "$home/.made" ]; then
+    echo "Making $count faces for the scale benchmark in $home/faces (once)..."
+    rm -rf "$home"
+    /usr/bin/python3 "$FV_ROOT/scripts/make-scale-fonts.py" "$home/faces" "$count" "${FV_SCALE_SOURCES[@]}"
+    touch "$home/.made"
+  fi
+  rm -rf "$home/step"
+  mkdir -p "$home/step"
+  for file in $(ls "$home/faces" | head -n "$1"); do ln -s "$home/faces/$file" "$home/step/"; done
+  fv_use_font_folders "$home" "$home/step"
+}
+
 # The rows of every run are kept in one file beside the benchmark, so that the last run's table holds them all.
 FV_BENCH_ROWS=bench-rows.tsv
 run_bench() {  # the benchmarks' names
@@ -48,7 +71,7 @@ run_bench() {  # the benchmarks' names
   (cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "${options[@]}" --rows=$FV_BENCH_ROWS "$@")
 }
 
-fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
+fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}" python3-fonttools
 fv_configure_and_build x86_64-w64-mingw32
 
 options=() names=()
@@ -59,23 +82,28 @@ for argument in "$@"; do
   esac
 done
 [ ${#names[@]} -gt 0 ] || names=(fontlist selection startup collection)
-fixed=() collection=0
+# Each run: how Wine gets its fonts, then the benchmarks that run on them. Only the last prints the table.
+runs=() fixed=()
 for name in "${names[@]}"; do
-  if [ "$name" = collection ]; then collection=1; else fixed+=("$name"); fi
+  case $name in
+    collection) runs+=("fv_use_bench_fonts|collection") ;;
+    scale) for step in "${FV_SCALE_STEPS[@]}"; do runs+=("fv_use_scale_fonts $step|scale"); done ;;
+    *) fixed+=("$name") ;;
+  esac
 done
+[ ${#fixed[@]} -eq 0 ] || runs=("fv_use_test_fonts|${fixed[*]}" "${runs[@]}")
 
 trap 'fv_stop_server; fv_stop_xvfb' EXIT
 fv_start_xvfb
 fv_prepare_prefix
 fv_without_crash_debugger
 rm -f "$FV_BUILD/x86_64-w64-mingw32/bin/$FV_BENCH_ROWS"
-status=0
-if [ ${#fixed[@]} -gt 0 ]; then
-  fv_use_test_fonts
-  run_bench "${fixed[@]}" || status=$?
-fi
-if [ $collection -eq 1 ]; then
-  fv_use_bench_fonts
-  run_bench collection || status=$?
-fi
+status=0 last=$((${#runs[@]} - 1))
+for i in "${!runs[@]}"; do
+  table=()
+  [ "$i" -eq $last ] || table=(--no-table)
+  ${runs[i]%%|*}
+  # shellcheck disable=SC2086  # the benchmarks' names are words
+  run_bench "${table[@]}" ${runs[i]#*|} || status=$?
+done
 exit $status

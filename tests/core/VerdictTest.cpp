@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "bench/core/Verdict.h"
 
@@ -62,6 +63,19 @@ TEST(Verdict, TheTableShowsEachFigureWithItsFloorRatioGoalAndVerdict) {
   EXPECT_EQ(lineOf("Tick").find("PASS"), std::string::npos);
   EXPECT_NE(lineOf("Collection").find("failed"), std::string::npos);
   EXPECT_NE(lineOf("Collection").find("SHORT"), std::string::npos);
+}
+
+TEST(Verdict, TheColumnsLineUpWhateverTheFiguresLength) {
+  const Goal goal{GoalKind::Ratio, 1.10};
+  const std::string table = FormatTable({{"Start-up", 121, 110, "ms", goal},
+                                         {std::string(70, 'x'), 3527.9, 3892.1, "ms", goal}});
+  std::istringstream lines(table);
+  std::string heading, shortRow, longRow;
+  std::getline(lines, heading);
+  std::getline(lines, shortRow);
+  std::getline(lines, longRow);
+  EXPECT_EQ(shortRow.find("ratio <="), longRow.find("ratio <="));
+  EXPECT_EQ(heading.find("Goal"), longRow.find("ratio <="));
 }
 
 TEST(Verdict, RowsComeBackFromTheirTextAsTheyWere) {

@@ -58,24 +58,32 @@ std::string VerdictText(const VerdictRow& row) {
   return row.goal.kind == GoalKind::None ? "-" : "PASS";
 }
 
-std::string Line(const std::string& figure, const std::string& program, const std::string& floor,
+// The figures' column is as wide as the longest figure, so that the other columns line up.
+std::string Line(int figureWidth, const std::string& figure, const std::string& program, const std::string& floor,
                  const std::string& ratio, const std::string& goal, const std::string& verdict) {
   char text[512];
-  std::snprintf(text, sizeof(text), "%-46s %14s %14s %7s %-16s %s\n", figure.c_str(), program.c_str(),
+  std::snprintf(text, sizeof(text), "%-*s %14s %14s %7s %-16s %s\n", figureWidth, figure.c_str(), program.c_str(),
                 floor.c_str(), ratio.c_str(), goal.c_str(), verdict.c_str());
   return text;
+}
+
+int FigureWidth(const std::vector<VerdictRow>& rows) {
+  size_t widest = 0;
+  for (const VerdictRow& row : rows) widest = std::max(widest, row.figure.size());
+  return static_cast<int>(std::min<size_t>(widest, 200));
 }
 }  // namespace
 
 std::string FormatTable(const std::vector<VerdictRow>& rows) {
-  std::string table = Line("Figure", "Program", "Floor", "Ratio", "Goal", "Verdict");
+  const int width = FigureWidth(rows);
+  std::string table = Line(width, "Figure", "Program", "Floor", "Ratio", "Goal", "Verdict");
   for (const VerdictRow& row : rows) {
     if (!row.measured) {
-      table += Line(row.figure, "failed", "-", "-", GoalText(row), VerdictText(row));
+      table += Line(width, row.figure, "failed", "-", "-", GoalText(row), VerdictText(row));
       continue;
     }
     const bool hasFloor = row.floor > 0;
-    table += Line(row.figure, Printed("%.1f", row.program, row.unit),
+    table += Line(width, row.figure, Printed("%.1f", row.program, row.unit),
                   hasFloor ? Printed("%.1f", row.floor, row.unit) : "-",
                   hasFloor ? Printed("%.2f", Ratio(row)) : "-", GoalText(row), VerdictText(row));
   }

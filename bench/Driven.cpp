@@ -1,0 +1,169 @@
+#include "Driven.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "support/TestSupport.h"
+
+namespace {
+constexpr int kTimeoutMs = 60000;
+constexpr int kPollMs = 1;
+// The colour timer asks for 1 ms, and the system gives a timer no less than about 10 ms: past this the
+// tick a selection arms has come, so that its repaint never lands in the next measurement.
+constexpr int kColourTickGraceMs = 40;
+constexpr int kPoints = 18;
+constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
+constexpr wchar_t kProgram[] = L"FontViewer.exe";
+constexpr wchar_t kProgramClass[] = L"FontViewerMain";
+constexpr wchar_t kFloor[] = L"fv_selection_floor.exe";
+constexpr wchar_t kFloorClass[] = L"SelectionFloor";
+
+HWND ChildOfClass(HWND window, const wchar_t* className) {
+  const HWND child = FindChildOfClass(window, className);
+  if (!child) throw std::runtime_error("a child window is missing");
+  return child;
+}
+
+SIZE WindowSize(HWND window) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  return {box.right - box.left, box.bottom - box.top};
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+DrivenProgram::DrivenProgram(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments,
+                             bool hasFontList)
+    : process_(file, arguments) {
+  main_ = process_.WaitForWindow(windowClass, kTimeoutMs, kPollMs);
+  if (!main_ || !WaitUntilPainted(process_.process(), main_, kTimeoutMs))
+    throw std::runtime_error("a program painted no window");
+  if (!hasFontList) return;
+  list_ = ChildOfClass(main_, L"ListBox");
+  viewer_ = ChildOfClass(main_, L"Edit");
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  for (;;) {
+    DWORD_PTR selected = static_cast<DWORD_PTR>(LB_ERR);
+    SendMessageTimeoutW(list_, LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &selected);
+    if (static_cast<LRESULT>(selected) >= 0) break;
+    if (GetTickCount64() > end) throw std::runtime_error("a program selected no face");
+    Sleep(kPollMs);
+  }
+  if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its face");
+}
+
+int DrivenProgram::FaceCount() const { return static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0)); }
+std::wstring DrivenProgram::Face(int index) const { return ListBoxEntry(list_, index); }
+std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
+SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
+SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }
+double DrivenProgram::PeakWorkingSetMb() const { return ::PeakWorkingSetMb(process_.process()); }
+
+void DrivenProgram::Select(int index) const {
+  SendMessageW(list_, LB_SETCURSEL, index, 0);
+  SendMessageW(GetParent(list_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list_), LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list_));
+  PaintNow(main_);
+}
+
+void DrivenProgram::WaitForAfterWork() const {
+  Sleep(kColourTickGraceMs);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+  PaintNow(main_);
+  if (process_.WaitForExit(0)) throw std::runtime_error("a program ended");
+}
+
+void DrivenProgram::Close() {
+  PostMessageW(main_, WM_CLOSE, 0, 0);
+  if (!process_.WaitForExit(kTimeoutMs)) throw std::runtime_error("a program did not end after WM_CLOSE");
+}
+
+Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments,
+                     bool hasFontList) {
+  const auto start = std::chrono::steady_clock::now();
+  DrivenProgram program(file, windowClass, arguments, hasFontList);
+  Launch launch{Since(start), program.PeakWorkingSetMb()};
+  program.Close();
+  return launch;
+}
+
+void PrintFigures(const char* what, const Figures& figures, const char* unit) {
+  std::printf("%s: program median %.1f %s, 90th percentile %.1f, most %.1f; floor median %.1f %s, "
+              "90th percentile %.1f, most %.1f (%zu each)\n",
+              what, Median(figures.program), unit, Percentile(figures.program, 0.9), Percentile(figures.program, 1),
+              Median(figures.floor), unit, Percentile(figures.floor, 0.9), Percentile(figures.floor, 1),
+              figures.program.size());
+  std::fflush(stdout);
+}
+
+ProgramAgainstFloor::ProgramAgainstFloor() {
+  PreferencesSandbox::Clear();
+  WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
+  WritePreference(pref::FontSize, std::to_wstring(kPoints));
+  WritePreference(pref::FontColor, L"0");
+  WritePreference(pref::BackColor, L"16777215");
+  WritePreference(pref::ViewerText, kSample);
+  DrivenProgram program(kProgram, kProgramClass, L"", true);
+  faces_ = program.FaceCount();
+  const SIZE list = program.ListSize(), viewer = program.ViewerSize();
+  floorArguments_ = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " + std::to_wstring(viewer.cx) +
+                    L" " + std::to_wstring(viewer.cy) + L" " + std::to_wstring(kPoints) + L" \"" + kSample + L"\"";
+  const std::wstring shown = program.ViewerText();
+  program.Close();
+  DrivenProgram floor(kFloor, kFloorClass, floorArguments_, true);
+  if (floor.FaceCount() != faces_ || floor.ViewerText() != shown)
+    throw std::runtime_error("the floor shows other faces or another text than the program");
+  floor.Close();
+}
+
+ProgramAgainstFloor::~ProgramAgainstFloor() { PreferencesSandbox::Clear(); }
+
+void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memory) const {
+  for (int run = 0; run < runs; ++run) {
+    const Launch program = StartAndClose(kProgram, kProgramClass, L"", true);
+    const Launch floor = StartAndClose(kFloor, kFloorClass, floorArguments_, true);
+    time.program.push_back(program.paintedMs);
+    time.floor.push_back(floor.paintedMs);
+    memory.program.push_back(program.peakWorkingSetMb);
+    memory.floor.push_back(floor.peakWorkingSetMb);
+  }
+}
+
+Figures ProgramAgainstFloor::MeasureSelections(int passes, int perPass) const {
+  DrivenProgram program(kProgram, kProgramClass, L"", true);
+  DrivenProgram floor(kFloor, kFloorClass, floorArguments_, true);
+  Figures figures;
+  const auto select = [](const DrivenProgram& side, int index, std::vector<double>& times) {
+    times.push_back(Milliseconds([&] { side.Select(index); }));
+    side.WaitForAfterWork();
+  };
+  for (int pass = 0; pass < passes; ++pass)
+    for (int k = 0; k < perPass; ++k) {
+      const int index = (k * faces_ / perPass + pass * 7) % faces_;
+      // Whoever shows a face first also reads its file from disk: take turns at going first.
+      if (k % 2 == 0) {
+        select(program, index, figures.program);
+        select(floor, index, figures.floor);
+      } else {
+        select(floor, index, figures.floor);
+        select(program, index, figures.program);
+      }
+    }
+  floor.Close();
+  program.Close();
+  return figures;
+}
+
+std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& selections, double ratio) {
+  const Goal goal{GoalKind::Ratio, ratio};
+  return {{prefix + "selection to the painted preview, median", Median(selections.program), Median(selections.floor),
+           "ms", goal},
+          {prefix + "selection to the painted preview, 90th percentile", Percentile(selections.program, 0.9),
+           Percentile(selections.floor, 0.9), "ms", goal}};
+}

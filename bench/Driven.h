@@ -1,0 +1,75 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Bench.h"
+#include "support/RunningProgram.h"
+
+// The real program and the floors, each in a process of its own, started and driven from outside the
+// same way, so that both sides pay the same for being measured.
+
+// A program's window tree once its frame is painted: for a program with a font list, once the list is
+// full, the first face selected and its preview painted. Throws when that never comes.
+class DrivenProgram {
+ public:
+  DrivenProgram(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
+
+  int FaceCount() const;
+  std::wstring Face(int index) const;
+  std::wstring ViewerText() const;
+  SIZE ListSize() const;
+  SIZE ViewerSize() const;
+  double PeakWorkingSetMb() const;
+  // What a click on the list does: the highlight moves and the list's parent is told; then until the
+  // whole tree is painted.
+  void Select(int index) const;
+  // Until the work a selection leaves for later is done: the program's colour tick and its repaint.
+  void WaitForAfterWork() const;
+  // As a user closes it; throws when the process does not end.
+  void Close();
+
+ private:
+  RunningProgram process_;
+  HWND main_ = nullptr, list_ = nullptr, viewer_ = nullptr;
+};
+
+// Milliseconds from the process's start to its painted frame, and its peak working set there.
+struct Launch {
+  double paintedMs = 0;
+  double peakWorkingSetMb = 0;
+};
+Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments,
+                     bool hasFontList);
+
+// Figures of the program and of its floor, taken in turn.
+struct Figures {
+  std::vector<double> program, floor;
+};
+void PrintFigures(const char* what, const Figures& figures, const char* unit);
+
+// The program with the fonts read at start against the selection floor (fv_selection_floor: the same list
+// box and edit box, the same names, font and text, nothing else), on the fonts this Wine has.
+class ProgramAgainstFloor {
+ public:
+  // Stores the preferences both sides show (size, colours, sample) and starts the program once, unmeasured,
+  // to learn the sizes and names the floor is given.
+  ProgramAgainstFloor();
+  ~ProgramAgainstFloor();
+  ProgramAgainstFloor(const ProgramAgainstFloor&) = delete;
+  ProgramAgainstFloor& operator=(const ProgramAgainstFloor&) = delete;
+
+  int faces() const { return faces_; }
+  // Start-up to the first face's painted preview, and the peak working set there, `runs` times each in turn.
+  void MeasureStartups(int runs, Figures& time, Figures& memory) const;
+  // Selections spread over the list, `passes` times `perPass`, each side going first in turn.
+  Figures MeasureSelections(int passes, int perPass) const;
+
+ private:
+  std::wstring floorArguments_;
+  int faces_ = 0;
+};
+
+// The rows of a selection's median and 90th percentile against the floor, each with the goal `ratio`.
+std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& selections, double ratio);

@@ -1,0 +1,75 @@
+// One step of the growing collection (scripts/bench.sh scale gives Wine 1,000, 3,000 and then 10,000 faces
+// made for it, each step in a process of its own): start-up with the read, selections and the peak working
+// set against the selection floor, and what the font list's read costs a face, against its floor. Each
+// process of Wine loads every face before the program runs, which start-up figures bear on both sides
+// alike; the cost per face is taken from the read alone, in this process, and held against the step
+// before, whose rows the step is given.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "Bench.h"
+#include "Driven.h"
+#include "fonts/FontSource.h"
+
+namespace {
+constexpr int kStartRuns = 7;
+constexpr int kReadRuns = 5;
+constexpr int kFacesPerPass = 60;
+constexpr int kPasses = 1;
+constexpr double kGoal = 1.10, kMemoryGoal = 1.30, kGrowthGoal = 1.2;
+constexpr char kCostPerFace[] = "read cost per face";
+
+std::string WithThousands(int number) {
+  std::string digits = std::to_string(number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The cost per face of the step before, if one ran.
+const VerdictRow* CostOfStepBefore(const std::vector<VerdictRow>& earlier) {
+  const VerdictRow* found = nullptr;
+  for (const VerdictRow& row : earlier)
+    if (row.figure.rfind("Scale, ", 0) == 0 && EndsWith(row.figure, kCostPerFace) && row.measured) found = &row;
+  return found;
+}
+}  // namespace
+
+std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
+  Figures start, memory, select;
+  int faces = 0;
+  try {
+    const ProgramAgainstFloor sides;
+    faces = sides.faces();
+    std::printf("\n== A collection of %d faces: start-up with the read, selections, memory, cost per face\n", faces);
+    sides.MeasureStartups(Repetitions(kStartRuns), start, memory);
+    select = sides.MeasureSelections(kPasses, Repetitions(kFacesPerPass));
+  } catch (const std::exception& failure) {
+    std::printf("Scale bench failed: %s\n", failure.what());
+    return {FailedRow("Scale: start-up, fonts read")};
+  }
+  PrintFigures("Start-up, fonts read, first preview painted", start, "ms");
+  PrintFigures("Peak working set there", memory, "MB");
+  PrintFigures("Selection to the painted preview", select, "ms");
+  SystemFontSource system;
+  const ReadCost read = MeasureRead(system, Repetitions(kReadRuns));
+  const double costUs = read.program * 1000 / read.names, floorUs = read.floor * 1000 / read.names;
+  std::printf("The font list's read: %.1f ms for %d faces, %.1f us a face; floor %.1f ms, %.1f us a face\n",
+              read.program, read.names, costUs, read.floor, floorUs);
+  std::fflush(stdout);
+
+  const std::string step = "Scale, " + WithThousands(faces) + " faces: ";
+  std::vector<VerdictRow> rows{
+      {step + "start-up, fonts read", Median(start.program), Median(start.floor), "ms", {GoalKind::Ratio, kGoal}},
+      {step + "peak working set", Median(memory.program), Median(memory.floor), "MB", {GoalKind::Ratio, kMemoryGoal}}};
+  for (const VerdictRow& row : SelectionRows(step, select, kGoal)) rows.push_back(row);
+  rows.push_back({step + kCostPerFace, costUs, floorUs, "us", {}});
+  if (const VerdictRow* before = CostOfStepBefore(earlier))
+    rows.push_back({step + "cost per face against the step before", costUs, before->program, "us",
+                    {GoalKind::Ratio, kGrowthGoal}});
+  return rows;
+}
