@@ -1,5 +1,6 @@
 #include "prefs/modRegistry.h"
 
+#include <mutex>
 #include <vector>
 
 #include "prefs/core/PreferenceNames.h"
@@ -21,26 +22,32 @@ UniqueKey CreateKey(HKEY root, const std::wstring& path) {
   return UniqueKey(key);
 }
 
+// A REG_SZ value's text, or nothing when it is missing or of another type; `status` is the query's result.
+// Most values fit the first buffer, so that most reads are one query.
+Setting QueryText(HKEY key, const wchar_t* name, LONG& status) {
+  constexpr DWORD kFirstTryChars = 256;
+  // Room for an odd byte count and for data stored without its terminating NUL.
+  std::vector<wchar_t> buffer(kFirstTryChars + 2, L'\0');
+  DWORD type = 0, size = kFirstTryChars * sizeof(wchar_t);
+  status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
+  if (status == ERROR_MORE_DATA) {
+    buffer.assign(size / sizeof(wchar_t) + 2, L'\0');
+    status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
+  }
+  if (status != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
+  std::wstring text(buffer.data(), size / sizeof(wchar_t));
+  const size_t nul = text.find(L'\0');
+  if (nul != std::wstring::npos) text.resize(nul);
+  return text;
+}
+
 }  // namespace
 
 Setting ReadSetting(HKEY root, const std::wstring& path, const std::wstring& name) {
   const UniqueKey key = OpenKey(root, path, KEY_QUERY_VALUE);
   if (!key) return std::nullopt;
-  DWORD type = 0, size = 0;
-  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-      type != REG_SZ)
-    return std::nullopt;
-  // Room for an odd byte count and for data stored without its terminating NUL.
-  std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 2, L'\0');
-  DWORD read = size;
-  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &read) !=
-      ERROR_SUCCESS)
-    return std::nullopt;
-  const size_t chars = read / sizeof(wchar_t);
-  std::wstring text(buffer.data(), chars);
-  const size_t nul = text.find(L'\0');
-  if (nul != std::wstring::npos) text.resize(nul);
-  return text;
+  LONG status = ERROR_SUCCESS;
+  return QueryText(key.get(), name.c_str(), status);
 }
 
 void WriteSetting(HKEY root, const std::wstring& path, const std::wstring& name, const std::wstring& value) {
@@ -78,7 +85,35 @@ void DeleteSettingValue(HKEY root, const std::wstring& path, const std::wstring&
 
 void DeleteSettingsKey(HKEY root, const std::wstring& path) { RegDeleteKeyW(root, path.c_str()); }
 
-Setting ReadPreference(const wchar_t* name) { return ReadSetting(HKEY_CURRENT_USER, PreferencesKey, name); }
+namespace {
+// The preferences key stays open between reads, since every selection reads several values and each
+// registry call is a round trip to the system. A key deleted meanwhile, and perhaps made again, is opened
+// afresh, so that a read always sees what is stored now.
+class PreferenceReader {
+ public:
+  Setting Read(const wchar_t* name) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!key_) key_ = OpenKey(HKEY_CURRENT_USER, PreferencesKey, KEY_QUERY_VALUE);
+      if (!key_) return std::nullopt;
+      LONG status = ERROR_SUCCESS;
+      Setting value = QueryText(key_.get(), name, status);
+      if (status != ERROR_KEY_DELETED) return value;
+      key_.reset();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::mutex mutex_;
+  UniqueKey key_;
+};
+}  // namespace
+
+Setting ReadPreference(const wchar_t* name) {
+  static PreferenceReader reader;
+  return reader.Read(name);
+}
 
 void WritePreference(const wchar_t* name, const std::wstring& value) {
   WriteSetting(HKEY_CURRENT_USER, PreferencesKey, name, value);

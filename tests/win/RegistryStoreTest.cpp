@@ -29,6 +29,10 @@ TEST_F(RegistryStore, ReadsTheStoredFormsAsTheContractSays) {
       {"odd byte count", REG_SZ, L"ab", -1, L"a"},
       {"REG_EXPAND_SZ", REG_EXPAND_SZ, std::wstring(L"1\0", 2), 0, std::nullopt},
       {"REG_MULTI_SZ", REG_MULTI_SZ, std::wstring(L"1\0\0", 3), 0, std::nullopt},
+      {"256 characters without NUL", REG_SZ, std::wstring(256, L'x'), 0, std::wstring(256, L'x')},
+      {"257 characters with NUL", REG_SZ, std::wstring(257, L'y') + L'\0', 0, std::wstring(257, L'y')},
+      {"64 KiB", REG_SZ, std::wstring(32768, L'z'), 0, std::wstring(32768, L'z')},
+      {"long REG_EXPAND_SZ", REG_EXPAND_SZ, std::wstring(1000, L'1'), 0, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -91,6 +95,8 @@ TEST_F(RegistryStore, DeletesOneValueThenTheKeyAndCreatesItEmpty) {
   CreateSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
   EXPECT_TRUE(KeyExists(PreferencesKey));
   EXPECT_EQ(ReadPreference(pref::SaveSize), std::nullopt) << "created empty";
+  WritePreference(pref::SaveSize, L"0");
+  EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"0")) << "the key made again is read";
 }
 
 }  // namespace
