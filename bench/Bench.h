@@ -52,10 +52,11 @@ class CleanPreferences {
 
 class FontSource;
 // The font list's read of `source`'s names, in a window of this process, against its floor: the same names
-// put in a sorted list box with its drawing off and no progress window. Medians of `runs` of each in turn.
+// put in a sorted list box with its drawing off and no progress window. Medians of `runs` of each in turn,
+// and of asking the source for its names alone, which both include.
 struct ReadCost {
-  double program = 0, floor = 0;  // ms
-  int names = 0;
+  double program = 0, floor = 0, names = 0;  // ms
+  int count = 0;
 };
 ReadCost MeasureRead(FontSource& source, int runs);
 

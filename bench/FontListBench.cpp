@@ -52,8 +52,9 @@ ReadCost MeasureRead(FontSource& source, int runs) {
       16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
   FontList fonts(list, host, source);
   fonts.LoadFontList(host);  // creates the progress window and reads the names once: not measured
-  std::vector<double> loads, floors;
+  std::vector<double> loads, floors, names;
   for (int run = 0; run < runs; ++run) {
+    names.push_back(Milliseconds([&] { source.ReadFontNames(); }));
     floors.push_back(Milliseconds([&] {
       FillWithDrawingOff(list, source.ReadFontNames());
       UpdateWindow(list);
@@ -63,7 +64,7 @@ ReadCost MeasureRead(FontSource& source, int runs) {
       UpdateWindow(list);
     }));
   }
-  const ReadCost cost{Median(loads), Median(floors), static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
+  const ReadCost cost{Median(loads), Median(floors), Median(names), static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
   DestroyWindow(host);
   return cost;
 }
@@ -73,12 +74,12 @@ std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>&) {
   ListedFontSource synthetic(SyntheticNames());
   const int runs = Repetitions(kRuns);
   const ReadCost read = MeasureRead(synthetic, runs);
-  std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", read.names, read.program, runs);
+  std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", read.count, read.program, runs);
   std::printf("Floor, same names, sorted list with drawing off, no progress window: %.1f ms\n", read.floor);
   SystemFontSource system;
   const ReadCost installed = MeasureRead(system, runs);
-  std::printf("System fonts: %d faces, read in %.1f ms, floor %.1f ms\n", installed.names, installed.program,
-              installed.floor);
+  std::printf("System fonts: %d faces, read in %.1f ms, floor %.1f ms, asking the system for them %.1f ms\n",
+              installed.count, installed.program, installed.floor, installed.names);
   std::fflush(stdout);
   return {{Format("Font list read, %d names", kNames), read.program, read.floor, "ms", {GoalKind::Ratio, 1.3}}};
 }

@@ -57,9 +57,11 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
   PrintFigures("Selection to the painted preview", select, "ms");
   SystemFontSource system;
   const ReadCost read = MeasureRead(system, Repetitions(kReadRuns));
-  const double costUs = read.program * 1000 / read.names, floorUs = read.floor * 1000 / read.names;
-  std::printf("The font list's read: %.1f ms for %d faces, %.1f us a face; floor %.1f ms, %.1f us a face\n",
-              read.program, read.names, costUs, read.floor, floorUs);
+  const auto perFace = [&read](double ms) { return ms * 1000 / read.count; };
+  const double costUs = perFace(read.program), floorUs = perFace(read.floor);
+  std::printf("The font list's read of %d faces: %.1f ms, %.1f us a face; floor %.1f ms, %.1f us a face; of which "
+              "asking the system for the names %.1f ms, %.1f us a face\n",
+              read.count, read.program, costUs, read.floor, floorUs, read.names, perFace(read.names));
   std::fflush(stdout);
 
   const std::string step = "Scale, " + WithThousands(faces) + " faces: ";
