@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -23,8 +22,8 @@ namespace {
 constexpr COLORREF kSurface = RGB(255, 248, 230);
 constexpr COLORREF kShade = RGB(216, 210, 189), kWhite = RGB(255, 255, 255);
 
-// Where the window's own drawing stands at 96 DPI, in its client area with the toolbar shown: the menu
-// bar is 25 pixels high, the toolbar strip 46 and the working area starts at 73.
+// Where the window's own drawing stands at 96 DPI, in its client area with the toolbar shown: the menu bar is 25 pixels
+// high, the toolbar strip 46 and the working area starts at 73.
 constexpr int kWorkingAreaTop = 73;
 struct Rule {
   const char* name;
@@ -43,7 +42,13 @@ class MainWindowPainting : public MainWindowTest {
     ASSERT_EQ(DpiForWindow(window->hwnd()), 96);
   }
 
-  // The dots of every rule, every other pixel from one end to the other.
+  // What the working area draws at a pixel of its own: a dot of a rule, every other pixel from one end of the rule to
+  // the other, or its surface.
+  COLORREF DesignedAt(int x, int y) const { return ruleDots_.count({x, y}) ? kLightGrey : kSurface; }
+
+  ScopedSystemColours colours{{{COLOR_HIGHLIGHTTEXT, kSurface}}};
+
+ private:
   static std::set<std::pair<int, int>> RuleDots() {
     std::set<std::pair<int, int>> dots;
     for (const Rule& rule : kRules) {
@@ -53,58 +58,27 @@ class MainWindowPainting : public MainWindowTest {
     }
     return dots;
   }
-
-  ScopedSystemColours colours{{{COLOR_HIGHLIGHTTEXT, kSurface}}};
+  const std::set<std::pair<int, int>> ruleDots_ = RuleDots();
 };
 
-// The working area's own drawing: its surface and the two dotted rules in light grey, each pixel of
-// them where it belongs and nothing else.
+// The working area's own drawing: its surface and the two dotted rules in light grey, each pixel of them where it
+// belongs and nothing else.
 TEST_F(MainWindowPainting, TheWorkingAreaDrawsItsTwoDottedRulesOnItsSurface) {
   const ClientImage area = CaptureClient(window->picMain());
-  const std::set<std::pair<int, int>> dots = RuleDots();
   int wrong = 0;
   std::string first;
   for (int y = 0; y < area.height; ++y) {
     for (int x = 0; x < area.width; ++x) {
-      const COLORREF expected = dots.count({x, y}) ? kLightGrey : kSurface;
-      if (area.at(x, y) == expected) continue;
+      if (area.at(x, y) == DesignedAt(x, y)) continue;
       if (!wrong++) first = std::to_string(x) + "," + std::to_string(y);
     }
   }
   EXPECT_EQ(wrong, 0) << "first at " << first;
 }
 
-// The ink of a heading: every pixel of its box above the rule under it that is not the surface.
-struct Ink {
-  RECT box{};
-  RECT extent{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
-  size_t inHeadingColour = 0;
-};
-
-Ink HeadingInk(const ClientImage& shown, RECT box, int ruleRow) {
-  Ink ink{box};
-  for (int y = box.top; y < std::min<int>(box.bottom, ruleRow); ++y) {
-    for (int x = box.left; x < box.right; ++x) {
-      const COLORREF c = shown.at(x, y);
-      if (c == kSurface) continue;
-      ink.inHeadingColour += c == kDarkGrey;
-      ink.extent = {std::min<LONG>(ink.extent.left, x), std::min<LONG>(ink.extent.top, y),
-                    std::max<LONG>(ink.extent.right, x + 1), std::max<LONG>(ink.extent.bottom, y + 1)};
-    }
-  }
-  return ink;
-}
-
-RECT InWindow(HWND control, HWND window) {
-  RECT r;
-  GetWindowRect(control, &r);
-  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
-
-// What the window shows on the screen once painted: the two separator lines in their rows across the
-// width, the rules dotted in their places, also through the transparent headings, and each heading's
-// text in its colour, centred in its box above the rule.
+// What the window shows on the screen once painted: the two separator lines in their rows across the width, the rules
+// dotted in their places, also through the transparent headings, and each heading's text in its colour, centred in its
+// box above the rule.
 TEST_F(MainWindowPainting, TheWindowShowsSeparatorsRulesAndHeadingsInTheirPlaces) {
   RedrawWindow(window->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   const ClientImage shown = ShownClient(window->hwnd());
@@ -120,39 +94,30 @@ TEST_F(MainWindowPainting, TheWindowShowsSeparatorsRulesAndHeadingsInTheirPlaces
       {"under the toolbar, shaded", 68, kShade},
       {"under the toolbar, white", 69, kWhite},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    int wrong = 0;
-    for (int x = 0; x < shown.width; ++x) wrong += shown.at(x, row.y) != row.colour;
-    EXPECT_EQ(wrong, 0);
-  }
-  for (const int y : {24, 27, 67, 70}) {
-    SCOPED_TRACE(y);
-    int shaded = 0;
-    for (int x = 0; x < shown.width; ++x) shaded += shown.at(x, y) == kShade;
-    EXPECT_EQ(shaded, 0) << "the separators are no thicker";
-  }
+  const auto row = [&](int y) { return shown.cropped({0, y, shown.width, y + 1}); };
+  for (const Row& r : rows) EXPECT_EQ(row(r.y).count(r.colour), static_cast<size_t>(shown.width)) << r.what;
+  for (const int y : {24, 27, 67, 70}) EXPECT_EQ(row(y).count(kShade), 0u) << "the separators are no thicker: " << y;
 
   for (const Rule& rule : kRules) {
     SCOPED_TRACE(rule.name);
     int wrong = 0;
-    const int length = std::max(rule.to.x - rule.from.x, rule.to.y - rule.from.y);
-    for (int i = 0; i <= length; ++i) {
-      const int x = rule.from.x + (rule.to.x > rule.from.x ? i : 0);
-      const int y = kWorkingAreaTop + rule.from.y + (rule.to.y > rule.from.y ? i : 0);
-      wrong += shown.at(x, y) != (i % 2 ? kSurface : kLightGrey);
+    for (int x = rule.from.x; x <= rule.to.x; ++x) {
+      for (int y = rule.from.y; y <= rule.to.y; ++y) wrong += shown.at(x, kWorkingAreaTop + y) != DesignedAt(x, y);
     }
     EXPECT_EQ(wrong, 0) << "ink and surface by turns along the line";
   }
 
   const int ruleRow = kWorkingAreaTop + kRules[0].from.y;
   for (const HWND heading : {window->Label6(), window->Label1()}) {
-    const Ink ink = HeadingInk(shown, InWindow(heading, window->hwnd()), ruleRow);
-    SCOPED_TRACE(Describe(ink.box));
-    EXPECT_GT(ink.inHeadingColour, 0u);
-    ASSERT_LT(ink.extent.left, ink.extent.right) << "the heading is drawn";
-    const long leftRoom = ink.extent.left - ink.box.left, rightRoom = ink.box.right - ink.extent.right;
-    EXPECT_LE(std::abs(leftRoom - rightRoom), 3) << "centred: " << Describe(ink.extent);
+    RECT box = RectInParent(heading);
+    OffsetRect(&box, 0, kWorkingAreaTop);
+    SCOPED_TRACE(Describe(box));
+    box.bottom = std::min<LONG>(box.bottom, ruleRow);
+    const ClientImage above = shown.cropped(box);
+    EXPECT_GT(above.count(kDarkGrey), 0u) << "in the headings' colour";
+    const RECT ink = above.inkExtent(kSurface);
+    ASSERT_FALSE(IsRectEmpty(&ink)) << "the heading is drawn";
+    EXPECT_LE(std::abs(ink.left - (above.width - ink.right)), 3) << "centred: " << Describe(ink);
   }
 }
 

@@ -18,8 +18,8 @@ namespace {
 constexpr COLORREF kBar = RGB(240, 230, 140), kText = RGB(128, 0, 64), kHighlight = RGB(0, 100, 160),
                    kHighlightText = RGB(255, 250, 220);
 
-// A title as drawn: its caption in the menu text on the bar (normal), the same inside a frame of the
-// highlight (hot), or in the highlighted text on the highlight (pressed); anything else is wrong.
+// A title as drawn: its caption in the menu text on the bar (normal), the same inside a frame of the highlight (hot),
+// or in the highlighted text on the highlight (pressed); anything else is wrong.
 enum class Look { Normal, Hot, Pressed, Wrong };
 
 std::ostream& operator<<(std::ostream& out, Look look) {
@@ -27,48 +27,29 @@ std::ostream& operator<<(std::ostream& out, Look look) {
   return out << names[static_cast<int>(look)];
 }
 
-struct Pixels {
-  size_t bar = 0, text = 0, highlight = 0, highlightText = 0;
-  void Add(COLORREF c) {
-    bar += c == kBar;
-    text += c == kText;
-    highlight += c == kHighlight;
-    highlightText += c == kHighlightText;
-  }
-};
-
 Look LookOf(const ClientImage& shown, const RECT& box) {
-  Pixels edge, inside;
-  for (int y = box.top; y < box.bottom; ++y) {
-    for (int x = box.left; x < box.right; ++x) {
-      const bool onEdge = x == box.left || x == box.right - 1 || y == box.top || y == box.bottom - 1;
-      (onEdge ? edge : inside).Add(shown.at(x, y));
-    }
-  }
-  const size_t edgePixels = 2 * static_cast<size_t>(box.right - box.left + box.bottom - box.top) - 4;
-  const bool framed = edge.highlight == edgePixels;
-  if (framed && inside.highlightText > 0 && inside.text == 0 && inside.bar == 0) return Look::Pressed;
-  if (framed && inside.text > 0 && inside.highlight == 0 && inside.highlightText == 0 && inside.bar > 0)
+  RECT edgeless = box;
+  InflateRect(&edgeless, -1, -1);
+  const ClientImage whole = shown.cropped(box), inside = shown.cropped(edgeless);
+  const auto edgeAll = [&](COLORREF c) {
+    return whole.count(c) - inside.count(c) == whole.pixels.size() - inside.pixels.size();
+  };
+  const auto inked = [&](COLORREF c) { return inside.count(c) > 0; };
+  if (edgeAll(kHighlight) && inked(kHighlightText) && !inked(kText) && !inked(kBar)) return Look::Pressed;
+  if (edgeAll(kHighlight) && inked(kText) && inked(kBar) && !inked(kHighlight) && !inked(kHighlightText))
     return Look::Hot;
-  if (edge.bar == edgePixels && inside.text > 0 && inside.highlight == 0 && inside.highlightText == 0)
-    return Look::Normal;
+  if (edgeAll(kBar) && inked(kText) && !inked(kHighlight) && !inked(kHighlightText)) return Look::Normal;
   return Look::Wrong;
 }
 
-// The least room between the caption's ink and the sides of its box, in pixels; 0 without a caption.
-// The ink is every pixel inside the box's edge that is not the title's background.
-int CaptionRoom(const ClientImage& shown, const RECT& box, COLORREF background) {
-  RECT ink{box.right, box.bottom, box.left - 1, box.top - 1};
-  for (int y = box.top + 1; y < box.bottom - 1; ++y) {
-    for (int x = box.left + 1; x < box.right - 1; ++x) {
-      if (shown.at(x, y) == background) continue;
-      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x),
-             std::max<LONG>(ink.bottom, y)};
-    }
-  }
-  if (ink.right < ink.left) return 0;
-  return static_cast<int>(std::min({ink.left - box.left, box.right - 1 - ink.right, ink.top - box.top,
-                                    box.bottom - 1 - ink.bottom}));
+// The least room between the caption's ink and the edge of its box, in pixels; -1 without a caption. The ink is every
+// pixel inside the edge that is not the title's background.
+int CaptionRoom(const ClientImage& shown, RECT box, COLORREF background) {
+  InflateRect(&box, -1, -1);
+  const ClientImage inside = shown.cropped(box);
+  const RECT ink = inside.inkExtent(background);
+  if (IsRectEmpty(&ink)) return -1;
+  return static_cast<int>(std::min({ink.left, inside.width - ink.right, ink.top, inside.height - ink.bottom}));
 }
 
 enum class Way { None, MouseOver, KeyboardTo, ClickOpen, KeyboardOpen };
@@ -116,12 +97,14 @@ class MenuBarPainting : public CommandBarHostTest, public testing::WithParamInte
     ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000));
   }
 
-  ScopedSystemColours colours{
-      {{COLOR_MENUBAR, kBar}, {COLOR_MENUTEXT, kText}, {COLOR_HIGHLIGHT, kHighlight}, {COLOR_HIGHLIGHTTEXT, kHighlightText}}};
+  ScopedSystemColours colours{{{COLOR_MENUBAR, kBar},
+                               {COLOR_MENUTEXT, kText},
+                               {COLOR_HIGHLIGHT, kHighlight},
+                               {COLOR_HIGHLIGHTTEXT, kHighlightText}}};
 };
 
-// What the menu bar shows on the screen, each title in its look: only the title that the case acts on
-// changes, hot under the mouse or the keyboard, pressed while its drop-down is open.
+// What the menu bar shows on the screen, each title in its look: only the title that the case acts on changes, hot
+// under the mouse or the keyboard, pressed while its drop-down is open.
 TEST_P(MenuBarPainting, EachTitleShowsItsCaptionInTheLookOfItsState) {
   const Case& c = GetParam();
   std::vector<Look> expected(6, Look::Normal);
@@ -163,7 +146,7 @@ TEST_P(MenuBarPainting, EachTitleShowsItsCaptionInTheLookOfItsState) {
     if (i > 0) {
       EXPECT_EQ(title.left, Titles()[i - 1].right) << "side by side, left to right";
     }
-    EXPECT_GE(CaptionRoom(shown, title, expected[i] == Look::Pressed ? kHighlight : kBar), 3)
+    EXPECT_GE(CaptionRoom(shown, title, expected[i] == Look::Pressed ? kHighlight : kBar), 2)
         << "the caption lies wholly inside its title, clear of the sides";
   }
   EXPECT_EQ(StrayPixels(shown), 0u) << "the bar beside and beyond the titles is plain";
