@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "commands/CommandBarControl.h"
@@ -16,6 +17,7 @@ struct Watch {
   std::vector<CommandBarControl*> controls;
   HHOOK hook = nullptr;
   MenuBarKeys menuBarKeys;
+  ShortcutObserver observer;
 };
 
 constexpr UINT_PTR kTopLevelWatch = 0x4D42;
@@ -68,6 +70,7 @@ bool OnKey(WPARAM key, LPARAM flags) {
   const auto match =
       MatchShortcut(controls.front()->Buttons(), shown, {event.key, event.modifiers});
   if (!match) return false;
+  if (TheWatch().observer) TheWatch().observer(*match->button);
   controls[match->shownBar]->ClickButtonLater(*match->button);
   return true;
 }
@@ -95,6 +98,8 @@ LRESULT CALLBACK KeyboardProcedure(int code, WPARAM wParam, LPARAM lParam) {
   return handled ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
 }
 }  // namespace
+
+void SetShortcutObserverForTesting(ShortcutObserver observer) { TheWatch().observer = std::move(observer); }
 
 bool TakesShortcuts(HWND window) {
   return window && window == GetForegroundWindow() && IsWindowEnabled(window) && !IsIconic(window);

@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
+class Button;
 class CommandBarControl;
 
 // A keyboard hook on this thread watches for the shortcuts of the command bars, in every message loop
@@ -12,6 +15,11 @@ class CommandBarControl;
 // window holding the bars is watched for its activation for that.
 void WatchShortcutsFor(CommandBarControl& control);
 void StopWatchingShortcutsFor(CommandBarControl& control);
+
+// Tests see each key press that matched a button, inside the hook before its click is posted (and may
+// fail it there on purpose).
+using ShortcutObserver = std::function<void(const Button& matched)>;
+void SetShortcutObserverForTesting(ShortcutObserver observer);
 
 // Whether that top-level window takes shortcuts now: the foreground window, enabled and not minimised.
 bool TakesShortcuts(HWND window);

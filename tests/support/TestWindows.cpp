@@ -54,6 +54,27 @@ ClientImage ShownClient(HWND window) {
   });
 }
 
+ClientImage ClientImage::cropped(const RECT& area) const {
+  ClientImage part;
+  part.width = area.right - area.left;
+  part.height = area.bottom - area.top;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) part.pixels.push_back(at(x, y));
+  return part;
+}
+
+RECT ClientImage::inkExtent(COLORREF background) const {
+  RECT ink{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y) == background) continue;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+             std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  return ink.left < ink.right ? ink : RECT{};
+}
+
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);

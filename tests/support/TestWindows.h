@@ -27,6 +27,10 @@ struct ClientImage {
   std::vector<COLORREF> pixels;
   COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   size_t count(COLORREF colour) const { return std::count(pixels.begin(), pixels.end(), colour); }
+  // The pixels within `area`, as an image of their own.
+  ClientImage cropped(const RECT& area) const;
+  // The smallest rectangle around every pixel that is not `background`; empty when all of them are.
+  RECT inkExtent(COLORREF background) const;
 };
 ClientImage CaptureClient(HWND window);
 // The client area as it stands on the screen, stale pieces included.

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/modMain.h"
+#include "commands/ShortcutHook.h"
+#include "core/AppError.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -128,6 +131,24 @@ TEST_F(Shortcuts, AShortcutWhoseWindowIsDisabledBeforeItsCommandRunsDoesNothing)
   EnableWindow(host.hwnd(), TRUE);
   SetForegroundWindow(host.hwnd());
   EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
+}
+
+// The hook's own work on a key (finding the button) fails: the one error report says so once, the key
+// runs no command, and the next key press is taken as ever.
+TEST_F(Shortcuts, AFailureWhileTheHookMatchesAKeyReachesTheErrorReportAndTheHookCarriesOn) {
+  RecordingDesktop desktop;
+  InstallErrorReport();
+  host.clicks.clear();
+  SetShortcutObserverForTesting([](const Button&) { throw AppError(7, L"Недостаточно памяти"); });
+  PressKeys({VK_CONTROL, 'L'});
+  const bool reported = PumpUntil([&] { return !desktop.messages.empty(); }, 2000);
+  SetShortcutObserverForTesting(nullptr);
+  ASSERT_TRUE(reported);
+  EXPECT_EQ(ClickedAfterPumping(), Keys{});
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 7\r\nНедостаточно памяти");
+  EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
+  EXPECT_EQ(desktop.messages.size(), 1u);
 }
 
 }  // namespace
