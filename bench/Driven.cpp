@@ -167,3 +167,21 @@ std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& 
           {prefix + "selection to the painted preview, 90th percentile", Percentile(selections.program, 0.9),
            Percentile(selections.floor, 0.9), "ms", goal}};
 }
+
+std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass) {
+  CollectionFigures figures;
+  try {
+    const ProgramAgainstFloor sides;
+    figures.faces = sides.faces();
+    std::printf("%d faces\n", figures.faces);
+    sides.MeasureStartups(startRuns, figures.start, figures.memory);
+    figures.select = sides.MeasureSelections(passes, perPass);
+  } catch (const std::exception& failure) {
+    std::printf("The benchmark failed: %s\n", failure.what());
+    return std::nullopt;
+  }
+  PrintFigures("Start-up, fonts read, first preview painted", figures.start, "ms");
+  PrintFigures("Peak working set there", figures.memory, "MB");
+  PrintFigures("Selection to the painted preview", figures.select, "ms");
+  return figures;
+}

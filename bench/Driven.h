@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,3 +74,12 @@ class ProgramAgainstFloor {
 
 // The rows of a selection's median and 90th percentile against the floor, each with the goal `ratio`.
 std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& selections, double ratio);
+
+// On the fonts this Wine has: start-up with the read and its peak working set, `startRuns` times, then
+// selections, `passes` times `perPass`, the program against the selection floor; printed as they come.
+// Nothing when a side fails, which is printed.
+struct CollectionFigures {
+  int faces = 0;
+  Figures start, memory, select;
+};
+std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass);

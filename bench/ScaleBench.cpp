@@ -5,7 +5,6 @@
 // alike; the cost per face is taken from the read alone, in this process, and held against the step
 // before, whose rows the step is given.
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
 #include "Bench.h"
@@ -40,21 +39,11 @@ const VerdictRow* CostOfStepBefore(const std::vector<VerdictRow>& earlier) {
 }  // namespace
 
 std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
-  Figures start, memory, select;
-  int faces = 0;
-  try {
-    const ProgramAgainstFloor sides;
-    faces = sides.faces();
-    std::printf("\n== A collection of %d faces: start-up with the read, selections, memory, cost per face\n", faces);
-    sides.MeasureStartups(Repetitions(kStartRuns), start, memory);
-    select = sides.MeasureSelections(kPasses, Repetitions(kFacesPerPass));
-  } catch (const std::exception& failure) {
-    std::printf("Scale bench failed: %s\n", failure.what());
-    return {FailedRow("Scale: start-up, fonts read")};
-  }
-  PrintFigures("Start-up, fonts read, first preview painted", start, "ms");
-  PrintFigures("Peak working set there", memory, "MB");
-  PrintFigures("Selection to the painted preview", select, "ms");
+  std::printf("\n== A growing collection: start-up with the read, selections, memory, cost per face\n");
+  const std::optional<CollectionFigures> figures =
+      MeasureCollection(Repetitions(kStartRuns), kPasses, Repetitions(kFacesPerPass));
+  if (!figures) return {FailedRow("Scale: start-up, fonts read")};
+  const Figures &start = figures->start, &memory = figures->memory;
   SystemFontSource system;
   const ReadCost read = MeasureRead(system, Repetitions(kReadRuns));
   const auto perFace = [&read](double ms) { return ms * 1000 / read.count; };
@@ -64,11 +53,11 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
               read.count, read.program, costUs, read.floor, floorUs, read.names, perFace(read.names));
   std::fflush(stdout);
 
-  const std::string step = "Scale, " + WithThousands(faces) + " faces: ";
+  const std::string step = "Scale, " + WithThousands(figures->faces) + " faces: ";
   std::vector<VerdictRow> rows{
       {step + "start-up, fonts read", Median(start.program), Median(start.floor), "ms", {GoalKind::Ratio, kGoal}},
       {step + "peak working set", Median(memory.program), Median(memory.floor), "MB", {GoalKind::Ratio, kMemoryGoal}}};
-  for (const VerdictRow& row : SelectionRows(step, select, kGoal)) rows.push_back(row);
+  for (const VerdictRow& row : SelectionRows(step, figures->select, kGoal)) rows.push_back(row);
   rows.push_back({step + kCostPerFace, costUs, floorUs, "us", {}});
   if (const VerdictRow* before = CostOfStepBefore(earlier))
     rows.push_back({step + "cost per face against the step before", costUs, before->program, "us",
