@@ -28,6 +28,7 @@ HWND viewer = nullptr;
 HFONT listFont = nullptr;
 HFONT viewerFont = nullptr;
 double points = 10;
+int dpi = 96;
 std::wstring sample;
 
 int ScreenDpi() {
@@ -39,7 +40,7 @@ int ScreenDpi() {
 
 HFONT CreateFontAt(const wchar_t* face, double size, BYTE charset) {
   LOGFONTW design{};
-  design.lfHeight = -static_cast<int>(std::lround(size * ScreenDpi() / 72.0));
+  design.lfHeight = -static_cast<int>(std::lround(size * dpi / 72.0));
   design.lfWeight = FW_NORMAL;
   design.lfCharSet = charset;
   lstrcpynW(design.lfFaceName, face, LF_FACESIZE);
@@ -116,6 +117,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   points = _wtof(argv[5]);
   sample = argv[6];
   LocalFree(argv);
+  dpi = ScreenDpi();
 
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
