@@ -58,7 +58,6 @@ DrivenProgram::DrivenProgram(const wchar_t* file, const wchar_t* windowClass, co
 }
 
 int DrivenProgram::FaceCount() const { return static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0)); }
-std::wstring DrivenProgram::Face(int index) const { return ListBoxEntry(list_, index); }
 std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
 SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
 SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }

@@ -18,7 +18,6 @@ class DrivenProgram {
   DrivenProgram(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
 
   int FaceCount() const;
-  std::wstring Face(int index) const;
   std::wstring ViewerText() const;
   SIZE ListSize() const;
   SIZE ViewerSize() const;

@@ -3,7 +3,7 @@
 //
 //   fv_selection_floor.exe LIST_WIDTH LIST_HEIGHT VIEWER_WIDTH VIEWER_HEIGHT POINTS "SAMPLE"
 //
-// It asks the system for every face, puts the distinct names in a sorted list with its drawing off,
+// It asks the system for every face as the program does, puts the names in a sorted list with its drawing off,
 // selects the first and shows it: the face at POINTS in the viewer, with the viewer's text composed from
 // the face's name and SAMPLE as the program composes it. A selection in the list shows that face.
 #include <windows.h>
@@ -12,10 +12,9 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "BareWindow.h"
-#include "fonts/core/FaceNames.h"
+#include "fonts/FontSource.h"
 #include "fonts/core/SampleText.h"
 
 namespace {
@@ -59,20 +58,10 @@ void ShowSelectedFace() {
   viewerFont = next;
 }
 
-int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
-  reinterpret_cast<std::vector<std::wstring>*>(names)->emplace_back(font->lfFaceName);
-  return 1;
-}
-
 void FillList() {
-  LOGFONTW everyFace{};
-  everyFace.lfCharSet = DEFAULT_CHARSET;
-  std::vector<std::wstring> reported;
-  const HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExW(screen, &everyFace, &CollectFace, reinterpret_cast<LPARAM>(&reported), 0);
-  ReleaseDC(nullptr, screen);
+  SystemFontSource installed;
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  for (const std::wstring& name : DistinctFaceNames(reported))
+  for (const std::wstring& name : installed.ReadFontNames())
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
