@@ -49,6 +49,13 @@ TEST(ContrastRatio, FollowsTheRelativeLuminanceOfEachChannel) {
   }
 }
 
+// The two pairs of all 2^24 x 2^24 whose ratios lie nearest 4.5, above and below: 7.9e-14 and 3.5e-13 away,
+// some hundred steps of a double at 4.5. Each build decides them alike, whatever its pow rounds last.
+TEST(ContrastRatio, ThePairsNearestTheLegibleRatioFallOnTheirSides) {
+  EXPECT_GE(ContrastRatio(Rgb(0xBE, 0x64, 0xDB), Rgb(0x48, 0x0B, 0x1D)), contrast::kLegibleText);
+  EXPECT_LT(ContrastRatio(Rgb(0x89, 0x8C, 0xB8), Rgb(0x3E, 0x22, 0x17)), contrast::kLegibleText);
+}
+
 TEST(ColourOf, DesignedColoursStayWhereTheyReadAndGiveWayWhereTheyDoNot) {
   struct Case {
     const char* label;

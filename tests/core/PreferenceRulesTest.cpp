@@ -99,6 +99,22 @@ TEST(ParseNumber, RejectsEverythingButPlainDecimals) {
   EXPECT_DOUBLE_EQ(*ParseNumber(L"-0"), 0.0);
 }
 
+// Decimals whose nearest double a parser working in 64-bit precision, or in too few steps, misses by one.
+TEST(ParseNumber, GivesTheNearestDoubleOfEveryDecimal) {
+  struct Case {
+    const wchar_t* text;
+    double value;
+  };
+  const Case cases[] = {
+      {L"8.7", 8.7},
+      {L"1e23", 1e23},
+      {L"9007199254740993", 9007199254740992.0},  // halfway: to the even neighbour
+      {L"2.2250738585072011e-308", 2.2250738585072011e-308},
+      {L"0.30000000000000004", 0.30000000000000004},
+  };
+  for (const auto& c : cases) EXPECT_EQ(*ParseNumber(c.text), c.value) << std::wstring(c.text).size();
+}
+
 TEST(RoundToInt32, KeepsTheSignedRangeAndRoundsHalvesToEven) {
   EXPECT_EQ(RoundToInt32(2147483647.0), 2147483647L);
   EXPECT_EQ(RoundToInt32(-2147483648.0), -2147483647L - 1);

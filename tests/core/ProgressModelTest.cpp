@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/AppError.h"
+#include "core/Twips.h"
 #include "progress/core/ProgressModel.h"
 
 namespace {
@@ -98,6 +99,25 @@ TEST(ProgressCaption, CalculatedPercentageIsTakenInDoubleAndStoredAsSingle) {
   SetTotalValue(state, 3);
   state.value = 1;
   EXPECT_EQ(ShownPercentage(state), static_cast<float>(1.0 / 3.0 * 100));
+}
+
+// 69 of 200 on a 300-pixel strip end the bar at 103.5 pixels: 34.5 % is taken as a double a hair under
+// 0.345, and the bar ends at 103. Kept in 64-bit precision it would end at 104.
+TEST(ProgressGeometry, ABarEndingOnAHalfPixelEndsOnTheSamePixelInEveryBuild) {
+  struct Case {
+    float value;
+    double total;
+    int stripPixels, dpi, barPixels;
+  };
+  const Case cases[] = {{69, 200, 300, 96, 103}, {163, 200, 300, 96, 244}, {23, 40, 300, 144, 172}};
+  for (const auto& c : cases) {
+    ProgressState state;
+    SetCalculatePercentage(state, true);
+    SetTotalValue(state, c.total);
+    state.value = c.value;
+    const double outerTwips = PixelsToTwips(c.stripPixels, c.dpi);
+    EXPECT_EQ(TwipsToPixels(BarRight(ShownPercentage(state), outerTwips), c.dpi), c.barPixels) << c.value;
+  }
 }
 
 TEST(ProgressGeometry, CaptionIsCentredInWholeTwipsWithHalvesToEven) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/Twips.h"
 #include "fonts/core/SampleText.h"
 
 namespace {
@@ -71,6 +72,18 @@ TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {
   for (const Setting& bad : {Setting(), Setting(L""), Setting(L"big"), Setting(L"0"), Setting(L"-4"),
                              Setting(L"100000")})
     EXPECT_FALSE(ViewerPointSize(bad).has_value());
+}
+
+// Stored sizes that land on a half pixel: 8.7, 18.9 and 36.3 points at 120 DPI are 14.5, 31.5 and 60.5
+// pixels. Kept in 64-bit precision, their products fall a hair below the half and round down.
+TEST(ViewerPointSize, ASizeOnAHalfPixelRoundsUpInEveryBuild) {
+  struct Case {
+    const wchar_t* stored;
+    int height;
+  };
+  for (const Case& c : {Case{L"8.7", -15}, Case{L"18.9", -32}, Case{L"36.3", -61}}) {
+    EXPECT_EQ(PointsToFontHeight(*ViewerPointSize(Setting(c.stored)), 120), c.height) << c.height;
+  }
 }
 
 }  // namespace
