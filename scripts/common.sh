@@ -56,6 +56,63 @@ fv_machine_runs_i386() {
   fi
 }
 
+# How the i686 programs run here. FV_I386_ROUTE becomes "native" where the kernel runs 32-bit code, or
+# "emulation" where it refuses it and qemu's i386 user-mode emulation can stand in; it stays empty where
+# neither can, with FV_I386_REASON saying why. An emulation entry of ours left by an interrupted run is
+# dropped first, so that it cannot answer for the kernel.
+FV_I386_ROUTE=""
+fv_choose_i386_route() {
+  fv_unregister_i386_emulation
+  if fv_machine_runs_i386; then
+    FV_I386_ROUTE=native
+  elif [ "$(id -u)" -ne 0 ]; then
+    FV_I386_REASON="$FV_I386_REASON, and i386 emulation needs root to register with binfmt_misc"
+  elif [ ! -d "$FV_BINFMT" ]; then
+    FV_I386_REASON="$FV_I386_REASON, and this kernel has no binfmt_misc for i386 emulation"
+  else
+    FV_I386_ROUTE=emulation
+  fi
+  [ -n "$FV_I386_ROUTE" ]
+}
+
+# Everything the chosen route needs: Debian's 32-bit Wine, and for emulation qemu's static i386 emulator.
+fv_install_i386_route() {
+  fv_install_wine32
+  if [ "$FV_I386_ROUTE" = emulation ]; then fv_install_missing qemu-user-static; fi
+}
+
+# i386 user-mode emulation, registered with binfmt_misc for one run and removed at its end. Debian's
+# qemu-user-static registers no i386 entry on amd64, so the entry is ours: the standard i386 ELF magic and
+# mask, and a wrapper that limits qemu's guest space. With the default 4 GiB, qemu 7.2 takes Wine's
+# MAP_FIXED_NOREPLACE reservations as hints and each Wine process spends a minute failing them; 2 GiB and
+# 16 MiB takes seconds (exactly 2 GiB fails: Wine maps its shared user data at 0x7ffe0000). "F" opens the
+# wrapper at registration, so it is found from any mount namespace.
+FV_BINFMT=/proc/sys/fs/binfmt_misc
+FV_BINFMT_ENTRY=fv-i386
+FV_BINFMT_MOUNTED=0
+fv_register_i386_emulation() {
+  local wrapper=$FV_BUILD/i386-emulation/qemu-i386
+  mkdir -p "${wrapper%/*}"
+  printf '#!/bin/sh\nexport QEMU_RESERVED_VA=0x81000000\nexec /usr/bin/qemu-i386-static "$@"\n' >"$wrapper"
+  chmod +x "$wrapper"
+  if [ ! -e "$FV_BINFMT/register" ]; then
+    mount -t binfmt_misc binfmt_misc "$FV_BINFMT"
+    FV_BINFMT_MOUNTED=1
+  fi
+  printf '%s' ":$FV_BINFMT_ENTRY:M::"'\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'\
+':\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'":$wrapper:F" \
+    >"$FV_BINFMT/register"
+}
+
+# Safe to call at any time: removes only our own entry, and unmounts binfmt_misc only if we mounted it.
+fv_unregister_i386_emulation() {
+  if [ -e "$FV_BINFMT/$FV_BINFMT_ENTRY" ]; then echo -1 >"$FV_BINFMT/$FV_BINFMT_ENTRY"; fi
+  if [ "$FV_BINFMT_MOUNTED" = 1 ]; then
+    umount "$FV_BINFMT"
+    FV_BINFMT_MOUNTED=0
+  fi
+}
+
 # Debian's 32-bit Wine, beside the 64-bit one; the 64-bit loader hands 32-bit programs to it.
 fv_install_wine32() {
   local sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo

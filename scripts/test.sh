@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both targets and runs the whole test suite under Wine on a private display:
-# against the x86_64 programs always, and against the i686 ones too where this machine executes 32-bit code.
+# Installs what is missing, builds both targets and runs the whole test suite: the windowless logic natively,
+# then the x86_64 and the i686 programs under Wine, each on a private display. The i686 programs run natively
+# where the kernel executes 32-bit code and under i386 user-mode emulation where it refuses it.
 # Wine sees only a fixed set of fonts, whatever the machine has installed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
-run_i686=0
-if fv_machine_runs_i386; then
-  run_i686=1
-  fv_install_wine32
-fi
+if fv_choose_i386_route; then fv_install_i386_route; fi
 
 echo "== Native build of the windowless logic (AddressSanitizer, UBSan)"
 cmake -S "$FV_ROOT" -B "$FV_BUILD/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -23,34 +20,58 @@ fv_configure_and_build x86_64-w64-mingw32
 echo "== Native tests"
 ctest --test-dir "$FV_BUILD/native" --output-on-failure --timeout 120
 
-trap 'fv_stop_server; fv_stop_xvfb' EXIT
-fv_start_xvfb
-if [ $run_i686 -eq 1 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
-# The same faces on every machine, and a crash fails its test at once.
-fv_use_test_fonts
-fv_without_crash_debugger
-fv_start_server
-fv_keep_desktop
-
-# A failing test gets one more try: now and then a Wine process fails to come up on a loaded machine,
-# which is no fault of the program; a real fault fails both times. A test that passed only on its second
-# try is named after ctest's summary, so that a race in the program cannot hide behind it.
-run_wine_tests() {  # $1 = target triplet
-  echo "== Tests of the ${1%%-*} programs under Wine on display $DISPLAY"
-  local log status=0
-  log=$(mktemp)
-  ctest --test-dir "$FV_BUILD/$1" --output-on-failure --timeout 120 --repeat until-pass:2 | tee "$log" || status=$?
-  fv_report_second_tries "${1%%-*}" "$log"
-  rm -f "$log"
-  return $status
+# The two suites run side by side, the i686 one on the second core, each in a session of its own so that
+# it can be ended with everything it started. Emulation is registered for this run alone.
+x86_64_pid="" i686_pid=""
+end_suite() {  # $1 = the suite's process id, or nothing
+  [ -n "$1" ] || return 0
+  kill -TERM -- "-$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
+finish() {
+  end_suite "$x86_64_pid"
+  end_suite "$i686_pid"
+  fv_unregister_i386_emulation
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# The same faces on every machine.
+fv_use_test_fonts
+
+# qemu does not hand Wine the hardware fault of a crash, so under emulation a crashing program is not
+# seen to crash; this test runs natively.
+left_out=TestEnvironment.CrashedProgramEndsAtOnce
+case $FV_I386_ROUTE in
+  native) echo "i686 suite: native" ;;
+  emulation)
+    echo "i686 suite: under i386 emulation"
+    echo "Left out of the i686 suite under emulation: $left_out (a crash's hardware fault, which qemu does not hand to Wine)"
+    fv_register_i386_emulation ;;
+  *) echo "i686 suite: not run: $FV_I386_REASON. The i686 programs were compiled and linked only." ;;
+esac
+
+SECONDS=0
+i686_log=$FV_BUILD/i686-suite.log
+if [ -n "$FV_I386_ROUTE" ]; then
+  [ "$FV_I386_ROUTE" = emulation ] || left_out=""
+  echo "(the i686 suite's log, shown when both are done: $i686_log)"
+  FV_TESTS_LEFT_OUT=$left_out setsid bash "$FV_ROOT/scripts/wine-suite.sh" i686-w64-mingw32 >"$i686_log" 2>&1 &
+  i686_pid=$!
+fi
+setsid bash "$FV_ROOT/scripts/wine-suite.sh" x86_64-w64-mingw32 &
+x86_64_pid=$!
 
 status=0
-if [ $run_i686 -eq 0 ]; then
-  echo "== The 32-bit tests did not run: $FV_I386_REASON. The i686 programs were compiled and linked only."
-fi
-run_wine_tests x86_64-w64-mingw32 || status=1
-if [ $run_i686 -eq 1 ]; then
-  run_wine_tests i686-w64-mingw32 || status=1
+wait "$x86_64_pid" || status=1
+x86_64_pid=""
+x86_64_time=$SECONDS
+if [ -n "$i686_pid" ]; then
+  wait "$i686_pid" || status=1
+  i686_pid=""
+  echo "== x86_64 suite: ${x86_64_time} s; i686 suite ($FV_I386_ROUTE), side by side: ${SECONDS} s"
+  cat "$i686_log"
 fi
 exit $status

@@ -1,0 +1,45 @@
+# Read by ctest as it starts, for a test program that runs a suite a process: lists the program's tests and
+# adds one test for each suite. FV_TESTS_LEFT_OUT in the environment names tests to leave out
+# (Suite.Test, separated by ':'); a suite left with none is not added.
+# Set by the including file: FV_PROGRAM, FV_EMULATOR, FV_WORKING_DIRECTORY, FV_SUITE_TIMEOUT.
+cmake_policy(SET CMP0057 NEW)
+execute_process(COMMAND ${FV_EMULATOR} ${FV_PROGRAM} --gtest_list_tests
+                WORKING_DIRECTORY ${FV_WORKING_DIRECTORY} TIMEOUT 300
+                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${FV_PROGRAM} did not list its tests (${result}):\n${listing}")
+endif()
+
+# Comments (a parameter's value) may hold any character; names hold none of ';', '[', ']' or spaces.
+string(REGEX REPLACE "  #[^\n]*" "" listing "${listing}")
+string(REPLACE "\r" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+string(REPLACE ":" ";" left_out "$ENV{FV_TESTS_LEFT_OUT}")
+
+set(suites "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ ]+)\\.$")
+    set(suite ${CMAKE_MATCH_1})
+    list(APPEND suites ${suite})
+  elseif(line MATCHES "^  ([^ ]+)$")
+    if("${suite}.${CMAKE_MATCH_1}" IN_LIST left_out)
+      list(APPEND left_out_of_${suite} "${suite}.${CMAKE_MATCH_1}")
+    else()
+      set(kept_in_${suite} TRUE)
+    endif()
+  endif()
+endforeach()
+
+foreach(suite IN LISTS suites)
+  if(NOT kept_in_${suite})
+    continue()
+  endif()
+  set(filter "${suite}.*")
+  if(left_out_of_${suite})
+    list(JOIN left_out_of_${suite} ":" negative)
+    string(APPEND filter "-${negative}")
+  endif()
+  add_test("${suite}.*" ${FV_EMULATOR} ${FV_PROGRAM} "--gtest_filter=${filter}")
+  set_tests_properties("${suite}.*" PROPERTIES WORKING_DIRECTORY ${FV_WORKING_DIRECTORY}
+                       TIMEOUT ${FV_SUITE_TIMEOUT})
+endforeach()

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs one target's Wine tests (built by scripts/test.sh) in a Wine prefix, server and private display of
+# their own, so that the i686 and x86_64 suites can run side by side without seeing each other's windows
+# or preferences. The caller chooses the fonts through the environment (fv_use_test_fonts).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+triplet=$1
+arch=${triplet%%-*}
+if [ "$arch" = i686 ]; then export WINEPREFIX=$FV_BUILD/wineprefix-i686; fi
+
+trap 'fv_stop_server; fv_stop_xvfb' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+# A crash fails its test at once instead of waiting in Wine's crash debugger.
+fv_without_crash_debugger
+fv_start_xvfb
+if [ "$arch" = i686 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
+fv_start_server
+fv_keep_desktop
+
+# A failing test gets one more try: now and then a Wine process fails to come up on a loaded machine,
+# which is no fault of the program; a real fault fails both times. A test that passed only on its second
+# try is named after ctest's summary, so that a race in the program cannot hide behind it.
+echo "== Tests of the $arch programs under Wine on display $DISPLAY"
+log=$(mktemp)
+status=0
+ctest --test-dir "$FV_BUILD/$triplet" --output-on-failure --timeout 120 --repeat until-pass:2 | tee "$log" ||
+  status=$?
+fv_report_second_tries "$arch" "$log"
+rm -f "$log"
+exit $status
