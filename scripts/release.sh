@@ -56,23 +56,33 @@ check_installer() {  # $1 = installer, $2 = target's architecture
   echo "$(basename "$1"): installs, starts and uninstalls under Wine"
 }
 
+# NSIS installers are 32-bit programs whichever program they carry, so the checks need 32-bit code run:
+# natively, or under i386 emulation registered for this run alone.
+check_installers() {
+  echo "Installer checks: ${FV_I386_ROUTE/emulation/under i386 emulation}"
+  fv_install_i386_route
+  trap 'fv_stop_server; fv_stop_xvfb; fv_unregister_i386_emulation' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+  if [ "$FV_I386_ROUTE" = emulation ]; then fv_register_i386_emulation; fi
+  fv_start_xvfb
+  fv_prepare_prefix 32
+  # A program that crashes fails the check at once instead of waiting in Wine's debugger.
+  fv_without_crash_debugger
+  fv_start_server
+  local arch
+  for arch in i686 x86_64; do
+    check_installer "$out/FontViewer-$version-$arch-setup.exe" "$arch"
+  done
+}
+
 echo "== Installer checks"
-architectures=(x86_64)
-if fv_machine_runs_i386; then
-  fv_install_wine32
-  architectures=(i686 x86_64)
+if fv_choose_i386_route; then
+  check_installers
 else
-  echo "The i686 installer is not checked: $FV_I386_REASON."
+  echo "The installers are not checked: they are 32-bit programs, and $FV_I386_REASON."
 fi
-trap 'fv_stop_server; fv_stop_xvfb' EXIT
-fv_start_xvfb
-if [ ${#architectures[@]} -eq 2 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
-# A program that crashes fails the check at once instead of waiting in Wine's debugger.
-fv_without_crash_debugger
-fv_start_server
-for arch in "${architectures[@]}"; do
-  check_installer "$out/FontViewer-$version-$arch-setup.exe" "$arch"
-done
 
 echo "== Written to $out"
 ls -l "$out"
