@@ -63,7 +63,8 @@ bool ImageList::Create(int iconSize, int colourDepth) {
 
 bool ImageList::AddFromFile(const std::wstring& path, const std::wstring& key) {
   if (!list_) return false;
-  const bool added = AddDecoded(path) || AddLoadedBySystem(path);
+  const std::vector<uint8_t> file = ReadIconFile(path);
+  const bool added = AddDecoded(file) || AddLoadedBySystem(file);
   if (!added && !AddEmptyImage()) return false;
   keys_.push_back(key);
   return added;
@@ -72,8 +73,8 @@ bool ImageList::AddFromFile(const std::wstring& path, const std::wstring& key) {
 // The program's own icon files hold the 32-bit images the lists need at every usual DPI. Decoding them
 // here takes a fraction of the system loader's time, which counts at start-up; and where a size is
 // missing, scaling a larger image down here is smoother than the system loader's resizing.
-bool ImageList::AddDecoded(const std::wstring& path) {
-  std::optional<IconImage> image = DecodeIconImage(ReadIconFile(path), iconSize_);
+bool ImageList::AddDecoded(const std::vector<uint8_t>& file) {
+  std::optional<IconImage> image = DecodeIconImage(file, iconSize_);
   if (!image) return false;
   if (colourDepth_ < 32) BlendOverBlack(*image);
   void* bits = nullptr;
@@ -83,9 +84,15 @@ bool ImageList::AddDecoded(const std::wstring& path) {
   return AddWithMask(colour.get(), image->transparent);
 }
 
-bool ImageList::AddLoadedBySystem(const std::wstring& path) {
-  const UniqueIcon icon(
-      static_cast<HICON>(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, iconSize_, iconSize_, LR_LOADFROMFILE)));
+// Other kinds of image go to the system's loader, but only as the checked bytes of one image, in a buffer
+// of exactly their size: given a damaged file, the loader may read past its end.
+bool ImageList::AddLoadedBySystem(const std::vector<uint8_t>& file) {
+  constexpr DWORD kIconFormatVersion = 0x00030000;
+  const std::optional<IconBytes> checked = IconBytesForSystem(file, iconSize_);
+  if (!checked) return false;
+  std::vector<BYTE> image(file.begin() + checked->offset, file.begin() + checked->offset + checked->length);
+  const UniqueIcon icon(CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
+                                                 kIconFormatVersion, iconSize_, iconSize_, LR_DEFAULTCOLOR));
   return icon && ImageList_ReplaceIcon(list_.get(), -1, icon.get()) >= 0;
 }
 

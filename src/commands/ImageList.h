@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ class ImageList {
   const std::vector<std::wstring>& Keys() const { return keys_; }
 
  private:
-  bool AddDecoded(const std::wstring& path);
-  bool AddLoadedBySystem(const std::wstring& path);
+  bool AddDecoded(const std::vector<uint8_t>& file);
+  bool AddLoadedBySystem(const std::vector<uint8_t>& file);
   bool AddEmptyImage();
   bool AddWithMask(HBITMAP colour, const std::vector<bool>& transparent);
 

@@ -9,6 +9,13 @@
 #include "support/IconFileBytes.h"
 
 namespace {
+// The file with one field of its first directory entry changed: 8 is the listed length, 12 the offset.
+std::vector<uint8_t> WithFirstEntryField(std::vector<uint8_t> file, size_t field, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) file[6 + field + i] = static_cast<uint8_t>(value >> (8 * i));
+  return file;
+}
+constexpr size_t kLength = 8, kOffset = 12;
+
 const std::vector<uint32_t> kPixels3{0xFF112233, 0x00000000, 0x80FF4020, 0xFF0000FF, 0xFFFFFFFF,
                                      0x00ABCDEF, 0x10203040, 0xFF00FF00, 0xFFFF0000};
 const std::vector<bool> kMask3{false, true, false, false, false, true, false, false, false};
@@ -58,16 +65,31 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
       {"a cursor file", IconFileBytes({{3, 32, image3}}, 2)},
       {"image cut short", std::vector<uint8_t>(whole.begin(), whole.end() - 1)},
       {"directory cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + 12)},
+      {"offset past the end of the file", WithFirstEntryField(whole, kOffset, static_cast<uint32_t>(whole.size() + 1))},
+      {"listed length one byte short of the mask rows",
+       WithFirstEntryField(whole, kLength, static_cast<uint32_t>(image3.size() - 1))},
   };
   for (const Case& c : cases) EXPECT_FALSE(DecodeIconImage(c.file, 3)) << c.what;
   EXPECT_FALSE(DecodeIconImage(whole, 0));
   EXPECT_TRUE(DecodeIconImage(whole, 3));
 }
 
+TEST(IconDecoding, AStoredWidthOfZeroIs256Pixels) {
+  const auto file = IconFileBytes({{256, 32, IconBitmapBytes(256, std::vector<uint32_t>(256 * 256, 0xFF336699),
+                                                             std::vector<bool>(256 * 256))}});
+  const auto image = DecodeIconImage(file, 48);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->size, 48);
+  EXPECT_EQ(image->pixels, std::vector<uint32_t>(48 * 48, 0xFF336699));
+}
+
 TEST(IconDecoding, BlendsOverBlackOnlyAnImageWithAlpha) {
   IconImage withAlpha{2, {0x80FF4020, 0xFF123456, 0x00FFFFFF, 0x40808080}, std::vector<bool>(4)};
   BlendOverBlack(withAlpha);
   EXPECT_EQ(withAlpha.pixels, (std::vector<uint32_t>{0x00802010, 0x00123456, 0x00000000, 0x00202020}));
+  IconImage nearHalves{2, {0x80010203, 0x017F7F7F, 0xFF000000, 0xFF000000}, std::vector<bool>(4)};
+  BlendOverBlack(nearHalves);
+  EXPECT_EQ(nearHalves.pixels, (std::vector<uint32_t>{0x00010102, 0, 0, 0}));
   IconImage opaque{2, {0x00FF4020, 0x00123456, 0x00000000, 0x00808080}, std::vector<bool>(4)};
   const std::vector<uint32_t> before = opaque.pixels;
   BlendOverBlack(opaque);
@@ -159,5 +181,59 @@ TEST(IconDecoding, ScalingDownWeighsColoursByOpacity) {
     EXPECT_EQ(scaled.size, c.size) << c.what;
     EXPECT_EQ(scaled.pixels, c.expected) << c.what;
     EXPECT_EQ(scaled.transparent, c.transparent) << c.what;
+  }
+}
+
+// The system's loader gets an image only when its bytes are what the directory says, and lie in the file.
+TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
+  const std::vector<uint8_t> bitmap32 = PlainBitmapBytes(3, 32), bitmap8 = PlainBitmapBytes(3, 8);
+  const auto whole = IconFileBytes({{3, 32, bitmap32}});
+  std::vector<uint8_t> compressed = bitmap32;
+  compressed[16] = 1;
+  std::vector<uint8_t> longTable = PlainBitmapBytes(3, 4);
+  longTable[32] = 17;  // colours used: more than 4 bits allow
+  constexpr size_t kFirstImage = 6 + 16;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    int size;
+    std::optional<size_t> offset;  // where the given image starts; its length is the listed one
+  };
+  const Case cases[] = {
+      {"a 32-bit bitmap", whole, 3, kFirstImage},
+      {"an 8-bit bitmap with its colour table", IconFileBytes({{3, 8, bitmap8}}), 3, kFirstImage},
+      {"a 1-bit bitmap", IconFileBytes({{3, 1, PlainBitmapBytes(3, 1)}}), 3, kFirstImage},
+      {"an entry that lists no depth", IconFileBytes({{3, 0, bitmap8}}), 3, kFirstImage},
+      {"a PNG of the listed size", IconFileBytes({{3, 32, PngHeaderBytes(3, 3)}}), 3, kFirstImage},
+      {"only smaller images: the largest, to be scaled up",
+       IconFileBytes({{1, 32, PlainBitmapBytes(1, 32)}, {2, 32, PlainBitmapBytes(2, 32)}}), 3,
+       kFirstImage + 16 + PlainBitmapBytes(1, 32).size()},
+      {"a stored width of 0 is 256", IconFileBytes({{256, 8, PlainBitmapBytes(256, 8)}}), 48, kFirstImage},
+      {"a PNG of another size", IconFileBytes({{3, 32, PngHeaderBytes(4, 3)}}), 3, std::nullopt},
+      {"a bitmap wider and taller than its entry", IconFileBytes({{3, 32, PlainBitmapBytes(4, 32)}}), 3, std::nullopt},
+      {"a bitmap of another depth", IconFileBytes({{3, 32, bitmap8}}), 3, std::nullopt},
+      {"a compressed bitmap", IconFileBytes({{3, 32, compressed}}), 3, std::nullopt},
+      {"a colour table longer than the depth allows", IconFileBytes({{3, 4, longTable}}), 3, std::nullopt},
+      {"listed length past the end of the file",
+       WithFirstEntryField(whole, kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},
+      {"offset past the end of the file", WithFirstEntryField(whole, kOffset, static_cast<uint32_t>(whole.size() + 1)),
+       3, std::nullopt},
+      {"listed length one byte short of the mask rows",
+       WithFirstEntryField(whole, kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
+      {"a count far beyond the directory", [&] { auto file = whole; file[4] = file[5] = 0xFF; return file; }(), 3,
+       std::nullopt},
+      {"a cursor file", IconFileBytes({{3, 32, bitmap32}}, 2), 3, std::nullopt},
+      {"no square image", IconFileBytes({}), 3, std::nullopt},
+      {"an empty file", {}, 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<IconBytes> given = IconBytesForSystem(c.file, c.size);
+    ASSERT_EQ(given.has_value(), c.offset.has_value()) << c.what;
+    if (!given) continue;
+    EXPECT_EQ(given->offset, *c.offset) << c.what;
+    uint32_t listedLength = 0;
+    const size_t entry = 6 + (given->offset == kFirstImage ? 0 : 16);
+    for (size_t i = 0; i < 4; ++i) listedLength |= static_cast<uint32_t>(c.file[entry + kLength + i]) << (8 * i);
+    EXPECT_EQ(given->length, listedLength) << c.what;
   }
 }

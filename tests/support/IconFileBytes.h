@@ -39,6 +39,33 @@ inline std::vector<uint8_t> IconBitmapBytes(int size, const std::vector<uint32_t
   return image;
 }
 
+// An image of `bits` per pixel, all zero, as an .ico file stores it: header, colour table (up to 8 bits),
+// colour rows, mask rows.
+inline std::vector<uint8_t> PlainBitmapBytes(int size, int bits) {
+  using icon_file_bytes::Put;
+  std::vector<uint8_t> image;
+  Put(image, 40, 4);
+  Put(image, size, 4);
+  Put(image, 2 * size, 4);
+  Put(image, 1, 2);
+  Put(image, bits, 2);
+  for (int i = 0; i < 6; ++i) Put(image, 0, 4);
+  const size_t table = bits <= 8 ? size_t{4} << bits : 0;
+  const size_t rows = static_cast<size_t>((size * bits + 31) / 32 * 4 + (size + 31) / 32 * 4) * size;
+  image.resize(image.size() + table + rows, 0);
+  return image;
+}
+
+// The start of a PNG image of `width` x `height` pixels: signature and header chunk, as far as the
+// program reads it.
+inline std::vector<uint8_t> PngHeaderBytes(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t value : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(value >> shift));
+  png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  return png;
+}
+
 // The directory, then the images in the order given; `type` 2 makes a cursor file.
 inline std::vector<uint8_t> IconFileBytes(const std::vector<IconFileEntry>& entries, int type = 1) {
   using icon_file_bytes::Put;

@@ -1,6 +1,7 @@
 #include "commands/core/IconDecoding.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -36,28 +37,78 @@ std::optional<Directory> ReadDirectory(const std::vector<uint8_t>& file) {
   return directory;
 }
 
-// The plain 32-bit bitmap of `side` pixels at `offset`, if that is what lies there.
-std::optional<IconImage> DecodeBitmap(const std::vector<uint8_t>& file, size_t offset, size_t length, size_t side) {
+// An image's listed place in the file: its bytes, when they lie inside it.
+struct Place {
+  size_t offset, length;
+};
+std::optional<Place> PlaceOf(const std::vector<uint8_t>& file, const Directory& directory, size_t entry) {
+  const size_t offset = directory.offsets[entry], length = directory.lengths[entry];
   if (offset > file.size() || length > file.size() - offset) return std::nullopt;
-  const size_t maskStride = (side + 31) / 32 * 4;
-  // The header, then the colour rows from the bottom, then the mask rows from the bottom.
-  if (length < kBitmapInfoHeader + side * side * 4 + maskStride * side) return std::nullopt;
-  const bool plainBitmap = Read(file, offset, 4) == kBitmapInfoHeader && Read(file, offset + 4, 4) == side &&
-                           Read(file, offset + 8, 4) == 2 * side && Read(file, offset + 12, 2) == 1 &&
-                           Read(file, offset + 14, 2) == 32 && Read(file, offset + 16, 4) == 0;
-  if (!plainBitmap) return std::nullopt;
+  return Place{offset, length};
+}
 
-  IconImage image{static_cast<int>(side), std::vector<uint32_t>(side * side), std::vector<bool>(side * side)};
-  const size_t colours = offset + kBitmapInfoHeader, mask = colours + side * side * 4;
+uint32_t ReadBigEndian(const std::vector<uint8_t>& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+// A PNG image: its signature, then the header chunk with the width and height.
+bool IsPngOf(const std::vector<uint8_t>& file, Place place, const IconEntry& entry) {
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  constexpr size_t kHeaderEnd = sizeof(kSignature) + 8;
+  if (place.length < kHeaderEnd ||
+      !std::equal(std::begin(kSignature), std::end(kSignature), file.begin() + place.offset))
+    return false;
+  return ReadBigEndian(file, place.offset + 16) == static_cast<uint32_t>(entry.width) &&
+         ReadBigEndian(file, place.offset + 20) == static_cast<uint32_t>(entry.height);
+}
+
+// Where the colour rows of an uncompressed bitmap of the entry's size (twice its height: colour rows, then
+// mask rows, each from the bottom) and depth begin, when that is what lies there, whole.
+std::optional<size_t> BitmapColoursAt(const std::vector<uint8_t>& file, Place place, const IconEntry& entry) {
+  const size_t at = place.offset;
+  if (place.length < kBitmapInfoHeader || Read(file, at, 4) != kBitmapInfoHeader) return std::nullopt;
+  const uint32_t bits = Read(file, at + 14, 2), coloursUsed = Read(file, at + 32, 4);
+  const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+  const bool depthAgrees = entry.bitsPerPixel == 0 || static_cast<uint32_t>(entry.bitsPerPixel) == bits;
+  if (Read(file, at + 4, 4) != static_cast<uint32_t>(entry.width) ||
+      Read(file, at + 8, 4) != 2 * static_cast<uint32_t>(entry.height) || Read(file, at + 12, 2) != 1 ||
+      !knownDepth || !depthAgrees || Read(file, at + 16, 4) != 0)
+    return std::nullopt;
+  const size_t tableLimit = bits <= 8 ? size_t{1} << bits : 256;
+  const size_t tableColours = bits <= 8 && coloursUsed == 0 ? tableLimit : coloursUsed;
+  if (tableColours > tableLimit) return std::nullopt;
+  const size_t width = static_cast<size_t>(entry.width), height = static_cast<size_t>(entry.height);
+  const size_t colourStride = (width * bits + 31) / 32 * 4, maskStride = (width + 31) / 32 * 4;
+  const size_t colours = kBitmapInfoHeader + tableColours * 4;
+  if (place.length < colours + (colourStride + maskStride) * height) return std::nullopt;
+  return at + colours;
+}
+
+// The plain 32-bit square bitmap the entry lists, if that is what lies there.
+std::optional<IconImage> DecodeBitmap(const std::vector<uint8_t>& file, Place place, const IconEntry& entry) {
+  const std::optional<size_t> colours = BitmapColoursAt(file, place, entry);
+  if (!colours) return std::nullopt;
+  const size_t side = static_cast<size_t>(entry.width), maskStride = (side + 31) / 32 * 4;
+  const size_t mask = *colours + side * side * 4;
+  IconImage image{entry.width, std::vector<uint32_t>(side * side), std::vector<bool>(side * side)};
   for (size_t row = 0; row < side; ++row) {
     const size_t fromBottom = side - 1 - row;
     for (size_t column = 0; column < side; ++column) {
-      image.pixels[row * side + column] = Read(file, colours + (fromBottom * side + column) * 4, 4);
+      image.pixels[row * side + column] = Read(file, *colours + (fromBottom * side + column) * 4, 4);
       const uint8_t maskByte = file[mask + fromBottom * maskStride + column / 8];
       image.transparent[row * side + column] = (maskByte >> (7 - column % 8)) & 1;
     }
   }
   return image;
+}
+
+std::optional<size_t> LargestSquare(const std::vector<IconEntry>& entries) {
+  std::optional<size_t> largest;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].width == entries[i].height && (!largest || entries[i].width > entries[*largest].width)) largest = i;
+  return largest;
 }
 
 bool HasAlpha(const IconImage& image) {
@@ -93,10 +144,25 @@ std::optional<IconImage> DecodeIconImage(const std::vector<uint8_t>& file, int s
   if (!directory) return std::nullopt;
   const std::optional<size_t> picked = PickIconEntry(directory->entries, size);
   if (!picked || directory->entries[*picked].bitsPerPixel != 32) return std::nullopt;
-  const std::optional<IconImage> image = DecodeBitmap(file, directory->offsets[*picked], directory->lengths[*picked],
-                                                      static_cast<size_t>(directory->entries[*picked].width));
+  const std::optional<Place> place = PlaceOf(file, *directory, *picked);
+  if (!place) return std::nullopt;
+  const std::optional<IconImage> image = DecodeBitmap(file, *place, directory->entries[*picked]);
   if (!image || image->size == size) return image;
   return ScaleDown(*image, size);
+}
+
+std::optional<IconBytes> IconBytesForSystem(const std::vector<uint8_t>& file, int size) {
+  const std::optional<Directory> directory = ReadDirectory(file);
+  if (!directory) return std::nullopt;
+  const std::vector<IconEntry>& entries = directory->entries;
+  std::optional<size_t> picked = PickIconEntry(entries, size);
+  if (!picked) picked = LargestSquare(entries);
+  if (!picked) return std::nullopt;
+  const std::optional<Place> place = PlaceOf(file, *directory, *picked);
+  if (!place) return std::nullopt;
+  const IconEntry& entry = entries[*picked];
+  if (!IsPngOf(file, *place, entry) && !BitmapColoursAt(file, *place, entry)) return std::nullopt;
+  return IconBytes{place->offset, place->length};
 }
 
 IconImage ScaleDown(const IconImage& image, int size) {

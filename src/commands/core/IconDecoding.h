@@ -29,6 +29,17 @@ std::optional<size_t> PickIconEntry(const std::vector<IconEntry>& entries, int s
 // image, only smaller images, a damaged file) gives nothing, and is left to the system's icon loader.
 std::optional<IconImage> DecodeIconImage(const std::vector<uint8_t>& file, int size);
 
+// Where the image for an icon of `size` pixels lies in the file, for the system's icon loader: the entry
+// PickIconEntry chooses, else the largest square one (the loader scales it up). Only an entry whose data lies
+// inside the file and is what the directory says: a PNG of the listed size, or an uncompressed bitmap of the
+// listed size and depth whose colour table, colour rows and mask rows its listed length holds. Anything
+// else counts as no image: a loader given a damaged file may read past its end.
+struct IconBytes {
+  size_t offset = 0;
+  size_t length = 0;
+};
+std::optional<IconBytes> IconBytesForSystem(const std::vector<uint8_t>& file, int size);
+
 // `image` made `size` pixels square (no larger than it was): each new pixel is the mean of the part of
 // the image it covers, weighted by area and by opacity, so that transparent pixels lend no colour. An
 // image without any alpha counts as opaque where its mask is. A pixel is transparent where nothing of
