@@ -43,6 +43,8 @@ TEST(MenuBarKeys, OnlyALoneAltOrF10EntersTheMenuBar) {
       {"pressed while another window was active", {Elsewhere(Down(kKeyAlt)), Up(kKeyAlt)}, {}},
       {"released while another window was active", {Down(kKeyAlt), Elsewhere(Up(kKeyAlt))}, {}},
       {"away and back while Alt was down", {Down(kKeyAlt), kActivationChange, kActivationChange, Up(kKeyAlt)}, {}},
+      {"away and back, then Alt repeats",
+       {Down(kKeyAlt), kActivationChange, kActivationChange, Repeat(kKeyAlt), Up(kKeyAlt)}, {}},
       {"a release with no press seen", {Up(kKeyAlt)}, {}},
       {"a spoilt Alt, then a lone one",
        {Down(kKeyAlt), Down(kKeyX), Up(kKeyX), Up(kKeyAlt), Down(kKeyAlt), Up(kKeyAlt)}, {5}},

@@ -33,6 +33,9 @@ const RuleCase kRuleCases[] = {
     {L"inf", false, false, std::nullopt, 0.0f, L"inf"},
     {L"99999999999", false, false, std::nullopt, 99999999999.0f, L"99999999999"},  // beyond 32 bits
     {L"1e3", false, false, 1000, 1000.0f, L"1e3"},
+    {L"3.4028234e38", false, false, std::nullopt, 3.4028234e38f, L"3.4028234e38"},  // the largest single
+    {L"1e39", false, false, std::nullopt, 0.0f, L"1e39"},  // beyond a single: missing
+    {L"-1e39", false, false, std::nullopt, 0.0f, L"-1e39"},
 };
 
 TEST(PreferenceRules, EachRuleReadsEachFormAsDocumented) {

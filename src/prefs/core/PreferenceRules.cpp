@@ -1,6 +1,7 @@
 #include "prefs/core/PreferenceRules.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/Text.h"
 #include "prefs/core/PreferenceNames.h"
@@ -39,7 +40,7 @@ std::uint32_t ToColour(std::wstring_view name, const Setting& value, const contr
 float ToSingle(const Setting& value) {
   if (!value) return 0.0f;
   const auto number = ParseNumber(*value);
-  if (!number || std::fabs(*number) > 3.4e38) return 0.0f;
+  if (!number || !(std::fabs(*number) <= std::numeric_limits<float>::max())) return 0.0f;
   return static_cast<float>(*number);
 }
 
