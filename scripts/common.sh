@@ -19,6 +19,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-wqy-microhei fonts-cantarell
                        fonts-inter-variable)
 
+# For scripts/fuzz.sh: Debian 12's clang is clang 14, and libFuzzer comes in the package of that version.
+FV_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
+
 fv_install_missing() {
   local missing=() p
   for p in "${FV_PACKAGES[@]}" "$@"; do
