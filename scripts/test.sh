@@ -20,6 +20,9 @@ fv_configure_and_build x86_64-w64-mingw32
 echo "== Native tests"
 ctest --test-dir "$FV_BUILD/native" --output-on-failure --timeout 120
 
+echo "== Fuzzing the readers of outside input (libFuzzer: the kept inputs, then 20 s a target)"
+bash "$FV_ROOT/scripts/fuzz.sh" 20
+
 # The two suites run side by side, the i686 one on the second core, each in a session of its own so that
 # it can be ended with everything it started. Emulation is registered for this run alone.
 x86_64_pid="" i686_pid=""
