@@ -1,8 +1,8 @@
 # Read by ctest as it starts, for a test program that runs a suite a process: lists the program's tests and
 # adds one test for each suite. FV_TESTS_LEFT_OUT in the environment names tests to leave out
 # (Suite.Test, separated by ':'); a suite left with none is not added.
-# Set by the including file: FV_PROGRAM, FV_EMULATOR, FV_WORKING_DIRECTORY, FV_SUITE_TIMEOUT.
-cmake_policy(SET CMP0057 NEW)
+# Set by the including file, with the policies of the project's CMake: FV_PROGRAM, FV_EMULATOR,
+# FV_WORKING_DIRECTORY, FV_SUITE_TIMEOUT.
 execute_process(COMMAND ${FV_EMULATOR} ${FV_PROGRAM} --gtest_list_tests
                 WORKING_DIRECTORY ${FV_WORKING_DIRECTORY} TIMEOUT 300
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result)

@@ -10,7 +10,7 @@ TimedSteps* runningSteps = nullptr;
 constexpr UINT_PTR kStepTimer = 0x5157;
 }  // namespace
 
-CommandBarHost::CommandBarHost() {
+CommandBarHost::CommandBarHost(const std::wstring& programFolder) {
   CreateBound({L"CommandBarTestHost", 0, GetSysColorBrush(COLOR_WINDOW)}, 0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
               L"Command bars", 100, 100, 700, 260, nullptr);
   const auto record = [this](int index, const Button& button) {
@@ -23,7 +23,7 @@ CommandBarHost::CommandBarHost() {
                          nullptr, GetModuleHandleW(nullptr), nullptr);
   MoveWindow(menuBar.hwnd(), 0, 0, 680, 25, TRUE);
   MoveWindow(toolbar.hwnd(), 0, 30, 680, 41, TRUE);
-  BuildCommandBars(menuBar, toolbar, images, ProgramFolder());
+  BuildCommandBars(menuBar, toolbar, images, programFolder.empty() ? ProgramFolder() : programFolder);
 }
 
 void CommandBarHost::ShowInForeground() {
@@ -47,10 +47,10 @@ POINT CommandBarHostTest::TitleCentre(int title) const {
   return ScreenCentre(host.menuBar.hwnd(), host.menuBar.TitleRects().at(static_cast<size_t>(title)));
 }
 
-TimedSteps::TimedSteps(HWND window, std::vector<std::function<void()>> steps)
+TimedSteps::TimedSteps(HWND window, std::vector<std::function<void()>> steps, UINT tickMilliseconds)
     : window_(window), steps_(std::move(steps)) {
   runningSteps = this;
-  SetTimer(window_, kStepTimer, 300, &TimedSteps::Tick);
+  SetTimer(window_, kStepTimer, tickMilliseconds, &TimedSteps::Tick);
 }
 
 TimedSteps::~TimedSteps() {
@@ -179,7 +179,7 @@ int MenuIconSide(HMENU menu, int position) {
 }  // namespace
 
 std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
-                                   const std::function<void()>& whileOpen) {
+                                   const std::function<void()>& whileOpen, UINT tickMilliseconds) {
   std::vector<int> sides;
   bool done = false;
   const auto read = [&] {
@@ -187,7 +187,7 @@ std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
       for (int i = 0; i < GetMenuItemCount(menu); ++i) sides.push_back(MenuIconSide(menu, i));
     done = true;
   };
-  const TimedSteps steps(menuBar.hwnd(), {whileOpen, read});
+  const TimedSteps steps(menuBar.hwnd(), {whileOpen, read}, tickMilliseconds);
   ClickAt(ScreenCentre(menuBar.hwnd(), menuBar.TitleRects().at(static_cast<size_t>(title))));
   EXPECT_TRUE(PumpUntil([&] { return done && !menuBar.IsTrackingDropDown(); }, 4000)) << "the drop-down opened";
   return sides;

@@ -14,10 +14,11 @@
 #include "win/Window.h"
 
 // A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
-// them, that records every ButtonClick (and then calls onClick, when set).
+// them from the icons in the program's folder (or in `programFolder`), that records every ButtonClick
+// (and then calls onClick, when set).
 class CommandBarHost : public Window {
  public:
-  CommandBarHost();
+  explicit CommandBarHost(const std::wstring& programFolder = L"");
   void ShowInForeground();
 
   CommandBarControl menuBar;
@@ -42,11 +43,12 @@ class CommandBarHostTest : public ::testing::Test {
   CommandBarHost host;
 };
 
-// Runs one step at each tick of a timer, inside whatever message loop is running then (an open
-// drop-down runs its own); after the last step it keeps closing menus, so nothing is left open.
+// Runs one step at each tick of a timer (every 300 ms unless told), inside whatever message loop is
+// running then (an open drop-down runs its own); after the last step it keeps closing menus, so nothing
+// is left open.
 class TimedSteps {
  public:
-  TimedSteps(HWND window, std::vector<std::function<void()>> steps);
+  TimedSteps(HWND window, std::vector<std::function<void()>> steps, UINT tickMilliseconds = 300);
   ~TimedSteps();
 
  private:
@@ -74,6 +76,7 @@ std::vector<std::wstring> OpenMenuTexts();
 void ClickOpenMenuItem(const std::wstring& text);
 // For each item of a title's drop-down, the side of the bitmap beside it when that is a square 32-bit
 // DIB section: 0 for an item without one, -1 for any other bitmap or a deleted one. Read while a click
-// keeps the drop-down open, after `whileOpen` has run; the menu bar's window must be in the foreground.
+// keeps the drop-down open, after `whileOpen` has run, at ticks of `tickMilliseconds`; the menu bar's
+// window must be in the foreground.
 std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
-                                   const std::function<void()>& whileOpen = [] {});
+                                   const std::function<void()>& whileOpen = [] {}, UINT tickMilliseconds = 300);

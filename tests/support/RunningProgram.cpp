@@ -3,11 +3,11 @@
 #include "prefs/core/PreferenceNames.h"
 #include "win/ProgramFolder.h"
 
-RunningProgram::RunningProgram(const wchar_t* fileName, const std::wstring& arguments) {
-  std::wstring command = L"\"" + ProgramFolder() + L"\\" + fileName + L"\" " + arguments;
+RunningProgram::RunningProgram(const wchar_t* fileName, const std::wstring& arguments, const std::wstring& folder) {
+  const std::wstring from = folder.empty() ? ProgramFolder() : folder;
+  std::wstring command = L"\"" + from + L"\\" + fileName + L"\" " + arguments;
   STARTUPINFOW startup{sizeof(startup)};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, ProgramFolder().c_str(), &startup,
-                      &info_))
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, from.c_str(), &startup, &info_))
     info_ = {};
 }
 

@@ -5,11 +5,12 @@
 #include <vector>
 
 // The real program (or another program built beside it) in a process of its own, started from the
-// folder of the calling program. Whatever is still running when the object goes is terminated, so a
-// failed test never leaves a copy behind.
+// folder of the calling program, or from `folder`. Whatever is still running when the object goes is
+// terminated, so a failed test never leaves a copy behind.
 class RunningProgram {
  public:
-  explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe", const std::wstring& arguments = L"");
+  explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe", const std::wstring& arguments = L"",
+                          const std::wstring& folder = L"");
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;

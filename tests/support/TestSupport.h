@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ RECT RectInParent(HWND child);
 DWORD RunTestsAtDpi(const std::wstring& filter, int dpi);
 // The DPI a test run by RunTestsAtDpi is to see.
 int ExpectedDpi();
+
+// A whole file's bytes (nothing when it cannot be read), and a file written anew with `bytes`.
+std::vector<uint8_t> ReadFileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
 
 // Raw registry access for tests, bypassing the store under test.
 void SetRawValue(const std::wstring& name, DWORD type, const void* data, DWORD bytes);

@@ -1,0 +1,179 @@
+#include "support/DamagedIcons.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <ostream>
+#include <utility>
+
+#include "commands/core/CommandCatalogue.h"
+#include "support/TestSupport.h"
+#include "win/ProgramFolder.h"
+
+namespace {
+// Fields of an .ico file: the count in the header; of each directory entry its width (the height follows),
+// listed length and offset; of an image's header its width.
+constexpr size_t kCount = 4, kWidth = 0, kLength = 8, kOffset = 12, kImageWidth = 4;
+
+uint32_t Read(const std::vector<uint8_t>& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+  return value;
+}
+
+std::vector<uint8_t> With(std::vector<uint8_t> bytes, size_t at, uint32_t value, int width = 4) {
+  for (size_t i = 0; i < static_cast<size_t>(width) && at + i < bytes.size(); ++i)
+    bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  return bytes;
+}
+
+// `change` applied to every entry the directory lists, given the bytes and where the entry starts.
+template <typename Change>
+std::vector<uint8_t> EveryEntry(std::vector<uint8_t> bytes, Change change) {
+  const size_t count = bytes.size() >= 6 ? bytes[4] | bytes[5] << 8 : 0;
+  for (size_t i = 0; i < count && 6 + 16 * (i + 1) <= bytes.size(); ++i) bytes = change(std::move(bytes), 6 + 16 * i);
+  return bytes;
+}
+
+std::vector<uint8_t> CutTo(const std::vector<uint8_t>& bytes, size_t size) {
+  return {bytes.begin(), bytes.begin() + std::min(size, bytes.size())};
+}
+
+// The same bytes on every run: a linear congruential generator from a fixed seed.
+std::vector<uint8_t> Random(size_t size) {
+  std::vector<uint8_t> bytes(size);
+  uint32_t state = 12345;
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 16);
+  return bytes;
+}
+
+// A directory of one entry that lists a 16-pixel PNG, and the first half of one behind it.
+std::vector<uint8_t> HalfAPng(const std::vector<uint8_t>&) {
+  const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                         0,    0,   0,   16,  0,    0,    0,    16,  8, 6, 0, 0,  0,   0x12, 0x34, 0x56};
+  const uint8_t directory[] = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, sizeof(png), 0, 0, 0, 22, 0, 0, 0};
+  std::vector<uint8_t> file(std::begin(directory), std::end(directory));
+  file.resize(sizeof(directory) + sizeof(png));
+  std::copy(std::begin(png), std::end(png), file.begin() + sizeof(directory));
+  return file;
+}
+
+void CopyTree(const std::wstring& from, const std::wstring& to) {
+  CreateDirectoryW(to.c_str(), nullptr);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      CopyTree(from + L"\\" + name, to + L"\\" + name);
+    } else {
+      CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE);
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+void RemoveTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName, path = folder + L"\\" + name;
+      if (name == L"." || name == L"..") continue;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(path);
+      } else {
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+const std::vector<IconDamage>& IconDamages() {
+  using Bytes = std::vector<uint8_t>;
+  static const std::vector<IconDamage> damages{
+      {"empty", [](const Bytes&) { return Bytes(); }},
+      {"random", [](const Bytes&) { return Random(4000); }},
+      {"cut in the header", [](const Bytes& b) { return CutTo(b, 4); }},
+      {"cut in the directory", [](const Bytes& b) { return CutTo(b, 30); }},
+      {"cut in the first image's header", [](const Bytes& b) { return CutTo(b, Read(b, 6 + kOffset) + 20); }},
+      {"cut in the first image's colour rows", [](const Bytes& b) { return CutTo(b, Read(b, 6 + kOffset) + 240); }},
+      {"one byte short", [](const Bytes& b) { return CutTo(b, b.size() - 1); }},
+      {"a count of 65535", [](const Bytes& b) { return With(b, kCount, 0xFFFF, 2); }},
+      {"a count of 0", [](const Bytes& b) { return With(b, kCount, 0, 2); }},
+      {"every size 256", [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return With(e, at + kWidth, 0, 2); }); }},
+      {"offsets far past the end",
+       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return With(e, at + kOffset, 0xFFFFFFF0); }); }},
+      {"lengths far past the end",
+       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return With(e, at + kLength, 0x7FFFFFFF); }); }},
+      {"image headers wider than their entries",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + kImageWidth, 200); });
+       }},
+      {"image headers far larger than their entries",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) {
+           const size_t header = Read(e, at + kOffset);
+           return With(With(e, header + kImageWidth, 4000), header + kImageWidth + 4, 8000);
+         });
+       }},
+      {"8-bit images with colour tables far longer than the file",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) {
+           const size_t header = Read(e, at + kOffset);
+           return With(With(e, header + 14, 8, 2), header + 32, 0x01000000);
+         });
+       }},
+      {"image headers that say they are far longer",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset), 0x7FFFFF00); });
+       }},
+      {"image headers of negative height",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + 8, 0xFFFFFFE0); });
+       }},
+      {"image headers of no depth",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + 14, 0, 2); });
+       }},
+      {"image headers of a huge depth",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + 14, 0xFFFF, 2); });
+       }},
+      {"half a PNG", HalfAPng},
+      {"a cursor", [](const Bytes& b) { return With(b, 2, 2, 2); }},
+      {"a folder", nullptr, true},
+  };
+  return damages;
+}
+
+void PrintTo(const IconDamage& damage, std::ostream* out) { *out << damage.what; }
+
+DamagedProgramFolder::DamagedProgramFolder(const IconDamage& damage) {
+  wchar_t temporary[MAX_PATH];
+  GetTempPathW(MAX_PATH, temporary);
+  path_ = std::wstring(temporary) + L"fv-damaged-icons-" + std::to_wstring(GetCurrentProcessId());
+  RemoveTree(path_);
+  CreateDirectoryW(path_.c_str(), nullptr);
+  CopyFileW((ProgramFolder() + L"\\FontViewer.exe").c_str(), (path_ + L"\\FontViewer.exe").c_str(), FALSE);
+  CopyTree(ProgramFolder() + L"\\Data", path_ + L"\\Data");
+  for (const auto* files : {&kMenuIconFiles, &kToolbarIconFiles}) {
+    for (const IconFile& icon : *files) {
+      const std::wstring file = path_ + icon.relativePath;
+      if (damage.folderInstead) {
+        DeleteFileW(file.c_str());
+        CreateDirectoryW(file.c_str(), nullptr);
+      } else {
+        WriteFileBytes(file, damage.damage(ReadFileBytes(file)));
+      }
+    }
+  }
+}
+
+DamagedProgramFolder::~DamagedProgramFolder() { RemoveTree(path_); }
