@@ -54,7 +54,7 @@ void CheckBytesForSystem(const std::vector<uint8_t>& file, const std::vector<Lis
   CHECK(chosen && listed[*chosen].offset == given->offset && listed[*chosen].length == given->length,
         "the image given is the one picked, else the largest square one");
   const IconEntry& entry = entries[*chosen];
-  const uint8_t* image = &file[given->offset];
+  const uint8_t* image = file.data() + given->offset;
   const size_t length = given->length;
   static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (length >= sizeof(kPngSignature) && std::equal(std::begin(kPngSignature), std::end(kPngSignature), image)) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -61,8 +62,8 @@ void CheckWholeNumberAndColours(const Setting& value, const std::optional<double
 void CheckPosition(const Setting& value, const std::optional<double>& number) {
   const float twips = ToSingle(value);
   CHECK(std::isfinite(twips), "a position is a finite number");
-  if (!number) CHECK(twips == 0, "a position without a number is 0");
-  if (number && std::fabs(*number) <= 1e30) CHECK(twips == static_cast<float>(*number), "a position is its number");
+  const bool single = number && std::fabs(*number) <= std::numeric_limits<float>::max();
+  CHECK(twips == (single ? static_cast<float>(*number) : 0.0f), "a position is its number if it fits a single, else 0");
   for (int dpi : {96, 120, 144, 192, 240}) {
     const int pixels = saved_position::ToPixels(twips, dpi);
     // Far off every screen it is pulled in; on it, the nearest pixel.
