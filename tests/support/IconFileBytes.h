@@ -7,6 +7,18 @@ namespace icon_file_bytes {
 inline void Put(std::vector<uint8_t>& bytes, uint32_t value, int width) {
   for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
+
+// The header of an image of `size` pixels and `bits` per pixel: twice as tall, for the mask rows.
+inline std::vector<uint8_t> BitmapHeader(int size, int bits) {
+  std::vector<uint8_t> header;
+  Put(header, 40, 4);
+  Put(header, size, 4);
+  Put(header, 2 * size, 4);
+  Put(header, 1, 2);
+  Put(header, bits, 2);
+  for (int i = 0; i < 6; ++i) Put(header, 0, 4);
+  return header;
+}
 }  // namespace icon_file_bytes
 
 // One image of the file as its directory lists it, and its bytes.
@@ -20,13 +32,7 @@ struct IconFileEntry {
 inline std::vector<uint8_t> IconBitmapBytes(int size, const std::vector<uint32_t>& topDownPixels,
                                             const std::vector<bool>& topDownMask) {
   using icon_file_bytes::Put;
-  std::vector<uint8_t> image;
-  Put(image, 40, 4);
-  Put(image, size, 4);
-  Put(image, 2 * size, 4);
-  Put(image, 1, 2);
-  Put(image, 32, 2);
-  for (int i = 0; i < 6; ++i) Put(image, 0, 4);
+  std::vector<uint8_t> image = icon_file_bytes::BitmapHeader(size, 32);
   for (int row = size - 1; row >= 0; --row)
     for (int column = 0; column < size; ++column) Put(image, topDownPixels[row * size + column], 4);
   const int stride = (size + 31) / 32 * 4;
@@ -42,14 +48,7 @@ inline std::vector<uint8_t> IconBitmapBytes(int size, const std::vector<uint32_t
 // An image of `bits` per pixel, all zero, as an .ico file stores it: header, colour table (up to 8 bits),
 // colour rows, mask rows.
 inline std::vector<uint8_t> PlainBitmapBytes(int size, int bits) {
-  using icon_file_bytes::Put;
-  std::vector<uint8_t> image;
-  Put(image, 40, 4);
-  Put(image, size, 4);
-  Put(image, 2 * size, 4);
-  Put(image, 1, 2);
-  Put(image, bits, 2);
-  for (int i = 0; i < 6; ++i) Put(image, 0, 4);
+  std::vector<uint8_t> image = icon_file_bytes::BitmapHeader(size, bits);
   const size_t table = bits <= 8 ? size_t{4} << bits : 0;
   const size_t rows = static_cast<size_t>((size * bits + 31) / 32 * 4 + (size + 31) / 32 * 4) * size;
   image.resize(image.size() + table + rows, 0);
