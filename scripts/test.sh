@@ -44,14 +44,18 @@ trap 'exit 129' HUP
 # The same faces on every machine.
 fv_use_test_fonts
 
-# qemu does not hand Wine the hardware fault of a crash, so under emulation a crashing program is not
-# seen to crash; this test runs natively.
-left_out=TestEnvironment.CrashedProgramEndsAtOnce
+# qemu does not deliver to Wine the faults and exceptions that Wine handles itself, so under emulation a
+# crashing program is not seen to crash, and the cross-process COM of accessibility, whose marshalling
+# raises and catches exceptions, now and then ends its process. These run natively.
+crash_test=TestEnvironment.CrashedProgramEndsAtOnce
+com_test=AccessibilityEndToEnd.AnotherProgramReadsTheMenuBarsTitlesFollowsTheKeyboardAndOpensADropDown
+left_out=$crash_test:$com_test
 case $FV_I386_ROUTE in
   native) echo "i686 suite: native" ;;
   emulation)
     echo "i686 suite: under i386 emulation"
-    echo "Left out of the i686 suite under emulation: $left_out (a crash's hardware fault, which qemu does not hand to Wine)"
+    echo "Left out of the i686 suite under emulation: $crash_test (a crash's fault, which qemu does not" \
+         "hand to Wine), $com_test (cross-process COM, whose exceptions qemu now and then fails to deliver)"
     fv_register_i386_emulation ;;
   *) echo "i686 suite: not run: $FV_I386_REASON. The i686 programs were compiled and linked only." ;;
 esac
