@@ -10,10 +10,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <cmath>
 #include <string>
 
 #include "BareWindow.h"
+#include "core/Geometry.h"
 #include "fonts/FontSource.h"
 #include "fonts/core/SampleText.h"
 
@@ -39,7 +39,7 @@ int ScreenDpi() {
 
 HFONT CreateFontAt(const wchar_t* face, double size, BYTE charset) {
   LOGFONTW design{};
-  design.lfHeight = -static_cast<int>(std::lround(size * dpi / 72.0));
+  design.lfHeight = PointsToFontHeight(size, dpi);
   design.lfWeight = FW_NORMAL;
   design.lfCharSet = charset;
   lstrcpynW(design.lfFaceName, face, LF_FACESIZE);

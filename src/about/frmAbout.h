@@ -6,21 +6,11 @@
 #include "about/core/AboutLayout.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
-#include "win/Window.h"
-
-// picAbout: the About window's panel; it draws the dotted rules under the two headings.
-class AboutPanel : public SurfacePanel {
- public:
-  void SetDpi(int dpi) { dpi_ = dpi; }
-  void Paint(HDC dc, const RECT& area) override;
-
- private:
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
-};
+#include "win/TopLevelWindow.h"
 
 // The About window: version, copyright, addresses, legal notice and logo, closed by its one button,
 // Enter or the close box. It lives for one showing.
-class frmAbout : public Window {
+class frmAbout : public TopLevelWindow {
  public:
   frmAbout() = default;
   ~frmAbout() override;
@@ -41,30 +31,32 @@ class frmAbout : public Window {
   static constexpr int kCloseId = IDOK;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  COLORREF SurfaceColour() const override;
+  void OnDpiChanged() override;
+  HBRUSH OnControlColour(HDC dc, HWND control) override;
+  void OnCommand(int id, HWND control, UINT code) override;
+  void OnClose() override;
+  void OnSetFocus() override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Create(HWND owner);
   void CreateControls();
-  HFONT FontFor(about_layout::Look look) const;
   void ApplyFonts();
   void LayOut();
-  about_layout::Bounds FittedLabel(about_layout::LabelIndex index) const;
+  Rect FittedLabel(about_layout::LabelIndex index) const;
   void CentreOverOwner();
-  void OnCommand(int id);
-  LRESULT OnControlColour(HDC dc, HWND control);
   void DrawLabel(const DRAWITEMSTRUCT& item);
-  void OnDpiChanged(int dpi, const RECT& suggested);
 
   HWND owner_ = nullptr;
   bool reenableOwner_ = false;
-  AboutPanel picAbout_;
+  // picAbout: the dotted rules lie under the two headings.
+  RuledPanel picAbout_;
   PicturePanel imgLogo_;
   std::array<HWND, about_layout::kLabelCount> labels_{};
   HWND cmdClose_ = nullptr;
   // One font per look, indexed by about_layout::Look.
-  std::array<UniqueFont, 3> fonts_;  // by about_layout::Look
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  std::array<UniqueFont, 3> fonts_;
   // While the user drags the window it stays where the drag puts it.
   bool userMoving_ = false;
 };

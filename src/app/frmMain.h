@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/Dispatch.h"
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
-#include "commands/Dispatch.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
 #include "fonts/Preview.h"
@@ -14,20 +14,10 @@
 #include "win/Fonts.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
-#include "win/Window.h"
-
-// The working area: draws the two dotted rules between its controls.
-class WorkingArea : public SurfacePanel {
- public:
-  void SetDpi(int dpi) { dpi_ = dpi; }
-  void Paint(HDC dc, const RECT& area) override;
-
- private:
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
-};
+#include "win/TopLevelWindow.h"
 
 // The program's main window: menu bar, toolbar strip, font list and sample viewer.
-class frmMain : public Window, public CommandTarget {
+class frmMain : public TopLevelWindow {
  public:
   frmMain();
   // Reads its font list from `fonts` instead of the installed fonts (tests and benchmarks feed names).
@@ -44,8 +34,21 @@ class frmMain : public Window, public CommandTarget {
   // This run's main window while it is visible, else nullptr: the error report's owner.
   static HWND VisibleInstance();
 
+  // The load sequence, in its order.
+  enum class LoadStep {
+    BuildCommandBars,
+    RestoreViewerColours,
+    RestoreToolbar,
+    MarkFontSize,
+    MarkTextSets,
+    RestorePosition,
+    MarkSettings,
+    Show,
+    ShowStartupPreview,
+    RestoreOnTop,
+  };
   // Tests watch the load sequence step by step (and may fail a step on purpose).
-  using LoadObserver = std::function<void(int step)>;
+  using LoadObserver = std::function<void(LoadStep step)>;
   static void SetLoadObserverForTesting(LoadObserver observer);
 
   // The controls, by their designed names.
@@ -64,21 +67,10 @@ class frmMain : public Window, public CommandTarget {
   FontList& fontList() { return *fontList_; }
   Preview& preview() { return *preview_; }
 
-  // What the commands act on.
-  bool IsMenuItemChecked(const std::wstring& key) const override;
-  void LoadFontsWithoutOwner() override;
-  void Exit() override;
-  void ApplyTopMost(bool on) override;
-  void ApplyToolbarVisibility(bool on) override;
-  void ComposeViewerText() override;
-  void ApplyViewerFontSize() override;
-  bool ChooseColour(COLORREF& colour) override;
-  void SaveFontColor(COLORREF colour) override;
-  void SaveBackColor(COLORREF colour) override;
-  void ShowAboutWindow() override;
-  void OpenLicenseDocument() override;
-  void OpenHomePage() override;
-  void ComposeMailToAuthor() override;
+  // The check mark of a menu item, by its full key.
+  bool IsMenuItemChecked(const std::wstring& key) const;
+  // Shows or hides the toolbar strip; the window's height follows.
+  void ApplyToolbarVisibility(bool on);
 
   static constexpr UINT_PTR kTimerColor = 1;
   static constexpr UINT kTimerColorInterval = 1;
@@ -86,23 +78,28 @@ class frmMain : public Window, public CommandTarget {
   static constexpr int kViewerId = 102;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  COLORREF SurfaceColour() const override;
+  void OnDpiChanged() override;
+  void OnColoursChanged() override;
+  HBRUSH OnControlColour(HDC dc, HWND control) override;
+  void OnCommand(int id, HWND control, UINT code) override;
+  void OnClose() override;
+  void OnSetFocus() override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void CreateControls();
   void ApplyFonts();
   void LayOut();
   void SetOuterHeight(int twips);
-  void CentreOnPrimaryScreen();
   void RestorePosition();
-  void SaveNormalPosition();
   void SetMenuItemChecked(const std::wstring& key, bool checked);
   void RestoreCheckMarks();
-  void RunLoadStep(int step, const std::function<void()>& body);
-  LRESULT OnControlColour(HDC dc, HWND control);
-  void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnColoursChanged();
+  void RunLoadStep(LoadStep step, const std::function<void()>& body);
   void OnButtonClick(int index, const Button& button);
+  void OnTimer(UINT_PTR id);
+  void OnActivate(UINT state);
+  void OnEndSession(bool ending);
 
   // The command bars share these lists, so they are made before the bars and outlive them.
   CommandLists commandLists_;
@@ -112,7 +109,7 @@ class frmMain : public Window, public CommandTarget {
   SurfacePanel picToolBar_;
   CommandBarControl commandBar1_;
   SeparatorPicture picLineToolBar_;
-  WorkingArea picMain_;
+  RuledPanel picMain_;
   HWND label6_ = nullptr;
   HWND label1_ = nullptr;
   HWND lstFontName_ = nullptr;
@@ -130,6 +127,4 @@ class frmMain : public Window, public CommandTarget {
   // The control that had the keyboard when the window was last deactivated.
   HWND lastFocus_ = nullptr;
   bool unloading_ = false;
-  // The DPI the window is laid out for: WM_DPICHANGED's, once Windows has moved it to another monitor.
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };

@@ -103,8 +103,8 @@ void CommandBarControl::LayOutTitles() {
   GetClientRect(hwnd(), &client);
   const WindowDC dc(hwnd());
   const ScopedSelect font(dc.get(), font_.get());
-  const int padding = Twips(hwnd(), kTitlePaddingTwips);
-  int left = Twips(hwnd(), kTitleMarginTwips);
+  const int padding = TwipsToPixels(hwnd(), kTitlePaddingTwips);
+  int left = TwipsToPixels(hwnd(), kTitleMarginTwips);
   for (const Button* button : toolbar_->Buttons()) {
     const std::wstring& caption = TitleText(*button);
     SIZE size{};

@@ -114,9 +114,9 @@ bool ImageList::AddWithMask(HBITMAP colour, const std::vector<bool>& transparent
 }
 
 ImageList BuildMenuImageList(const std::wstring& programFolder, int dpi) {
-  return BuildImageList(programFolder, kMenuIconFiles, IconSizeAtDpi(kMenuIconSize, dpi));
+  return BuildImageList(programFolder, kMenuIconFiles, ScaleToDpi(kMenuIconSize, dpi));
 }
 
 ImageList BuildToolbarImageList(const std::wstring& programFolder, int dpi) {
-  return BuildImageList(programFolder, kToolbarIconFiles, IconSizeAtDpi(kToolbarIconSize, dpi));
+  return BuildImageList(programFolder, kToolbarIconFiles, ScaleToDpi(kToolbarIconSize, dpi));
 }

@@ -5,7 +5,7 @@
 #include "commands/core/ToolTipPlacement.h"
 #include "win/Dpi.h"
 #include "win/Failure.h"
-#include "win/Monitors.h"
+#include "win/Geometry.h"
 
 namespace {
 constexpr UINT_PTR kDelayTimer = 0x4D54;
@@ -66,7 +66,7 @@ void MenuToolTip::CreateWindowOnce() {
   window_.reset(window);
   TTTOOLINFOW tool = Tool();
   SendMessageW(window, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(window, TTM_SETMAXTIPWIDTH, 0, Twips(owner_, kMaxWidthTwips));
+  SendMessageW(window, TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(owner_, kMaxWidthTwips));
 }
 
 TTTOOLINFOW MenuToolTip::Tool() {
@@ -89,13 +89,9 @@ void MenuToolTip::Show() {
   SendMessageW(window_.get(), TTM_TRACKPOSITION, 0, MAKELPARAM(item.right, item.top));
   SendMessageW(window_.get(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   shown_ = true;
-  RECT tip{};
-  GetWindowRect(window_.get(), &tip);
-  MONITORINFO monitor{sizeof(monitor)};
-  GetMonitorInfoW(MonitorFromRect(&item, MONITOR_DEFAULTTONEAREST), &monitor);
-  const ScreenPoint place =
-      PlaceBesideItem(ToScreenRect(item), tip.right - tip.left, tip.bottom - tip.top, ToScreenRect(monitor.rcWork));
-  SetWindowPos(window_.get(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect tip = WindowRectOf(window_.get());
+  const Rect workArea = MonitorRectsOf(MonitorFromRect(&item, MONITOR_DEFAULTTONEAREST)).workArea;
+  MoveOrigin(window_.get(), PlaceBesideItem(ToRect(item), tip.width(), tip.height(), workArea));
 }
 
 void MenuToolTip::MenuClosed(HMENU menu) {

@@ -1,6 +1,6 @@
 #include "core/DpiSources.h"
 
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 int ChooseDpi(const DpiSources& sources) {
   for (const DpiQuery* query : {&sources.window, &sources.monitor, &sources.system, &sources.screen}) {

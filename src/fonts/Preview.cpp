@@ -125,10 +125,10 @@ void Preview::RefreshViewerColor() {
   KillTimer(controls_.mainWindow, controls_.colourTimer);
 }
 
-LRESULT Preview::ViewerColours(HDC dc) const {
+HBRUSH Preview::ViewerColours(HDC dc) const {
   SetTextColor(dc, textColour_);
   SetBkColor(dc, backColour_);
-  return reinterpret_cast<LRESULT>(backBrush_.get());
+  return backBrush_.get();
 }
 
 void Preview::OnDpiChanged(int dpi) {

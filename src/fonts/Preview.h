@@ -37,7 +37,7 @@ class Preview {
   void RefreshViewerColor();
 
   // The viewer's colours, for the main window's WM_CTLCOLORSTATIC.
-  LRESULT ViewerColours(HDC dc) const;
+  HBRUSH ViewerColours(HDC dc) const;
   void OnDpiChanged(int dpi);
 
   COLORREF textColour() const { return textColour_; }

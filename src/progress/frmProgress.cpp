@@ -7,7 +7,9 @@
 #include "resources/resource.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
+#include "win/Controls.h"
 #include "win/Fonts.h"
+#include "win/Geometry.h"
 #include "win/SystemColours.h"
 #include "win/TopMost.h"
 
@@ -66,7 +68,7 @@ void frmProgress::Show(HWND owner, HWND mainWindow) {
   SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   if (first) {
     centredOver_ = owner ? owner : mainWindow;
-    CentreOver(centredOver_);
+    CentreOverWindow(centredOver_);
   }
   ShowWindow(hwnd(), SW_SHOW);
   UpdateWindow(hwnd());
@@ -81,8 +83,7 @@ void frmProgress::Hide() {
 }
 
 void frmProgress::Create() {
-  CreateBound({L"FontViewerProgress"}, kFrameExStyle, kFrameStyle, L"", 0, 0, 0, 0, nullptr);
-  dpi_ = DpiForWindow(hwnd());
+  CreateFrame({{L"FontViewerProgress"}, kFrameExStyle, kFrameStyle, L""}, nullptr);
   CreateControls();
   LayOut();
 }
@@ -90,58 +91,47 @@ void frmProgress::Create() {
 void frmProgress::CreateControls() {
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
-  lblInfo_ = CreateWindowExW(0, L"STATIC", kInfoText, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
-                             frame1_.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!lblInfo_) ThrowLastError();
-  progressBar_.Create(frame1_.hwnd(), TwipsToRect(kProgressBar, dpi_), SavedProgressBar(), kWindowFont);
+  lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
+  progressBar_.Create(frame1_.hwnd(), TwipsToRect(kProgressBar, dpi()), SavedProgressBar(), kWindowFont);
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.
 void frmProgress::LayOut() {
-  SizeClientToTwips(hwnd(), kClientWidth, kClientHeight, kFrameStyle, kFrameExStyle, dpi_);
-  UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi_);
+  SizeClientToTwips(kClientWidth, kClientHeight);
+  UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi());
   SetControlFont(lblInfo_, font.get());
   font_ = std::move(font);
-  PlaceAt(frame1_.hwnd(), kFrame1, dpi_);
-  PlaceAt(image1_.hwnd(), kImage1, dpi_);
-  PlaceAt(lblInfo_, kInfo, dpi_);
-  PlaceAt(progressBar_.hwnd(), kProgressBar, dpi_);
+  PlaceAt(frame1_.hwnd(), kFrame1, dpi());
+  PlaceAt(image1_.hwnd(), kImage1, dpi());
+  PlaceAt(lblInfo_, kInfo, dpi());
+  PlaceAt(progressBar_.hwnd(), kProgressBar, dpi());
 }
 
+COLORREF frmProgress::SurfaceColour() const { return kWhite; }
+
 // The wait message lies on the white frame, in black.
-LRESULT frmProgress::OnControlColour(HDC dc) {
+HBRUSH frmProgress::OnControlColour(HDC dc, HWND) {
   const COLORREF background = CurrentColourOf(contrast::Part::Surface, kWhite);
   SetTextColor(dc, CurrentColourOf(contrast::Part::Text, kBlack, background));
   SetBkMode(dc, TRANSPARENT);
-  return reinterpret_cast<LRESULT>(DcBrush(dc, background));
+  return DcBrush(dc, background);
 }
 
 void frmProgress::Form_Load() { ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn)); }
 
-void frmProgress::CentreOver(HWND window) {
-  RECT target{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (window) GetWindowRect(window, &target);
-  RECT own;
-  GetWindowRect(hwnd(), &own);
-  const int width = own.right - own.left, height = own.bottom - own.top;
-  SetWindowPos(hwnd(), nullptr, target.left + (target.right - target.left - width) / 2,
-               target.top + (target.bottom - target.top - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void frmProgress::CentreOverWindow(HWND window) {
+  CentreOver(window ? WindowRectOf(window) : PrimaryScreen(), WorkAreaOf(window));
 }
 
-void frmProgress::OnDpiChanged(int dpi, const RECT& suggested) {
-  dpi_ = dpi;
-  MoveToSuggestedRect(hwnd(), suggested);
-  progressBar_.SetDpi(dpi);
+void frmProgress::OnDpiChanged() {
+  progressBar_.SetDpi(dpi());
   LayOut();
   RedrawWhole(hwnd());
-  CentreOver(IsWindow(centredOver_) ? centredOver_ : nullptr);
+  CentreOverWindow(IsWindow(centredOver_) ? centredOver_ : nullptr);
 }
 
-LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT frmProgress::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CLOSE:
-      return 0;  // only the code that showed the window hides it
     case WM_GETOBJECT:
       // Without a caption, the window goes by its wait message.
       return accessible_.Answer(hwnd(), wParam, lParam,
@@ -149,17 +139,6 @@ LRESULT frmProgress::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       accessible_.Disconnect();
       return 0;
-    case WM_DPICHANGED:
-      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case WM_CTLCOLORSTATIC:
-      return OnControlColour(reinterpret_cast<HDC>(wParam));
-    case WM_ERASEBKGND:
-      return EraseAsSurface(hwnd(), reinterpret_cast<HDC>(wParam), kWhite);
-    case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
-      RepaintInNewColours(hwnd());
-      return DefaultHandling(message, wParam, lParam);
     default:
       return DefaultHandling(message, wParam, lParam);
   }

@@ -5,7 +5,7 @@
 #include "win/Accessible.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
-#include "win/Window.h"
+#include "win/TopLevelWindow.h"
 
 // A white frame with an etched border and no caption.
 class WhiteFrame : public Panel {
@@ -16,7 +16,7 @@ class WhiteFrame : public Panel {
 // The small window shown while the font names are read: a picture, a wait message and the progress bar.
 // It has no title bar, is not in the taskbar and cannot be closed by the user. It is created at its first
 // showing and afterwards only hidden and shown again, keeping its first position and top-most state.
-class frmProgress : public Window {
+class frmProgress : public TopLevelWindow {
  public:
   frmProgress() = default;
   ~frmProgress() override;
@@ -34,7 +34,12 @@ class frmProgress : public Window {
   static const FontDescription kWindowFont;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  COLORREF SurfaceColour() const override;
+  void OnDpiChanged() override;
+  HBRUSH OnControlColour(HDC dc, HWND control) override;
+  // Only the code that showed the window hides it.
+  void OnClose() override {}
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Create();
@@ -43,9 +48,8 @@ class frmProgress : public Window {
   void LayOut();
   // Runs once per run, at the first showing.
   void Form_Load();
-  void CentreOver(HWND window);
-  void OnDpiChanged(int dpi, const RECT& suggested);
-  LRESULT OnControlColour(HDC dc);
+  // Centred over `window`, or over the primary screen without one.
+  void CentreOverWindow(HWND window);
 
   WhiteFrame frame1_;
   PicturePanel image1_;
@@ -53,7 +57,6 @@ class frmProgress : public Window {
   ProgressBar progressBar_;
   UniqueFont font_;
   AccessibleSlot accessible_;
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
   // What the first showing centred it over; it is centred there again when its DPI changes.
   HWND centredOver_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "win/ComApartment.h"
 #include "win/SystemLibrary.h"
 
 namespace {

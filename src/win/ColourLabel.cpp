@@ -1,5 +1,7 @@
 #include "win/ColourLabel.h"
 
+#include "win/SystemColours.h"
+
 void ColourLabel::Create(HWND parent) {
   Panel::Create(parent, COLOR_WINDOW, true);
   // Below its siblings: the font list is drawn over it.
@@ -12,6 +14,5 @@ void ColourLabel::SetColour(COLORREF colour) {
 }
 
 void ColourLabel::Paint(HDC dc, const RECT& area) {
-  SetDCBrushColor(dc, colour_);
-  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  FillRect(dc, &area, DcBrush(dc, colour_));
 }

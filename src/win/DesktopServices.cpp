@@ -6,6 +6,7 @@
 #include <string>
 
 #include "win/Failure.h"
+#include "win/ComApartment.h"
 #include "win/SystemLibrary.h"
 
 namespace {

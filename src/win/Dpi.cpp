@@ -1,6 +1,7 @@
 #include "win/Dpi.h"
 
 #include "core/DpiSources.h"
+#include "win/Geometry.h"
 #include "win/Handles.h"
 #include "win/SystemLibrary.h"
 
@@ -12,11 +13,6 @@ using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 using EnableNonClientDpiScalingFn = BOOL(WINAPI*)(HWND);
 constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-
-template <typename Function>
-Function LookUp(HMODULE module, const char* name) {
-  return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
 
 // The DPI functions of later Windows, looked up once: the program also runs where they are missing.
 struct LaterFunctions {
@@ -30,11 +26,11 @@ struct LaterFunctions {
 const LaterFunctions& Later() {
   static const LaterFunctions functions = [] {
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return LaterFunctions{LookUp<GetDpiForWindowFn>(user32, "GetDpiForWindow"),
-                          LookUp<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
-                          LookUp<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi"),
-                          LookUp<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi"),
-                          LookUp<EnableNonClientDpiScalingFn>(user32, "EnableNonClientDpiScaling")};
+    return LaterFunctions{ModuleFunction<GetDpiForWindowFn>(user32, "GetDpiForWindow"),
+                          ModuleFunction<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
+                          ModuleFunction<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi"),
+                          ModuleFunction<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi"),
+                          ModuleFunction<EnableNonClientDpiScalingFn>(user32, "EnableNonClientDpiScaling")};
   }();
   return functions;
 }
@@ -88,15 +84,9 @@ void ScaleFrameWithDpi(HWND window) {
   if (const EnableNonClientDpiScalingFn enable = Later().enableNonClientDpiScaling) enable(window);
 }
 
-RECT TwipsToRect(const TwipsRect& place, int dpi) {
-  const int left = TwipsToPixels(place.left, dpi), top = TwipsToPixels(place.top, dpi);
-  return {left, top, left + TwipsToPixels(place.width, dpi), top + TwipsToPixels(place.height, dpi)};
-}
+RECT TwipsToRect(const TwipsRect& place, int dpi) { return ToRECT(TwipsToPixels(place, dpi)); }
 
-void PlaceAt(HWND control, const TwipsRect& place, int dpi) {
-  const RECT r = TwipsToRect(place, dpi);
-  MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-}
+void PlaceAt(HWND control, const TwipsRect& place, int dpi) { MoveTo(control, TwipsToPixels(place, dpi)); }
 
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
   RECT frame{0, 0, TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 // The DPI a window is shown at: its own where Windows 10 1607 and later tell it, else its monitor's
 // (Windows 8.1), else the system DPI.
@@ -17,8 +17,8 @@ int SystemMetricForDpi(int index, int dpi);
 // and refuse the request.
 void ScaleFrameWithDpi(HWND window);
 
-// The one conversion from designed twips to this window's pixels.
-inline int Twips(HWND window, double twips) { return TwipsToPixels(twips, DpiForWindow(window)); }
+// Designed twips in this window's pixels.
+inline int TwipsToPixels(HWND window, double twips) { return TwipsToPixels(twips, DpiForWindow(window)); }
 
 // A designed place, in twips, in pixels at `dpi`, or at the DPI of `window`.
 RECT TwipsToRect(const TwipsRect& place, int dpi);

@@ -1,6 +1,6 @@
 #include "win/Fonts.h"
 
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 UniqueFont CreateDesignFont(const FontSpec& design, int dpi) {
   LOGFONTW font{};

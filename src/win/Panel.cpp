@@ -1,6 +1,7 @@
 #include "win/Panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "win/Drawing.h"
 #include "win/SystemColours.h"
@@ -54,6 +55,19 @@ LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void SurfacePanel::Paint(HDC dc, const RECT& area) { FillSurface(dc, area, GetSysColor(systemColour())); }
+
+void RuledPanel::Create(HWND parent, int systemColour, std::vector<TwipsLine> rules) {
+  rules_ = std::move(rules);
+  SurfacePanel::Create(parent, systemColour, true);
+}
+
+void RuledPanel::Paint(HDC dc, const RECT& area) {
+  SurfacePanel::Paint(dc, area);
+  const COLORREF colour = CurrentColourOf(contrast::Part::Line, kLightGrey);
+  const auto px = [this](int twips) { return TwipsToPixels(twips, dpi_); };
+  for (const TwipsLine& rule : rules_)
+    DrawDottedLine(dc, {px(rule.x1), px(rule.y1)}, {px(rule.x2), px(rule.y2)}, colour);
+}
 
 void PicturePanel::Create(HWND parent, int bitmapResource) {
   bitmap_ = LoadBitmapResource(bitmapResource);

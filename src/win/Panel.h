@@ -1,6 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
+#include "core/Geometry.h"
+
 #include "win/Handles.h"
 #include "win/Window.h"
 
@@ -27,6 +31,19 @@ class Panel : public Window {
 class SurfacePanel : public Panel {
  public:
   void Paint(HDC dc, const RECT& area) override;
+};
+
+// A surface panel with dotted rules across it, designed in twips.
+class RuledPanel : public SurfacePanel {
+ public:
+  void Create(HWND parent, int systemColour, std::vector<TwipsLine> rules);
+  // The DPI the rules are drawn at: the window's, which a DPI change tells before the system does.
+  void SetDpi(int dpi) { dpi_ = dpi; }
+  void Paint(HDC dc, const RECT& area) override;
+
+ private:
+  std::vector<TwipsLine> rules_;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 // A panel that shows one bitmap resource, stretched to the panel. The bitmap is loaded once, not on

@@ -1,6 +1,14 @@
 #pragma once
 #include <windows.h>
 
+// A function of a loaded module, or null when the module or the function is not there (a function of
+// a later Windows than the one the program runs on).
+template <typename Function>
+Function ModuleFunction(HMODULE module, const char* name) {
+  const FARPROC function = module ? GetProcAddress(module, name) : nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(function));
+}
+
 // Libraries that only rare requests need (the colour dialog, the shell, COM, accessibility) are loaded
 // on first use rather than at every start, and only from the system folder; once loaded they stay for
 // the rest of the run. Null when the library or the function is not there.
@@ -8,11 +16,5 @@ HMODULE LoadSystemLibrary(const wchar_t* name);
 
 template <typename Function>
 Function SystemFunction(const wchar_t* library, const char* name) {
-  const HMODULE module = LoadSystemLibrary(library);
-  const FARPROC function = module ? GetProcAddress(module, name) : nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(function));
+  return ModuleFunction<Function>(LoadSystemLibrary(library), name);
 }
-
-// Puts the calling (user-interface) thread in a single-threaded COM apartment the first time COM is
-// needed: the shell's extensions and accessibility clients expect one. False when COM is not to be had.
-bool JoinUiApartment();

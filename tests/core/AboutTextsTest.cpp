@@ -45,17 +45,17 @@ TEST(HelpTexts, ProgramFolderAndLicencePath) {
 }
 
 TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
-  const al::Bounds designed{100, 40, 550, 65};
-  const al::Size text{120, 13};
-  const al::Bounds plain = al::FitLabel(designed, text, al::Look::Plain, al::Sizing::FitsText);
+  const Rect designed{100, 40, 550, 65};
+  const Size text{120, 13};
+  const Rect plain = al::FitLabel(designed, text, al::Look::Plain, al::Sizing::FitsText);
   EXPECT_EQ(plain.left, 100);
   EXPECT_EQ(plain.top, 40);
   EXPECT_EQ(plain.right, 220);
   EXPECT_EQ(plain.bottom, 53);
-  const al::Bounds heading = al::FitLabel(designed, text, al::Look::Heading, al::Sizing::FitsText);
+  const Rect heading = al::FitLabel(designed, text, al::Look::Heading, al::Sizing::FitsText);
   EXPECT_EQ(heading.left + heading.right, designed.left + designed.right) << "keeps its centre";
   EXPECT_EQ(heading.right - heading.left, 120);
-  const al::Bounds wrapped = al::FitLabel(designed, {450, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
+  const Rect wrapped = al::FitLabel(designed, {450, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
   EXPECT_EQ(wrapped.left, 100);
   EXPECT_EQ(wrapped.right, 550) << "keeps its width";
   EXPECT_EQ(wrapped.top, 40);
@@ -63,10 +63,10 @@ TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
 }
 
 TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
-  const al::Bounds caption{8, 72, 155, 85};
+  const Rect caption{8, 72, 155, 85};
   struct Case {
     const char* label;
-    al::Bounds previous, label_, expected;
+    Rect previous, label_, expected;
   };
   const Case cases[] = {
       {"runs into the one before", caption, {152, 72, 282, 85}, {161, 72, 291, 85}},
@@ -76,7 +76,7 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    const al::Bounds moved = al::ClearOfPrevious(c.previous, c.label_, 6);
+    const Rect moved = al::ClearOfPrevious(c.previous, c.label_, 6);
     EXPECT_EQ(moved.left, c.expected.left);
     EXPECT_EQ(moved.right, c.expected.right);
     EXPECT_EQ(moved.top, c.expected.top);
@@ -84,24 +84,3 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
   }
 }
 
-TEST(AboutLayout, CentresOverTheOwnerInsideTheWorkArea) {
-  const al::Bounds workArea{0, 0, 1280, 1000};
-  const al::Size about{471, 434};
-  struct Case {
-    const char* label;
-    al::Bounds owner;
-    al::Point expected;
-  };
-  const Case cases[] = {
-      {"centred", {100, 100, 869, 606}, {249, 136}},
-      {"owner smaller than the window", {500, 500, 600, 560}, {315, 313}},
-      {"owner past the right and bottom edges", {1000, 900, 1769, 1406}, {809, 566}},
-      {"owner past the left and top edges", {-700, -400, 69, 106}, {0, 0}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    const al::Point origin = al::CentreOver(c.owner, about, workArea);
-    EXPECT_EQ(origin.x, c.expected.x);
-    EXPECT_EQ(origin.y, c.expected.y);
-  }
-}

@@ -39,14 +39,14 @@ TEST(SplitCommandKey, KeepsEmptySegmentsAndCase) {
   EXPECT_EQ(SplitCommandKey(L":"), (Segments{L"", L""}));
 }
 
-TEST(IconSizeAtDpi, GrowsTheMenuAndToolbarIconsWithTheDpi) {
+TEST(CommandIcons, GrowWithTheDpi) {
   struct Case {
     int dpi, menu, toolbar;
   };
   for (const Case& c : {Case{96, 16, 32}, Case{120, 20, 40}, Case{144, 24, 48}, Case{168, 28, 56}, Case{192, 32, 64},
                         Case{72, 12, 24}, Case{100, 17, 33}}) {
-    EXPECT_EQ(IconSizeAtDpi(kMenuIconSize, c.dpi), c.menu) << c.dpi;
-    EXPECT_EQ(IconSizeAtDpi(kToolbarIconSize, c.dpi), c.toolbar) << c.dpi;
+    EXPECT_EQ(ScaleToDpi(kMenuIconSize, c.dpi), c.menu) << c.dpi;
+    EXPECT_EQ(ScaleToDpi(kToolbarIconSize, c.dpi), c.toolbar) << c.dpi;
   }
 }
 

@@ -8,11 +8,11 @@ namespace {
 
 struct RuleCase {
   Setting value;
-  bool isTextOne;    // rule 1 against "1"
-  bool isNumberOne;  // rule 2
-  std::optional<long> whole;  // rule 3, whole number
-  float single;      // rule 3, single precision
-  const wchar_t* asText;  // rule 4
+  bool isTextOne;    // as a switch, against "1"
+  bool isNumberOne;  // as a flag
+  std::optional<long> whole;  // as a whole number
+  float single;      // as a single-precision number
+  const wchar_t* asText;  // as text
 };
 
 const RuleCase kRuleCases[] = {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/AppError.h"
-#include "core/Twips.h"
+#include "core/Geometry.h"
 #include "progress/core/ProgressModel.h"
 
 namespace {

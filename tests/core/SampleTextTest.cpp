@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/Twips.h"
+#include "core/Geometry.h"
 #include "fonts/core/SampleText.h"
 
 namespace {

@@ -22,11 +22,11 @@ constexpr sp::TitleBar kBarAt144{144, 1150, 39, 54, 33, 3};
 
 TEST(SavedPosition, SaveThenRestoreComesBackToThePixelItLeftOnEveryMonitor) {
   const MonitorArea* monitorsInUse[] = {&kLaptopAndMonitor[0], &kLaptopAndMonitor[1], &kLowerMonitorOnTheLeft[1]};
-  const ScreenPoint offsets[] = {{0, 0}, {1, 1}, {7, 13}, {-1, -1}, {641, 317}};
+  const Point offsets[] = {{0, 0}, {1, 1}, {7, 13}, {-1, -1}, {641, 317}};
   for (const int systemDpi : {96, 120, 144, 168, 192, 240}) {
     for (const MonitorArea* monitor : monitorsInUse) {
-      for (const ScreenPoint offset : offsets) {
-        const ScreenPoint corner{monitor->workArea.left + offset.x, monitor->workArea.top + offset.y};
+      for (const Point offset : offsets) {
+        const Point corner{monitor->workArea.left + offset.x, monitor->workArea.top + offset.y};
         SCOPED_TRACE(testing::Message() << "system " << systemDpi << " DPI, corner " << corner.x << "," << corner.y);
         const auto saved = [systemDpi](int pixels) { return static_cast<float>(sp::ToTwips(pixels, systemDpi)); };
         EXPECT_EQ(sp::ToPixels(saved(corner.x), systemDpi), corner.x);
@@ -62,7 +62,7 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
     const char* label;
     const std::vector<MonitorArea>& monitors;
     const sp::TitleBar& bar;
-    ScreenPoint corner;
+    Point corner;
     bool grabbable;
   };
   // At 96 DPI the draggable part of the bar is 767 - 3 × 36 = 659 wide; a grab takes 72 × 11.
@@ -104,8 +104,8 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
 TEST(SavedPosition, TheNormalPlaceCountsFromTheWorkAreaCorner) {
   struct Case {
     const char* layout;
-    ScreenRect monitor, workArea;
-    ScreenPoint expected;
+    Rect monitor, workArea;
+    Point expected;
   };
   const Case cases[] = {
       {"taskbar at the bottom", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {100, 80}},

@@ -2,7 +2,7 @@
 
 #include "app/core/MainLayout.h"
 #include "app/core/StartupRules.h"
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 TEST(SingleInstanceRule, RefusesOnlyExactZeroWithAnotherCopyRunning) {
   struct Case {

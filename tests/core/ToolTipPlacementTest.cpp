@@ -5,12 +5,12 @@
 namespace {
 
 TEST(ToolTipPlacement, BesideTheItemAndOnTheWorkArea) {
-  const ScreenRect work{0, 0, 1280, 994};
+  const Rect work{0, 0, 1280, 994};
   struct Case {
     const char* label;
-    ScreenRect item;
+    Rect item;
     int width, height;
-    ScreenPoint expected;
+    Point expected;
   };
   const Case cases[] = {
       {"right of the item, tops level", {300, 200, 500, 220}, 200, 40, {500, 200}},
@@ -25,8 +25,8 @@ TEST(ToolTipPlacement, BesideTheItemAndOnTheWorkArea) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(PlaceBesideItem(c.item, c.width, c.height, work), c.expected);
   }
-  const ScreenRect secondMonitor{1280, 0, 2560, 1024};
-  EXPECT_EQ(PlaceBesideItem({2300, 50, 2500, 70}, 200, 40, secondMonitor), (ScreenPoint{2100, 50}));
+  const Rect secondMonitor{1280, 0, 2560, 1024};
+  EXPECT_EQ(PlaceBesideItem({2300, 50, 2500, 70}, 200, 40, secondMonitor), (Point{2100, 50}));
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the size below each, which that image is scaled down for.
   std::vector<int> sizes{1, 256};
   for (int dpi : {96, 120, 144, 192})
-    for (int side : {kMenuIconSize, kToolbarIconSize}) sizes.push_back(IconSizeAtDpi(side, dpi));
+    for (int side : {kMenuIconSize, kToolbarIconSize}) sizes.push_back(ScaleToDpi(side, dpi));
   for (size_t i = 0; i < entries.size() && i < 4; ++i)
     sizes.insert(sizes.end(), {entries[i].width, entries[i].width - 1});
   std::sort(sizes.begin(), sizes.end());

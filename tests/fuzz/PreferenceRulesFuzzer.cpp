@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "app/core/SavedPosition.h"
 #include "core/Text.h"
-#include "core/Twips.h"
+#include "core/Geometry.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/core/PreferenceRules.h"
 
@@ -74,8 +74,8 @@ void CheckPosition(const Setting& value, const std::optional<double>& number) {
       CHECK(saved_position::ToPixels(saved, dpi) == pixels, "a position saved comes back to the pixel it left");
     }
     // A 767 x 26 title bar with three 36 x 22 buttons, measured on the one 1920 x 1040 work area.
-    const ScreenPoint corner{pixels, pixels};
-    const ScreenRect workArea{0, 0, 1920, 1040};
+    const Point corner{pixels, pixels};
+    const Rect workArea{0, 0, 1920, 1040};
     if (saved_position::TitleBarCanBeGrabbed(corner, {dpi, 767, 26, 36, 22, 3}, {{workArea, dpi}}))
       CHECK(corner.x > workArea.left - 767 && corner.x < workArea.right && corner.y > workArea.top - 26 &&
                 corner.y < workArea.bottom,

@@ -11,7 +11,7 @@
 #include "FuzzSupport.h"
 #include "commands/core/MenuPreferences.h"
 #include "core/Text.h"
-#include "core/Twips.h"
+#include "core/Geometry.h"
 #include "fonts/core/SampleText.h"
 
 namespace {

@@ -8,7 +8,7 @@ MainWindowTest::~MainWindowTest() { frmMain::SetLoadObserverForTesting(nullptr);
 
 frmMain& MainWindowTest::LoadWindow(FontSource* fonts) {
   InstallErrorReport();
-  frmMain::SetLoadObserverForTesting([this](int step) { steps.push_back(step); });
+  frmMain::SetLoadObserverForTesting([this](frmMain::LoadStep step) { steps.push_back(step); });
   window = fonts ? std::make_unique<frmMain>(*fonts) : std::make_unique<frmMain>();
   window->Load();
   return *window;

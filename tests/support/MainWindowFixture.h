@@ -25,5 +25,5 @@ class MainWindowTest : public ::testing::Test {
   PreferencesSandbox sandbox;
   RecordingDesktop desktop;
   std::unique_ptr<frmMain> window;
-  std::vector<int> steps;
+  std::vector<frmMain::LoadStep> steps;
 };

@@ -128,7 +128,7 @@ class AboutWindow : public ::testing::Test {
     ShowWindow(main.hwnd(), SW_SHOW);
   }
 
-  int Px(int twips) const { return Twips(main.hwnd(), twips); }
+  int Px(int twips) const { return TwipsToPixels(main.hwnd(), twips); }
 
   PreferencesSandbox sandbox;
   RecordingDesktop desktop;

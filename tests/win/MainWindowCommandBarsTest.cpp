@@ -22,14 +22,14 @@ namespace {
 TEST(MainWindowCommandBars, AreBuiltFirstWhileTheWindowLoads) {
   PreferencesSandbox sandbox;
   RecordingDesktop desktop;
-  std::vector<int> steps;
-  frmMain::SetLoadObserverForTesting([&](int step) { steps.push_back(step); });
+  std::vector<frmMain::LoadStep> steps;
+  frmMain::SetLoadObserverForTesting([&](frmMain::LoadStep step) { steps.push_back(step); });
   frmMain window;
   window.Load();
   frmMain::SetLoadObserverForTesting(nullptr);
 
   ASSERT_FALSE(steps.empty());
-  EXPECT_EQ(steps.front(), 1);
+  EXPECT_EQ(steps.front(), frmMain::LoadStep::BuildCommandBars);
   CommandBarControl& menuBar = window.CommandBar(0);
   CommandBarControl& toolbar = window.CommandBar(1);
   EXPECT_EQ(menuBar.Index(), 0);

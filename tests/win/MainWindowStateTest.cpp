@@ -57,9 +57,9 @@ TEST_F(MainWindowLoad, RunsItsStepsInOrderAndShowsTheWindowBeforeReadingFonts) {
   SetRawText(pref::LoadFontsAtProgramStartup, L"1");
   SetRawText(pref::TopMost, L"1");
   bool mainVisibleDuringRead = false, progressVisibleDuringRead = false, topMostDuringRead = true;
-  frmMain::SetLoadObserverForTesting([&](int step) {
+  frmMain::SetLoadObserverForTesting([&](frmMain::LoadStep step) {
     steps.push_back(step);
-    if (step == 14) {
+    if (step == frmMain::LoadStep::ShowStartupPreview) {
       window->fontList().SetSelectionHandler([&] {
         mainVisibleDuringRead = IsWindowVisible(window->hwnd());
         progressVisibleDuringRead = IsWindowVisible(window->fontList().progressWindow().hwnd());
@@ -70,7 +70,10 @@ TEST_F(MainWindowLoad, RunsItsStepsInOrderAndShowsTheWindowBeforeReadingFonts) {
   });
   window = std::make_unique<frmMain>();
   window->Load();
-  EXPECT_EQ(steps, (std::vector<int>{1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  using Step = frmMain::LoadStep;
+  EXPECT_EQ(steps, (std::vector<Step>{Step::BuildCommandBars, Step::RestoreViewerColours, Step::RestoreToolbar,
+                                      Step::MarkFontSize, Step::MarkTextSets, Step::RestorePosition, Step::MarkSettings,
+                                      Step::Show, Step::ShowStartupPreview, Step::RestoreOnTop}));
   EXPECT_TRUE(mainVisibleDuringRead);
   EXPECT_TRUE(progressVisibleDuringRead);
   EXPECT_FALSE(topMostDuringRead) << "the top-most state comes after the read";

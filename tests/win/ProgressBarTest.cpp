@@ -24,7 +24,7 @@ class ProgressBarTest : public ::testing::Test {
   void SetUp() override { bar.Create(host.hwnd(), Place(3975, 375)); }
 
   RECT Place(int widthTwips, int heightTwips) const {
-    return {10, 10, 10 + Twips(host.hwnd(), widthTwips), 10 + Twips(host.hwnd(), heightTwips)};
+    return {10, 10, 10 + TwipsToPixels(host.hwnd(), widthTwips), 10 + TwipsToPixels(host.hwnd(), heightTwips)};
   }
   int OuterWidth() const {
     RECT r;

@@ -218,7 +218,7 @@ TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
       // Nothing went on without the window: the read stopped short and the load sequence ended.
       EXPECT_LT(window->fontList().progressWindow().progressBar().Value(), 100.0f);
       if (atStartUp) {
-        EXPECT_EQ(std::count(steps.begin(), steps.end(), 15), 0);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), frmMain::LoadStep::RestoreOnTop), 0);
       }
     } else {
       EXPECT_EQ(desktop.endProcessCalls, 0);

@@ -85,8 +85,8 @@ TEST_F(Startup, GuardRefusesOnlyWhenCopiesAreForbiddenAndAnotherRuns) {
 }
 
 TEST_F(Startup, FailureDuringLoadIsReportedWithItsNumberAndNoWindowIsLeft) {
-  frmMain::SetLoadObserverForTesting([](int step) {
-    if (step == 6) throw AppError(13, L"Несоответствие типов");
+  frmMain::SetLoadObserverForTesting([](frmMain::LoadStep step) {
+    if (step == frmMain::LoadStep::RestoreToolbar) throw AppError(13, L"Несоответствие типов");
   });
   Program program = StartProgram();
   ASSERT_EQ(desktop.messages.size(), 1u);
@@ -99,8 +99,8 @@ TEST_F(Startup, FailureDuringLoadIsReportedWithItsNumberAndNoWindowIsLeft) {
 }
 
 TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {
-  frmMain::SetLoadObserverForTesting([](int step) {
-    if (step == 15) throw AppError(13, L"Несоответствие типов");
+  frmMain::SetLoadObserverForTesting([](frmMain::LoadStep step) {
+    if (step == frmMain::LoadStep::RestoreOnTop) throw AppError(13, L"Несоответствие типов");
   });
   Program program = StartProgram();
   ASSERT_NE(program.mainWindow, nullptr) << "a visible window stays";
@@ -109,16 +109,16 @@ TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {
 }
 
 TEST_F(Startup, FailureNumberedZeroShowsNothing) {
-  frmMain::SetLoadObserverForTesting([](int step) {
-    if (step == 9) throw AppError(0, L"ignored");
+  frmMain::SetLoadObserverForTesting([](frmMain::LoadStep step) {
+    if (step == frmMain::LoadStep::RestorePosition) throw AppError(0, L"ignored");
   });
   Program program = StartProgram();
   EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
-  frmMain::SetLoadObserverForTesting([](int step) {
-    if (step == 6) throw Win32Error(ERROR_FILE_NOT_FOUND);
+  frmMain::SetLoadObserverForTesting([](frmMain::LoadStep step) {
+    if (step == frmMain::LoadStep::RestoreToolbar) throw Win32Error(ERROR_FILE_NOT_FOUND);
   });
   Program program = StartProgram();
   ASSERT_EQ(desktop.messages.size(), 1u);

@@ -1,6 +1,6 @@
 #pragma once
 #include "about/core/AboutTexts.h"
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 // The About window as designed, in twips.
 namespace about_layout {
@@ -50,25 +50,12 @@ inline constexpr LabelSpec kLabels[kLabelCount] = {
     {{120, 2400, 6495, 1065}, about::kLegalNotice, Look::Plain, Sizing::WrapsDownward},
 };
 
-struct Size {
-  int width, height;
-};
-struct Point {
-  int x, y;
-};
-struct Bounds {
-  int left, top, right, bottom;
-};
-
 // Where a label goes once its text is measured (`text` in pixels, `designed` already converted to
 // pixels). Headings are centred, so a heading that fits its text keeps its designed centre.
-Bounds FitLabel(const Bounds& designed, const Size& text, Look look, Sizing sizing);
+Rect FitLabel(const Rect& designed, const Size& text, Look look, Sizing sizing);
 
 // The addresses run longer than the places designed for them, and fonts differ from system to system:
 // a label that would run into the one before it on its row moves right to keep this gap.
 inline constexpr int kRowGap = 90;
-Bounds ClearOfPrevious(const Bounds& previous, const Bounds& label, int gap);
-
-// Where a window of `size` goes to sit centred over `owner`, kept inside `workArea` where it fits.
-Point CentreOver(const Bounds& owner, const Size& size, const Bounds& workArea);
+Rect ClearOfPrevious(const Rect& previous, const Rect& label, int gap);
 }  // namespace about_layout

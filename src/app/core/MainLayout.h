@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 // The main window as designed, in twips, relative to the containing control.
 namespace main_layout {

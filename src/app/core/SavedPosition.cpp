@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Twips.h"
+#include "core/Geometry.h"
 
 namespace saved_position {
-namespace {
-int ScaledTo(int pixels, int toDpi, int fromDpi) {
-  return static_cast<int>(std::lround(static_cast<double>(pixels) * toDpi / fromDpi));
-}
-}  // namespace
-
 long ToTwips(int pixels, int systemDpi) { return std::lround(PixelsToTwips(pixels, systemDpi)); }
 
 int ToPixels(float twips, int systemDpi) {
@@ -19,13 +13,13 @@ int ToPixels(float twips, int systemDpi) {
   return TwipsToPixels(std::clamp<double>(twips, -kFarOff, kFarOff), systemDpi);
 }
 
-ScreenPoint WorkspaceToScreen(ScreenPoint corner, const ScreenRect& monitor, const ScreenRect& workArea) {
+Point WorkspaceToScreen(Point corner, const Rect& monitor, const Rect& workArea) {
   return {corner.x + workArea.left - monitor.left, corner.y + workArea.top - monitor.top};
 }
 
-bool TitleBarCanBeGrabbed(ScreenPoint corner, const TitleBar& titleBar, const std::vector<MonitorArea>& monitors) {
+bool TitleBarCanBeGrabbed(Point corner, const TitleBar& titleBar, const std::vector<MonitorArea>& monitors) {
   for (const MonitorArea& monitor : monitors) {
-    const auto scaled = [&](int pixels) { return ScaledTo(pixels, monitor.dpi, titleBar.dpi); };
+    const auto scaled = [&](int pixels) { return ScaleToDpi(pixels, monitor.dpi, titleBar.dpi); };
     const int dragRight = corner.x + scaled(titleBar.width - titleBar.buttonCount * titleBar.buttonWidth);
     const int bottom = corner.y + scaled(titleBar.height);
     const int pieceWidth = std::min(dragRight, monitor.workArea.right) - std::max(corner.x, monitor.workArea.left);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/ScreenGeometry.h"
+#include "core/Geometry.h"
 
 // MainLeft and MainTop: the main window's top-left corner in twips at the system DPI. That factor is
 // the same on every monitor and for the whole session, so a window comes back to the pixel it left
@@ -15,7 +15,7 @@ int ToPixels(float twips, int systemDpi);
 
 // The window's normal place comes in workspace coordinates, which start at the corner of its monitor's
 // work area: beside a taskbar on the left or at the top they differ from screen coordinates.
-ScreenPoint WorkspaceToScreen(ScreenPoint corner, const ScreenRect& monitor, const ScreenRect& workArea);
+Point WorkspaceToScreen(Point corner, const Rect& monitor, const Rect& workArea);
 
 // The main window's title bar as measured at `dpi`, from the window's top-left corner.
 struct TitleBar {
@@ -29,6 +29,6 @@ struct TitleBar {
 // piece of its title bar, outside the caption buttons, at least two buttons wide and half a button high,
 // all as large as they are at that monitor's DPI. Two buttons leave one button's width of caption even
 // where the system draws its buttons wider than the metric says.
-bool TitleBarCanBeGrabbed(ScreenPoint corner, const TitleBar& titleBar, const std::vector<MonitorArea>& monitors);
+bool TitleBarCanBeGrabbed(Point corner, const TitleBar& titleBar, const std::vector<MonitorArea>& monitors);
 
 }  // namespace saved_position

@@ -3,7 +3,25 @@
 #include <string>
 
 #include "commands/core/CommandModel.h"
-#include "core/Twips.h"
+#include "core/Geometry.h"
+
+// What a click on a command does; titles and separators do nothing.
+enum class CommandAction {
+  None,
+  LoadFonts,
+  Exit,
+  OnTop,
+  Toolbar,
+  TextSet,
+  FontSize,
+  Setting,
+  FontColour,
+  BackColour,
+  License,
+  HomePage,
+  SendMail,
+  About,
+};
 
 // One row of the command table: every menu item and toolbar button, in the order of definition,
 // which is also their order on their bars.
@@ -15,6 +33,7 @@ struct CommandRow {
   ButtonStyle style;
   Shortcut shortcut;
   bool captionOnBar;  // ShowCaptionInToolbar
+  CommandAction action;
 };
 
 inline constexpr size_t kCommandCount = 49;
@@ -40,10 +59,9 @@ struct IconFile {
 };
 
 // The icons' sides at 96 DPI; a window at another DPI shows them that many times larger (24 and 48
-// pixels at 144 DPI).
+// pixels at 144 DPI: ScaleToDpi).
 inline constexpr int kMenuIconSize = 16;
 inline constexpr int kToolbarIconSize = 32;
-constexpr int IconSizeAtDpi(int sizeAt96Dpi, int dpi) { return (sizeAt96Dpi * dpi + kDefaultDpi / 2) / kDefaultDpi; }
 
 // Positions in these lists are the icon numbers of the buttons; the settings icons are loaded
 // although no button shows them, so they hold their places.

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/ScreenGeometry.h"
+#include "core/Geometry.h"
 
 // Where the top-left corner of a tool tip of `width` × `height` goes beside a drop-down item: right of
 // the item with their tops level, or left of it when the right has no room on the work area; then
 // moved as little as needed to lie on the work area (its top-left corner wins when it is too big).
-ScreenPoint PlaceBesideItem(const ScreenRect& item, int width, int height, const ScreenRect& workArea);
+Point PlaceBesideItem(const Rect& item, int width, int height, const Rect& workArea);

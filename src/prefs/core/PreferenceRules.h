@@ -9,28 +9,28 @@
 // A stored preference: a text, possibly empty, or nothing when the value is missing.
 using Setting = std::optional<std::wstring>;
 
-// The four ways a reader uses a value. Hand-edited text that is not a number counts as missing
-// wherever a number is needed.
+// The four ways a reader uses a value: as a switch, as a flag, as a number or as text. Hand-edited text
+// that is not a number counts as missing wherever a number is needed.
 
-// Rule 1: compared as text with a literal; missing never matches.
+// As a switch: compared as text with a literal; missing never matches.
 bool IsText(const Setting& value, std::wstring_view literal);
 
-// Rule 2: compared as a number with 1 ("1", "01", " 1.0 " match); missing counts as 0.
+// As a flag: compared as a number with 1 ("1", "01", " 1.0 " match); missing counts as 0.
 bool IsNumberOne(const Setting& value);
 
-// Rule 3: a whole 32-bit number; nothing when the value is missing, not a number or out of range.
+// As a number: a whole 32-bit number; nothing when the value is missing, not a number or out of range.
 std::optional<long> ToWholeNumber(const Setting& value);
 
-// Rule 3 for the colour values, as 0x00BBGGRR: only the colour bytes of the stored number count, and a
+// As a number, for the colour values: as 0x00BBGGRR: only the colour bytes of the stored number count, and a
 // stored number, "0" included, is used as it is. A value that gives no number takes the default: white
 // for the background, so that a first run shows black text on white, and black for the text; while high
 // contrast is on in `scheme`, the system's window and window-text colours.
 std::uint32_t ToColour(std::wstring_view name, const Setting& value, const contrast::Scheme& scheme);
 
-// Rule 3: a single-precision number (window position); missing or not a number gives 0.
+// As a number: a single-precision number (window position); missing or not a number gives 0.
 float ToSingle(const Setting& value);
 
-// Rule 4: used as text; missing adds nothing.
+// As text: used as it is; missing adds nothing.
 std::wstring AsText(const Setting& value);
 
 // "1" or "0" for an on/off choice.

@@ -1,0 +1,46 @@
+#include "win/Geometry.h"
+
+#include "win/Dpi.h"
+
+namespace {
+BOOL CALLBACK AddMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
+  MONITORINFO info{sizeof(info)};
+  if (GetMonitorInfoW(monitor, &info))
+    reinterpret_cast<std::vector<MonitorArea>*>(param)->push_back({ToRect(info.rcWork), DpiForMonitor(monitor)});
+  return TRUE;
+}
+}  // namespace
+
+Rect WindowRectOf(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return ToRect(outer);
+}
+
+Rect PrimaryScreen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+MonitorRects MonitorRectsOf(HMONITOR monitor) {
+  MONITORINFO info{sizeof(info)};
+  if (!GetMonitorInfoW(monitor, &info)) return {PrimaryScreen(), PrimaryScreen()};
+  return {ToRect(info.rcMonitor), ToRect(info.rcWork)};
+}
+
+Rect WorkAreaOf(HWND window) {
+  const HMONITOR monitor = window ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)
+                                  : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  return MonitorRectsOf(monitor).workArea;
+}
+
+std::vector<MonitorArea> MonitorAreas() {
+  std::vector<MonitorArea> areas;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitorArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
+void MoveTo(HWND control, const Rect& place) {
+  MoveWindow(control, place.left, place.top, place.width(), place.height(), TRUE);
+}
+
+void MoveOrigin(HWND window, Point corner) {
+  SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "core/Geometry.h"
+
+// Windows' rectangles in the program's own terms and back: the one place where they are converted.
+inline Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+inline RECT ToRECT(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// A window's outer rectangle on the screen.
+Rect WindowRectOf(HWND window);
+// The primary monitor's whole screen.
+Rect PrimaryScreen();
+
+// A monitor's whole area and its work area, on the screen.
+struct MonitorRects {
+  Rect monitor, workArea;
+};
+MonitorRects MonitorRectsOf(HMONITOR monitor);
+// The work area of the monitor that holds most of `window`; of the primary monitor without a window.
+Rect WorkAreaOf(HWND window);
+// Every monitor's work area with its DPI.
+std::vector<MonitorArea> MonitorAreas();
+
+// Moves a child to `place` in its parent's client area, repainting it.
+void MoveTo(HWND control, const Rect& place);
+// Moves a window's top-left corner to `corner`, keeping its size, z-order and activation.
+void MoveOrigin(HWND window, Point corner);

@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+
+#include "core/Geometry.h"
+#include "win/Window.h"
+
+// What the program's top-level windows do alike: they are laid out for their DPI and take the place
+// Windows suggests when it changes, erase as their designed surface and repaint when the system's
+// colours change. Their messages arrive unpacked, in typed handlers.
+class TopLevelWindow : public Window {
+ public:
+  // The DPI the window is laid out for: WM_DPICHANGED's, once Windows has moved it to another monitor.
+  int dpi() const { return dpi_; }
+
+ protected:
+  struct Frame {
+    ClassSpec windowClass;
+    DWORD exStyle;
+    DWORD style;
+    const wchar_t* title;
+  };
+  // Creates the window bound to this object at `x`, `y`, and takes its DPI.
+  void CreateFrame(const Frame& frame, HWND owner, int x = 0, int y = 0);
+  // Sizes the frame around a client area of the designed size at the window's DPI.
+  void SizeClientToTwips(int widthTwips, int heightTwips);
+  // Moves the window centred over `over`, kept inside `workArea`.
+  void CentreOver(const Rect& over, const Rect& workArea);
+
+  // The colour the window's surface is designed in; high contrast has its say over it.
+  virtual COLORREF SurfaceColour() const = 0;
+  // The window has moved to the place Windows suggested for `dpi()`, its new DPI.
+  virtual void OnDpiChanged() {}
+  // The user switched the colour scheme or high contrast.
+  virtual void OnColoursChanged();
+  // A control's colours for the DC it draws with; nullptr leaves it the system's.
+  virtual HBRUSH OnControlColour(HDC, HWND) { return nullptr; }
+  virtual void OnCommand(int, HWND, UINT) {}
+  virtual void OnClose() { DestroyWindow(hwnd()); }
+  virtual void OnSetFocus() {}
+  // Every message not unpacked here.
+  virtual LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefaultHandling(message, wParam, lParam);
+  }
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
+  void TakeDpi(int dpi, const RECT& suggested);
+
+  DWORD style_ = 0, exStyle_ = 0;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+};

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "core/Geometry.h"
+
+namespace {
+
+TEST(Geometry, CentresOverAnAreaAndKeepsInsideTheWorkArea) {
+  const Rect screen{0, 0, 1280, 1000};
+  struct Case {
+    const char* label;
+    Rect over;
+    Size size;
+    Rect workArea;
+    Point expected;
+  };
+  const Case cases[] = {
+      {"centred", {100, 100, 869, 606}, {471, 434}, screen, {249, 136}},
+      {"a half pixel goes right and down", {0, 0, 1024, 768}, {641, 499}, screen, {192, 135}},
+      {"over an area smaller than the window", {500, 500, 600, 560}, {471, 434}, screen, {315, 313}},
+      {"past the right and bottom edges", {1000, 900, 1769, 1406}, {471, 434}, screen, {809, 566}},
+      {"past the left and top edges", {-700, -400, 69, 106}, {471, 434}, screen, {0, 0}},
+      {"larger than the work area: its top-left corner", {0, 0, 800, 600}, {900, 700}, {0, 0, 800, 600}, {0, 0}},
+      {"on a monitor left of the primary one", {-1000, 100, -400, 500}, {200, 100}, {-1280, 0, 0, 1024}, {-800, 250}},
+      {"the work area starts below a taskbar", {0, 0, 1280, 1024}, {400, 1000}, {0, 40, 1280, 1024}, {440, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(CentreOver(c.over, c.size, c.workArea), c.expected);
+  }
+}
+
+TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {
+  struct Twips {
+    double twips;
+    int dpi, pixels;
+  };
+  for (const Twips& c : {Twips{6975, 96, 465}, Twips{6975, 144, 698}, Twips{-15, 96, -1}, Twips{7, 96, 0},
+                         Twips{8, 96, 1}, Twips{1440, 168, 168}}) {
+    EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+  }
+  EXPECT_DOUBLE_EQ(PixelsToTwips(761, 96), 11415.0);
+  EXPECT_DOUBLE_EQ(PixelsToTwips(698, 144), 6980.0);
+  EXPECT_EQ(TwipsToPixels(TwipsRect{120, 120, 6735, 5415}, 144), (Rect{12, 12, 686, 554}))
+      << "the size is converted on its own, not the right edge";
+
+  struct Scale {
+    int pixels, toDpi, fromDpi, expected;
+  };
+  for (const Scale& c : {Scale{16, 144, 96, 24}, Scale{32, 120, 96, 40}, Scale{16, 100, 96, 17}, Scale{25, 96, 144, 17},
+                         Scale{7, 96, 192, 4}, Scale{-3, 144, 96, -5}, Scale{0, 144, 96, 0}}) {
+    EXPECT_EQ(ScaleToDpi(c.pixels, c.toDpi, c.fromDpi), c.expected) << c.pixels << " from " << c.fromDpi;
+  }
+
+  struct Points {
+    double points;
+    int dpi, height;
+  };
+  for (const Points& c : {Points{8.25, 96, -11}, Points{8.25, 144, -17}, Points{9.75, 144, -20}, Points{10, 96, -13}}) {
+    EXPECT_EQ(PointsToFontHeight(c.points, c.dpi), c.height) << c.points << " at " << c.dpi;
+  }
+}
+
+}  // namespace
