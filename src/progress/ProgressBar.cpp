@@ -6,6 +6,7 @@
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Fonts.h"
+#include "win/Geometry.h"
 #include "win/MessageLoop.h"
 #include "win/SystemColours.h"
 
@@ -23,9 +24,8 @@ double NowMilliseconds() {
 }
 
 SIZE OuterSize(HWND window) {
-  RECT outer;
-  GetWindowRect(window, &outer);
-  return {outer.right - outer.left, outer.bottom - outer.top};
+  const Rect outer = WindowRectOf(window);
+  return {outer.width(), outer.height()};
 }
 
 // NOT(pen XOR destination) turns white into the progress colour and caption pixels in the progress
@@ -125,7 +125,7 @@ void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties&
   dpi_ = DpiForWindow(hwnd());
   picStatus_.SetFont(properties.font, dpi_);
   // Placing the control is what draws it the first time.
-  MoveWindow(hwnd(), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+  MoveTo(hwnd(), ToRect(place));
 }
 
 PropertyBag ProgressBar::SaveProperties(const FontDescription& holderFont) const {

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "win/Dpi.h"
+#include "win/Geometry.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -124,6 +125,26 @@ TEST_F(ProgressWindowTest, FirstShowingIsCentredOverTheOwnerOrElseTheMainWindow)
     const POINT expected = WindowCentre(ownerOrNone ? ownerOrNone : mainWindow.hwnd());
     EXPECT_NEAR(WindowCentre(fresh.hwnd()).x, expected.x, 1);
     EXPECT_NEAR(WindowCentre(fresh.hwnd()).y, expected.y, 1);
+  }
+}
+
+// Centred over a window that reaches past the work area's corner, it would hang off the screen.
+TEST_F(ProgressWindowTest, StaysInsideTheWorkAreaWhereItsOwnerReachesPastIt) {
+  const Rect work = WorkAreaOf(owner.hwnd());
+  for (const bool bottomRight : {true, false}) {
+    SCOPED_TRACE(bottomRight ? "past the bottom right" : "past the top left");
+    const Point corner = bottomRight ? Point{work.right - 100, work.bottom - 50} : Point{work.left - 700, work.top - 450};
+    SetWindowPos(owner.hwnd(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frmProgress fresh;
+    fresh.Show(owner.hwnd(), nullptr);
+    const Rect shown = WindowRectOf(fresh.hwnd());
+    if (bottomRight) {
+      EXPECT_EQ(shown.right, work.right);
+      EXPECT_EQ(shown.bottom, work.bottom);
+    } else {
+      EXPECT_EQ(shown.left, work.left);
+      EXPECT_EQ(shown.top, work.top);
+    }
   }
 }
 
