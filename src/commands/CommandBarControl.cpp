@@ -135,16 +135,53 @@ LRESULT CommandBarControl::OnNotify(const NMHDR& header) {
   return Panel::HandleMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
+bool CommandBarControl::OnCommand(HWND control, int id) {
+  if (!toolbarWindow_ || control != toolbarWindow_.get()) return false;
+  ClickButtonAt(id);
+  return true;
+}
+
+void CommandBarControl::OnMouseMove(POINT client) {
+  POINT screen = client;
+  ClientToScreen(hwnd(), &screen);
+  if (MouseMovedTo(screen)) SetHot(TitleAtScreen(screen));
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd(), 0};
+  TrackMouseEvent(&track);
+}
+
+void CommandBarControl::OnMouseLeave() {
+  if (!keyboardMode_ && !IsTrackingDropDown()) SetHot(-1);
+}
+
+void CommandBarControl::OnLeftButtonDown(POINT client) {
+  const int title = TitleAt(client);
+  if (mainMenu_ && title >= 0) OpenDropDowns(title, false);
+}
+
+// Outside its keyboard mode the menu bar has no use for the keyboard, wherever the focus comes from (a
+// window given the focus back on activation, say).
+void CommandBarControl::OnSetFocus() {
+  if (!keyboardMode_) ReturnFocus();
+}
+
+void CommandBarControl::OnKillFocus() {
+  SetKeyboardMode(false);
+  if (!IsTrackingDropDown()) SetHot(-1);
+}
+
+// The window may have been disabled or minimised since the key was pressed.
+void CommandBarControl::OnClickLater(int position) {
+  if (TakesShortcuts(GetAncestor(hwnd(), GA_ROOT))) ClickButtonAt(position);
+}
+
 LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_SIZE:
       LayOut();
       return 0;
     case WM_COMMAND:
-      if (toolbarWindow_ && reinterpret_cast<HWND>(lParam) == toolbarWindow_.get()) {
-        ClickButtonAt(LOWORD(wParam));
-        return 0;
-      }
+      if (OnCommand(reinterpret_cast<HWND>(lParam), LOWORD(wParam))) return 0;
       break;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -158,23 +195,16 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
       if (menuToolTip_.OnTimer(wParam)) return 0;
       break;
-    case WM_MOUSEMOVE: {
+    case WM_MOUSEMOVE:
       if (!mainMenu_) break;
-      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      ClientToScreen(hwnd(), &point);
-      if (MouseMovedTo(point)) SetHot(TitleAtScreen(point));
-      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd(), 0};
-      TrackMouseEvent(&track);
+      OnMouseMove(point);
       return 0;
-    }
     case WM_MOUSELEAVE:
-      if (!keyboardMode_ && !IsTrackingDropDown()) SetHot(-1);
+      OnMouseLeave();
       return 0;
-    case WM_LBUTTONDOWN: {
-      const int title = TitleAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      if (mainMenu_ && title >= 0) OpenDropDowns(title, false);
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(point);
       return 0;
-    }
     case WM_KEYDOWN:
       if (keyboardMode_ && OnMenuBarKey(static_cast<UINT>(wParam))) return 0;
       break;
@@ -182,13 +212,10 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       if (keyboardMode_) return DLGC_WANTALLKEYS;
       break;
     case WM_SETFOCUS:
-      // Outside its keyboard mode the menu bar has no use for the keyboard, wherever the focus comes
-      // from (a window given the focus back on activation, say).
-      if (!keyboardMode_) ReturnFocus();
+      OnSetFocus();
       return 0;
     case WM_KILLFOCUS:
-      SetKeyboardMode(false);
-      if (!IsTrackingDropDown()) SetHot(-1);
+      OnKillFocus();
       break;
     case WM_GETOBJECT:
       return OnGetObject(wParam, lParam);
@@ -196,8 +223,7 @@ LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       OpenTitle(static_cast<int>(wParam));
       return 0;
     case kClickLaterMessage:
-      // The window may have been disabled or minimised since the key was pressed.
-      if (TakesShortcuts(GetAncestor(hwnd(), GA_ROOT))) ClickButtonAt(static_cast<int>(wParam));
+      OnClickLater(static_cast<int>(wParam));
       return 0;
     case WM_DESTROY:
       accessible_.Disconnect();

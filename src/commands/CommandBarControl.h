@@ -75,6 +75,14 @@ class CommandBarControl : public Panel {
   const std::wstring& TitleCaption(int title) const;
   void SetHot(int title);
   bool MouseMovedTo(POINT screen);
+  // The typed handlers of the window's messages. OnCommand: false when the command is not the toolbar's.
+  bool OnCommand(HWND control, int id);
+  void OnMouseMove(POINT client);
+  void OnMouseLeave();
+  void OnLeftButtonDown(POINT client);
+  void OnSetFocus();
+  void OnKillFocus();
+  void OnClickLater(int position);
 
   void OpenDropDowns(int title, bool byKeyboard);
   Button* TrackDropDown(int title, const Bar& bar, bool byKeyboard);

@@ -18,28 +18,26 @@ void Panel::CreateWithClass(const ClassSpec& windowClass, HWND parent, int syste
 
 void Panel::Paint(HDC dc, const RECT& area) { FillRect(dc, &area, GetSysColorBrush(systemColour_)); }
 
+void Panel::PaintClient(HDC dc) {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  Paint(dc, client);
+}
+
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: {
+    case WM_ERASEBKGND:
       // Transparent children (a toolbar) ask their parent to erase under them into their own DC.
-      RECT client;
-      GetClientRect(hwnd(), &client);
-      Paint(reinterpret_cast<HDC>(wParam), client);
+      PaintClient(reinterpret_cast<HDC>(wParam));
       return 1;
-    }
     case WM_PAINT: {
       const PaintScope paint(hwnd());
-      RECT client;
-      GetClientRect(hwnd(), &client);
-      Paint(paint.dc(), client);
+      PaintClient(paint.dc());
       return 0;
     }
-    case WM_PRINTCLIENT: {
-      RECT client;
-      GetClientRect(hwnd(), &client);
-      Paint(reinterpret_cast<HDC>(wParam), client);
+    case WM_PRINTCLIENT:
+      PaintClient(reinterpret_cast<HDC>(wParam));
       return 0;
-    }
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_CTLCOLORSTATIC:

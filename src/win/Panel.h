@@ -23,6 +23,7 @@ class Panel : public Window {
   int systemColour() const { return systemColour_; }
 
  private:
+  void PaintClient(HDC dc);
   int systemColour_ = COLOR_BTNFACE;
 };
 
