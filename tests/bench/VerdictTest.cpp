@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "bench/core/Verdict.h"
+#include "bench/Verdict.h"
 
 namespace {
 
