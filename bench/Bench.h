@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/core/Verdict.h"
+#include "Verdict.h"
 #include "support/RunningProgram.h"
 
 // Shared by the benchmarks: timing, the end points they wait for and the rows of the table at the end.

@@ -9,12 +9,8 @@
 #include "support/IconFileBytes.h"
 
 namespace {
-// The file with one field of its first directory entry changed: 8 is the listed length, 12 the offset.
-std::vector<uint8_t> WithFirstEntryField(std::vector<uint8_t> file, size_t field, uint32_t value) {
-  for (size_t i = 0; i < 4; ++i) file[6 + field + i] = static_cast<uint8_t>(value >> (8 * i));
-  return file;
-}
-constexpr size_t kLength = 8, kOffset = 12;
+// Fields of the first directory entry: the listed length and the offset.
+constexpr size_t kFirstEntry = 6, kLength = 8, kOffset = 12;
 
 const std::vector<uint32_t> kPixels3{0xFF112233, 0x00000000, 0x80FF4020, 0xFF0000FF, 0xFFFFFFFF,
                                      0x00ABCDEF, 0x10203040, 0xFF00FF00, 0xFFFF0000};
@@ -65,9 +61,9 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
       {"a cursor file", IconFileBytes({{3, 32, image3}}, 2)},
       {"image cut short", std::vector<uint8_t>(whole.begin(), whole.end() - 1)},
       {"directory cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + 12)},
-      {"offset past the end of the file", WithFirstEntryField(whole, kOffset, static_cast<uint32_t>(whole.size() + 1))},
+      {"offset past the end of the file", WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1))},
       {"listed length one byte short of the mask rows",
-       WithFirstEntryField(whole, kLength, static_cast<uint32_t>(image3.size() - 1))},
+       WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(image3.size() - 1))},
   };
   for (const Case& c : cases) EXPECT_FALSE(DecodeIconImage(c.file, 3)) << c.what;
   EXPECT_FALSE(DecodeIconImage(whole, 0));
@@ -215,13 +211,12 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a compressed bitmap", IconFileBytes({{3, 32, compressed}}), 3, std::nullopt},
       {"a colour table longer than the depth allows", IconFileBytes({{3, 4, longTable}}), 3, std::nullopt},
       {"listed length past the end of the file",
-       WithFirstEntryField(whole, kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},
-      {"offset past the end of the file", WithFirstEntryField(whole, kOffset, static_cast<uint32_t>(whole.size() + 1)),
+       WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},
+      {"offset past the end of the file", WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1)),
        3, std::nullopt},
       {"listed length one byte short of the mask rows",
-       WithFirstEntryField(whole, kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
-      {"a count far beyond the directory", [&] { auto file = whole; file[4] = file[5] = 0xFF; return file; }(), 3,
-       std::nullopt},
+       WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
+      {"a count far beyond the directory", WithField(whole, 4, 0xFFFF, 2), 3, std::nullopt},
       {"a cursor file", IconFileBytes({{3, 32, bitmap32}}, 2), 3, std::nullopt},
       {"no square image", IconFileBytes({}), 3, std::nullopt},
       {"an empty file", {}, 3, std::nullopt},
@@ -231,9 +226,7 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
     ASSERT_EQ(given.has_value(), c.offset.has_value()) << c.what;
     if (!given) continue;
     EXPECT_EQ(given->offset, *c.offset) << c.what;
-    uint32_t listedLength = 0;
-    const size_t entry = 6 + (given->offset == kFirstImage ? 0 : 16);
-    for (size_t i = 0; i < 4; ++i) listedLength |= static_cast<uint32_t>(c.file[entry + kLength + i]) << (8 * i);
-    EXPECT_EQ(given->length, listedLength) << c.what;
+    const size_t entry = kFirstEntry + (given->offset == kFirstImage ? 0 : 16);
+    EXPECT_EQ(given->length, FieldAt(c.file, entry + kLength)) << c.what;
   }
 }

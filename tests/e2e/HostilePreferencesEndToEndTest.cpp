@@ -6,23 +6,9 @@
 #include "support/HostilePreferences.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
+#include "support/TestWindows.h"
 
 namespace {
-
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (!IsWindowVisible(window) || std::wstring(className) != L"#32770") return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-// A message box the thread shows now, or null.
-HWND MessageBoxOf(DWORD threadId) {
-  HWND found = nullptr;
-  EnumThreadWindows(threadId, &FindMessageBox, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
 
 // Every value hostile at once, each in another form; the rotation gives SaveSize a NUL inside its "1",
 // so the program saves its place over the hostile MainLeft and MainTop.
@@ -44,14 +30,14 @@ TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValu
   ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   const HWND viewer = FindChildOfClass(window, L"Edit");
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || MessageBoxOf(thread); }));
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || ShownDialogOf(thread); }));
   // Answered only once the program waits for messages again: in its own loop when the load is over,
   // or in a report's.
   ASSERT_TRUE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, nullptr));
-  EXPECT_EQ(MessageBoxOf(thread), nullptr) << "no error report while loading";
+  EXPECT_EQ(ShownDialogOf(thread), nullptr) << "no error report while loading";
   PostMessageW(window, WM_CLOSE, 0, 0);
   // A report while closing would keep the program from ending.
-  ASSERT_TRUE(program.WaitForExit()) << "a report while closing: " << (MessageBoxOf(thread) != nullptr);
+  ASSERT_TRUE(program.WaitForExit()) << "a report while closing: " << (ShownDialogOf(thread) != nullptr);
   EXPECT_EQ(program.ExitCode(), 0u);
   ExpectOnlyThePositionRewritten(stored, savesPosition);
 }

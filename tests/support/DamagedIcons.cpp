@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "commands/core/CommandCatalogue.h"
+#include "support/IconFileBytes.h"
 #include "support/TestSupport.h"
 #include "win/ProgramFolder.h"
 
@@ -15,22 +16,10 @@ namespace {
 // listed length and offset; of an image's header its width.
 constexpr size_t kCount = 4, kWidth = 0, kLength = 8, kOffset = 12, kImageWidth = 4;
 
-uint32_t Read(const std::vector<uint8_t>& bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i) value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
-  return value;
-}
-
-std::vector<uint8_t> With(std::vector<uint8_t> bytes, size_t at, uint32_t value, int width = 4) {
-  for (size_t i = 0; i < static_cast<size_t>(width) && at + i < bytes.size(); ++i)
-    bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-  return bytes;
-}
-
 // `change` applied to every entry the directory lists, given the bytes and where the entry starts.
 template <typename Change>
 std::vector<uint8_t> EveryEntry(std::vector<uint8_t> bytes, Change change) {
-  const size_t count = bytes.size() >= 6 ? bytes[4] | bytes[5] << 8 : 0;
+  const size_t count = FieldAt(bytes, kCount, 2);
   for (size_t i = 0; i < count && 6 + 16 * (i + 1) <= bytes.size(); ++i) bytes = change(std::move(bytes), 6 + 16 * i);
   return bytes;
 }
@@ -60,35 +49,24 @@ std::vector<uint8_t> HalfAPng(const std::vector<uint8_t>&) {
 
 void CopyTree(const std::wstring& from, const std::wstring& to) {
   CreateDirectoryW(to.c_str(), nullptr);
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      CopyTree(from + L"\\" + name, to + L"\\" + name);
+  for (const FolderEntry& entry : FolderEntries(from)) {
+    const std::wstring source = from + L"\\" + entry.name, target = to + L"\\" + entry.name;
+    if (entry.isFolder) {
+      CopyTree(source, target);
     } else {
-      CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE);
+      CopyFileW(source.c_str(), target.c_str(), FALSE);
     }
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  }
 }
 
 void RemoveTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName, path = folder + L"\\" + name;
-      if (name == L"." || name == L"..") continue;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path);
-      } else {
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+  for (const FolderEntry& entry : FolderEntries(folder)) {
+    const std::wstring path = folder + L"\\" + entry.name;
+    if (entry.isFolder) {
+      RemoveTree(path);
+    } else {
+      DeleteFileW(path.c_str());
+    }
   }
   RemoveDirectoryW(folder.c_str());
 }
@@ -102,52 +80,52 @@ const std::vector<IconDamage>& IconDamages() {
       {"random", [](const Bytes&) { return Random(4000); }},
       {"cut in the header", [](const Bytes& b) { return CutTo(b, 4); }},
       {"cut in the directory", [](const Bytes& b) { return CutTo(b, 30); }},
-      {"cut in the first image's header", [](const Bytes& b) { return CutTo(b, Read(b, 6 + kOffset) + 20); }},
-      {"cut in the first image's colour rows", [](const Bytes& b) { return CutTo(b, Read(b, 6 + kOffset) + 240); }},
+      {"cut in the first image's header", [](const Bytes& b) { return CutTo(b, FieldAt(b, 6 + kOffset) + 20); }},
+      {"cut in the first image's colour rows", [](const Bytes& b) { return CutTo(b, FieldAt(b, 6 + kOffset) + 240); }},
       {"one byte short", [](const Bytes& b) { return CutTo(b, b.size() - 1); }},
-      {"a count of 65535", [](const Bytes& b) { return With(b, kCount, 0xFFFF, 2); }},
-      {"a count of 0", [](const Bytes& b) { return With(b, kCount, 0, 2); }},
-      {"every size 256", [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return With(e, at + kWidth, 0, 2); }); }},
+      {"a count of 65535", [](const Bytes& b) { return WithField(b, kCount, 0xFFFF, 2); }},
+      {"a count of 0", [](const Bytes& b) { return WithField(b, kCount, 0, 2); }},
+      {"every size 256", [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kWidth, 0, 2); }); }},
       {"offsets far past the end",
-       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return With(e, at + kOffset, 0xFFFFFFF0); }); }},
+       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kOffset, 0xFFFFFFF0); }); }},
       {"lengths far past the end",
-       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return With(e, at + kLength, 0x7FFFFFFF); }); }},
+       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kLength, 0x7FFFFFFF); }); }},
       {"image headers wider than their entries",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + kImageWidth, 200); });
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + kImageWidth, 200); });
        }},
       {"image headers far larger than their entries",
        [](const Bytes& b) {
          return EveryEntry(b, [](Bytes e, size_t at) {
-           const size_t header = Read(e, at + kOffset);
-           return With(With(e, header + kImageWidth, 4000), header + kImageWidth + 4, 8000);
+           const size_t header = FieldAt(e, at + kOffset);
+           return WithField(WithField(e, header + kImageWidth, 4000), header + kImageWidth + 4, 8000);
          });
        }},
       {"8-bit images with colour tables far longer than the file",
        [](const Bytes& b) {
          return EveryEntry(b, [](Bytes e, size_t at) {
-           const size_t header = Read(e, at + kOffset);
-           return With(With(e, header + 14, 8, 2), header + 32, 0x01000000);
+           const size_t header = FieldAt(e, at + kOffset);
+           return WithField(WithField(e, header + 14, 8, 2), header + 32, 0x01000000);
          });
        }},
       {"image headers that say they are far longer",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset), 0x7FFFFF00); });
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset), 0x7FFFFF00); });
        }},
       {"image headers of negative height",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + 8, 0xFFFFFFE0); });
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 8, 0xFFFFFFE0); });
        }},
       {"image headers of no depth",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + 14, 0, 2); });
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 14, 0, 2); });
        }},
       {"image headers of a huge depth",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return With(e, Read(e, at + kOffset) + 14, 0xFFFF, 2); });
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 14, 0xFFFF, 2); });
        }},
       {"half a PNG", HalfAPng},
-      {"a cursor", [](const Bytes& b) { return With(b, 2, 2, 2); }},
+      {"a cursor", [](const Bytes& b) { return WithField(b, 2, 2, 2); }},
       {"a folder", nullptr, true},
   };
   return damages;

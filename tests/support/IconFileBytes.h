@@ -21,6 +21,22 @@ inline std::vector<uint8_t> BitmapHeader(int size, int bits) {
 }
 }  // namespace icon_file_bytes
 
+// A little-endian field of `width` bytes at `at`, as the file's header, directory and image headers keep
+// theirs; bytes past the end count as 0.
+inline uint32_t FieldAt(const std::vector<uint8_t>& bytes, size_t at, int width = 4) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < static_cast<size_t>(width) && at + i < bytes.size(); ++i)
+    value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+  return value;
+}
+
+// The bytes with that field set to `value`, as far as they reach.
+inline std::vector<uint8_t> WithField(std::vector<uint8_t> bytes, size_t at, uint32_t value, int width = 4) {
+  for (size_t i = 0; i < static_cast<size_t>(width) && at + i < bytes.size(); ++i)
+    bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  return bytes;
+}
+
 // One image of the file as its directory lists it, and its bytes.
 struct IconFileEntry {
   int size;

@@ -66,6 +66,13 @@ DWORD RunTestsAtDpi(const std::wstring& filter, int dpi);
 // The DPI a test run by RunTestsAtDpi is to see.
 int ExpectedDpi();
 
+// What a folder holds that matches `pattern` ("*.ico"), "." and ".." left out.
+struct FolderEntry {
+  std::wstring name;
+  bool isFolder;
+};
+std::vector<FolderEntry> FolderEntries(const std::wstring& folder, const std::wstring& pattern = L"*");
+
 // A whole file's bytes (nothing when it cannot be read), and a file written anew with `bytes`.
 std::vector<uint8_t> ReadFileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);

@@ -15,21 +15,16 @@ LRESULT TestHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-namespace {
-// The client area as `draw` puts it into a memory DC.
-template <typename Draw>
-ClientImage CaptureClientWith(HWND window, Draw draw) {
-  RECT client;
-  GetClientRect(window, &client);
+ClientImage DrawnImage(SIZE size, const std::function<void(HDC dc)>& draw) {
   ClientImage image;
-  image.width = client.right;
-  image.height = client.bottom;
+  image.width = size.cx;
+  image.height = size.cy;
   void* bits = nullptr;
   const UniqueDC dc(CreateCompatibleDC(nullptr));
-  const UniqueBitmap bitmap(CreateTopDownBitmap(dc.get(), {image.width, image.height}, &bits));
+  const UniqueBitmap bitmap(CreateTopDownBitmap(dc.get(), size, &bits));
   {
     const ScopedSelect select(dc.get(), bitmap.get());
-    draw(dc.get(), image.width, image.height);
+    draw(dc.get());
     GdiFlush();
   }
   const auto* bgra = static_cast<const DWORD*>(bits);
@@ -38,6 +33,15 @@ ClientImage CaptureClientWith(HWND window, Draw draw) {
     image.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
   }
   return image;
+}
+
+namespace {
+// The client area as `draw` puts it into a memory DC.
+template <typename Draw>
+ClientImage CaptureClientWith(HWND window, Draw draw) {
+  RECT client;
+  GetClientRect(window, &client);
+  return DrawnImage({client.right, client.bottom}, [&](HDC dc) { draw(dc, client.right, client.bottom); });
 }
 }  // namespace
 

@@ -32,6 +32,8 @@ struct ClientImage {
   // The smallest rectangle around every pixel that is not `background`; empty when all of them are.
   RECT inkExtent(COLORREF background) const;
 };
+// What `draw` puts into a memory DC of `size`, which starts black.
+ClientImage DrawnImage(SIZE size, const std::function<void(HDC dc)>& draw);
 ClientImage CaptureClient(HWND window);
 // The client area as it stands on the screen, stale pieces included.
 ClientImage ShownClient(HWND window);

@@ -13,6 +13,8 @@
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
+#include "win/SystemColours.h"
+#include "win/TextLine.h"
 #include "win/TopMost.h"
 
 namespace al = about_layout;
@@ -49,6 +51,23 @@ Colours ColoursOf(HWND window, HWND label) {
 size_t InkOf(HWND window, HWND label) {
   const ClientImage image = CaptureClient(label);
   return image.pixels.size() - image.count(ColoursOf(window, label).background);
+}
+
+// The ink of a label's text drawn as the label draws it, in its font and colours, with room all round.
+size_t UnclippedInkOf(HWND window, HWND label) {
+  constexpr int kRoom = 20;
+  const Colours colours = ColoursOf(window, label);
+  const RECT place = RectInParent(label);
+  const SIZE size{place.right - place.left + 2 * kRoom, place.bottom - place.top + 2 * kRoom};
+  const ClientImage image = DrawnImage(size, [&](HDC dc) {
+    const RECT whole{0, 0, size.cx, size.cy};
+    FillRect(dc, &whole, DcBrush(dc, colours.background));
+    const ScopedSelect font(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SetTextColor(dc, colours.text);
+    SetBkMode(dc, TRANSPARENT);
+    TextLine(dc, TextOf(label)).Draw(dc, {kRoom, kRoom});
+  });
+  return image.pixels.size() - image.count(colours.background);
 }
 
 SIZE TextExtentOf(HWND label) {
@@ -245,19 +264,17 @@ TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
   }
 }
 
-// A face may be drawn at other advances than it reports, and its glyphs may reach past them; whatever
-// the face, a label sized to its text shows all of it.
+// A face may be drawn at other advances than it reports, and its glyphs may reach past them on either
+// side; whatever the face, a label sized to its text shows all of it.
 TEST_F(AboutWindow, ALabelThatFitsItsTextShowsAllOfIt) {
   about.Load(main.hwnd());
   for (int i = 0; i < al::kLabelCount; ++i) {
     if (al::kLabels[i].sizing != al::Sizing::FitsText) continue;
     const HWND label = about.label(static_cast<al::LabelIndex>(i));
     SCOPED_TRACE(::testing::PrintToString(TextOf(label)));
-    const size_t fitted = InkOf(about.hwnd(), label);
-    EXPECT_GT(fitted, 0u);
-    const RECT r = RectInParent(label);
-    SetWindowPos(label, nullptr, 0, 0, r.right - r.left + Px(600), r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_EQ(InkOf(about.hwnd(), label), fitted) << "given more room, more of it shows";
+    const size_t shown = InkOf(about.hwnd(), label);
+    EXPECT_GT(shown, 0u);
+    EXPECT_EQ(shown, UnclippedInkOf(about.hwnd(), label)) << "with room all round, more of it shows";
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "about/frmAbout.h"
 #include "prefs/core/PreferenceNames.h"
@@ -46,6 +48,23 @@ COLORREF ErasedColour(HWND window) {
   const ScopedSelect select(dc.get(), bitmap.get());
   SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()), 0);
   return GetPixel(dc.get(), client.right - 1, client.bottom - 1);
+}
+
+// The colour most of a surface's own pixels on the screen have: those its visible children leave uncovered.
+COLORREF ShownSurfaceColour(HWND surface) {
+  std::vector<RECT> children;
+  for (HWND child = GetWindow(surface, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) children.push_back(RectInParent(child));
+  const ClientImage shown = ShownClient(surface);
+  std::vector<COLORREF> own;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const POINT point{x, y};
+      if (std::none_of(children.begin(), children.end(), [point](const RECT& r) { return PtInRect(&r, point); }))
+        own.push_back(shown.at(x, y));
+    }
+  }
+  return CommonestColour(own);
 }
 
 using HighContrast = MainWindowTest;
@@ -219,12 +238,13 @@ TEST_F(HighContrast, TurningHighContrastOnOrOffRedrawsAtOnce) {
     desktop.highContrast = on;
     for (const HWND topLevel : {window->hwnd(), about.hwnd(), progress.hwnd()})
       SendMessageW(topLevel, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    PumpMessagesFor(50);
+    // On the screen, as their own painting left them: the system's window colour, or the designed white.
     for (const HWND surface : {window->picMain(), about.picAbout(), progress.Frame1()})
-      EXPECT_TRUE(GetUpdateRect(surface, nullptr, FALSE)) << "to be painted again";
+      EXPECT_EQ(ShownSurfaceColour(surface), on ? system.window : kWhite) << "painted again";
     EXPECT_EQ(window->preview().backColour(), on ? system.window : kWhite);
     EXPECT_EQ(CaptureClient(window->lblBackColor().hwnd()).at(1, 1), on ? system.window : kWhite);
     EXPECT_EQ(CaptureClient(progress.progressBar().picStatus()).at(0, 0), on ? system.highlight : kProgressColour);
-    PumpMessagesFor(50);
   }
 }
 

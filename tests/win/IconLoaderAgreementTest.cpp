@@ -45,13 +45,8 @@ std::vector<IconCase> IconCases() {
   std::wstring corpus = L"Z:" FV_ICON_CORPUS;
   for (wchar_t& c : corpus)
     if (c == L'/') c = L'\\';
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((corpus + L"\\*.ico").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do cases.push_back({found.cFileName, ReadFileBytes(corpus + L"\\" + found.cFileName)});
-    while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
+  for (const FolderEntry& seed : FolderEntries(corpus, L"*.ico"))
+    cases.push_back({seed.name, ReadFileBytes(corpus + L"\\" + seed.name)});
   return cases;
 }
 
@@ -82,9 +77,7 @@ IconImage SystemLoaded(const std::vector<uint8_t>& file, int size) {
 // Whether the image both are given is stored at `size` pixels, or must be scaled.
 bool StoredAtSize(const std::vector<uint8_t>& file, int size) {
   const std::optional<IconBytes> bytes = IconBytesForSystem(file, size);
-  uint32_t width = 0;
-  for (size_t i = 0; i < 4; ++i) width |= static_cast<uint32_t>(file[bytes->offset + 4 + i]) << (8 * i);
-  return width == static_cast<uint32_t>(size);
+  return FieldAt(file, bytes->offset + 4) == static_cast<uint32_t>(size);
 }
 
 int LargestChannelDifference(uint32_t a, uint32_t b) {

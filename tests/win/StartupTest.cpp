@@ -152,9 +152,8 @@ bool IsAbove(HWND upper, HWND lower) {
 // From another thread: waits for the report of `thread` to be shown, notes how it stands, then closes it.
 std::thread WatchAndCloseReport(DWORD thread, HWND mainWindow, ReportSeen& seen) {
   return std::thread([thread, mainWindow, &seen] {
-    for (const ULONGLONG end = GetTickCount64() + 10000; !seen.box && GetTickCount64() < end; Sleep(20))
-      seen.box = ShownDialogOf(thread);
-    if (!seen.box) return;
+    if (!WaitUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
+    seen.box = ShownDialogOf(thread);
     seen.owner = GetWindow(seen.box, GW_OWNER);
     seen.mainEnabled = IsWindowEnabled(mainWindow);
     seen.boxTopMost = IsTopMost(seen.box);

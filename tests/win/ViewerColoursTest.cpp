@@ -7,6 +7,7 @@
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/MainWindowFixture.h"
+#include "support/RunningProgram.h"
 #include "support/SystemColourScheme.h"
 #include "support/TestWindows.h"
 
@@ -81,10 +82,8 @@ COLORREF ShownColour(HWND dialog) {
 // into its red, green and blue fields and closes it with `button`.
 std::thread AnswerColourDialog(DWORD thread, COLORREF typed, int button, COLORREF& opened) {
   return std::thread([=, &opened] {
-    HWND dialog = nullptr;
-    for (const ULONGLONG end = GetTickCount64() + 10000; !dialog && GetTickCount64() < end; Sleep(20))
-      dialog = ShownDialogOf(thread);
-    if (!dialog) return;
+    if (!WaitUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
+    const HWND dialog = ShownDialogOf(thread);
     opened = ShownColour(dialog);
     SetDlgItemInt(dialog, COLOR_RED, GetRValue(typed), FALSE);
     SetDlgItemInt(dialog, COLOR_GREEN, GetGValue(typed), FALSE);

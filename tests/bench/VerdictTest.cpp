@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "bench/core/Verdict.h"
+#include "bench/Verdict.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ TEST(Verdict, ARowFallsShortOnlyPastItsGoalOrWhenNotMeasured) {
   EXPECT_TRUE(std::isinf(Ratio({"a", 1, 0, "ms", {}})));
 }
 
+// The ratio (1.10) appears nowhere else in its row, so only the ratio column can show it.
 TEST(Verdict, TheTableShowsEachFigureWithItsFloorRatioGoalAndVerdict) {
-  const std::string table = FormatTable({{"Start-up", 121, 110, "ms", {GoalKind::Ratio, 1.10}},
+  const std::string table = FormatTable({{"Start-up", 121, 110, "ms", {GoalKind::Ratio, 1.25}},
                                          {"Leaked handles", 0, 0, "handles", {GoalKind::AtMost, 0}},
                                          {"Tick", 3.25, 0, "ms", {GoalKind::None, 0}},
                                          {"Collection", 0, 0, "ms", {GoalKind::Ratio, 1.10}, false}});
@@ -53,10 +54,17 @@ TEST(Verdict, TheTableShowsEachFigureWithItsFloorRatioGoalAndVerdict) {
     const size_t start = table.find("\n" + figure);
     return start == std::string::npos ? std::string() : table.substr(start + 1, table.find('\n', start + 1) - start);
   };
+  // Numbers stand right-aligned under their headings: both end at the same column.
+  const auto endOf = [](const std::string& line, const std::string& text) {
+    const size_t start = line.find(text);
+    return start == std::string::npos ? start : start + text.size();
+  };
   EXPECT_EQ(table.find("Figure"), 0u);
+  const std::string heading = table.substr(0, table.find('\n'));
   const std::string startup = lineOf("Start-up");
-  for (const char* part : {"121.0 ms", "110.0 ms", "1.10", "ratio <= 1.10", "PASS"})
+  for (const char* part : {"121.0 ms", "110.0 ms", "ratio <= 1.25", "PASS"})
     EXPECT_NE(startup.find(part), std::string::npos) << part << " in " << startup;
+  EXPECT_EQ(endOf(startup, "1.10"), endOf(heading, "Ratio")) << startup;
   EXPECT_NE(lineOf("Leaked handles").find("<= 0 handles"), std::string::npos);
   EXPECT_NE(lineOf("Leaked handles").find("PASS"), std::string::npos);
   EXPECT_NE(lineOf("Tick").find("3.2"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "bench/core/Verdict.h"
+#include "bench/Verdict.h"
 
 #include <algorithm>
 #include <cmath>
