@@ -52,7 +52,9 @@ TEST_P(DamagedIconsEndToEnd, ProgramShowsWhatItShowsWithSoundIconsAndClosesWitho
   WritePreference(pref::SaveSize, L"0");
   // The program from its own folder shows the same on every run: read once for every case of a process.
   static Places sound;
-  if (sound.empty()) ASSERT_NO_FATAL_FAILURE(StartReadAndClose(L"", sound));
+  if (sound.empty()) {
+    ASSERT_NO_FATAL_FAILURE(StartReadAndClose(L"", sound));
+  }
   Places damaged;
   const DamagedProgramFolder folder(GetParam());
   ASSERT_NO_FATAL_FAILURE(StartReadAndClose(folder.path(), damaged));
