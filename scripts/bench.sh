@@ -93,7 +93,7 @@ for name in "${names[@]}"; do
 done
 [ ${#fixed[@]} -eq 0 ] || runs=("fv_use_test_fonts|${fixed[*]}" "${runs[@]}")
 
-trap 'fv_stop_server; fv_stop_xvfb' EXIT
+fv_on_exit 'fv_stop_server; fv_stop_xvfb'
 fv_start_xvfb
 fv_prepare_prefix
 fv_without_crash_debugger

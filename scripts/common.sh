@@ -232,6 +232,16 @@ fv_keep_desktop() {
 
 fv_stop_server() { "$WINESERVER" -k 2>/dev/null || true; }
 
+# Runs `cleanup` when the script ends, however it ends: an interrupt, a kill or a closed terminal ends it
+# with the shell's usual status for that signal, which runs the EXIT trap on the way out.
+fv_on_exit() {  # $1 = cleanup, a command
+  # shellcheck disable=SC2064  # the command is given now, to run later
+  trap "$1" EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
+
 FV_XVFB_PID=""
 fv_start_xvfb() {
   local fifo; fifo=$(mktemp -u); mkfifo "$fifo"

@@ -119,7 +119,7 @@ take_screenshots() {
   echo "Screenshots: $screenshots/main-window.png, $screenshots/menu.png"
 }
 
-trap 'restore_developer_settings; fv_stop_server; fv_stop_xvfb' EXIT
+fv_on_exit 'restore_developer_settings; fv_stop_server; fv_stop_xvfb'
 fv_start_xvfb
 fv_prepare_prefix
 # The pictures show the tests' fixed set of faces, whatever the machine has installed.

@@ -36,10 +36,7 @@ finish() {
   end_suite "$i686_pid"
   fv_unregister_i386_emulation
 }
-trap finish EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+fv_on_exit finish
 
 # The same faces on every machine.
 fv_use_test_fonts

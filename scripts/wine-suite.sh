@@ -9,10 +9,7 @@ triplet=$1
 arch=${triplet%%-*}
 if [ "$arch" = i686 ]; then export WINEPREFIX=$FV_BUILD/wineprefix-i686; fi
 
-trap 'fv_stop_server; fv_stop_xvfb' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+fv_on_exit 'fv_stop_server; fv_stop_xvfb'
 # A crash fails its test at once instead of waiting in Wine's crash debugger.
 fv_without_crash_debugger
 fv_start_xvfb
