@@ -34,18 +34,59 @@ fv_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Whether this machine executes 32-bit (i386) code. It runs a tiny i386 Linux program written here byte
-# for byte (an ELF header, one program header, then exit(7) through int 0x80), so no 32-bit compiler is
-# needed to find out. A kernel that refuses 32-bit code answers "Exec format error"; one that hands i386
-# programs to an emulator (binfmt_misc) runs it, but far too slowly for Wine, so that counts as "no".
+# Writes `value` as `count` little-endian bytes.
+fv_bytes() {  # $1 = count, $2 = value
+  local i
+  for ((i = 0; i < $1; ++i)); do printf '%b' "\\x$(printf %02x $(($2 >> 8 * i & 0xFF)))"; done
+}
+
+# A tiny i386 Linux program that ends with exit status 7: one ELF header, one program header that loads
+# the whole file (96 bytes) at 0x08048000, then three instructions.
+fv_write_i386_probe() {
+  # ELF header (52 bytes)
+  printf '\x7fELF'
+  fv_bytes 1 1           # 32-bit
+  fv_bytes 1 1           # little-endian
+  fv_bytes 1 1           # ELF version 1
+  fv_bytes 1 0           # System V ABI
+  fv_bytes 8 0           # ABI version and padding
+  fv_bytes 2 2           # an executable
+  fv_bytes 2 3           # for i386
+  fv_bytes 4 1           # ELF version 1
+  fv_bytes 4 0x08048054  # entry point: the code, after both headers
+  fv_bytes 4 52          # the program header's offset: right after this one
+  fv_bytes 4 0           # no section headers
+  fv_bytes 4 0           # no flags
+  fv_bytes 2 52          # this header's size
+  fv_bytes 2 32          # a program header's size
+  fv_bytes 2 1           # one program header
+  fv_bytes 2 0           # a section header's size,
+  fv_bytes 2 0           # how many there are
+  fv_bytes 2 0           # and which holds their names: none
+  # Program header (32 bytes)
+  fv_bytes 4 1           # a loadable segment
+  fv_bytes 4 0           # from the file's start
+  fv_bytes 4 0x08048000  # to this address
+  fv_bytes 4 0x08048000  # (physical address, the same)
+  fv_bytes 4 96          # this many bytes of the file
+  fv_bytes 4 96          # as many in memory
+  fv_bytes 4 5           # readable and executable
+  fv_bytes 4 0x1000      # page-aligned
+  # Code (12 bytes)
+  printf '\xb8\x01\x00\x00\x00'  # mov eax, 1: the exit system call
+  printf '\xbb\x07\x00\x00\x00'  # mov ebx, 7: its status
+  printf '\xcd\x80'              # int 0x80
+}
+
+# Whether this machine executes 32-bit (i386) code. It runs the tiny i386 program above, so no 32-bit
+# compiler is needed to find out. A kernel that refuses 32-bit code answers "Exec format error"; one that
+# hands i386 programs to an emulator (binfmt_misc) runs it, but far too slowly for Wine, so that counts
+# as "no".
 FV_I386_REASON=""
 fv_machine_runs_i386() {
   local probe rc=0
   probe=$(mktemp)
-  printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08'\
-'\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00'\
-'\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x60\x00\x00\x00\x60\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00'\
-'\xb8\x01\x00\x00\x00\xbb\x07\x00\x00\x00\xcd\x80' >"$probe"
+  fv_write_i386_probe >"$probe"
   chmod +x "$probe"
   "$probe" 2>/dev/null || rc=$?
   rm -f "$probe"
