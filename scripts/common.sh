@@ -297,18 +297,15 @@ fv_stop_xvfb() {
   FV_XVFB_PID=""
 }
 
-# Names the tests of a ctest log (run with --repeat until-pass) that failed a try and then passed: one line,
-# only when there are any. Those that failed every try are in ctest's own summary already.
-fv_report_second_tries() {  # $1 = what ran, $2 = the log
+# The tests that failed in the last ctest run of build folder $1, one name a line, as ctest keeps them for
+# --rerun-failed. It leaves the list as it was when none failed, so it is forgotten before a first run.
+fv_failed_tests() { sed 's/^[0-9]*://' "$1/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true; }
+fv_forget_failed_tests() { rm -f "$1/Testing/Temporary/LastTestsFailed.log"; }
+
+# Names the tests that failed a first try and passed the second: one line, only when there are any. Those
+# that failed both are in ctest's own summary.
+fv_report_second_tries() {  # $1 = what ran, $2 = the first try's failures, $3 = the second's, a name a line
   local names
-  names=$(awk 'match($0, /Test +#[0-9]+: /) {
-                 number = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", number)
-                 name = substr($0, RSTART + RLENGTH); sub(/ \.+.*$/, "", name)
-                 if ($0 ~ /\*\*\*/) failed[number] = 1
-                 else if ($0 ~ / Passed / && number in failed && !(number in named)) {
-                   named[number] = 1; list = list (list == "" ? "" : ", ") name
-                 }
-               }
-               END { print list }' "$2")
+  names=$(comm -23 <(sort <<<"$2") <(sort <<<"$3") | paste -sd, - | sed 's/,/, /g')
   if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
 }
