@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the run and test scripts: packages, the build folders, the Wine prefix, a private display.
 # Sourced, not run.
 
@@ -20,6 +21,7 @@ FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fo
                        fonts-inter-variable)
 
 # For scripts/fuzz.sh: Debian 12's clang is clang 14, and libFuzzer comes in the package of that version.
+# shellcheck disable=SC2034  # used by the scripts that source this file
 FV_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
 
 fv_install_missing() {

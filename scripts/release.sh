@@ -2,6 +2,7 @@
 # Installs what is missing, builds the release of both targets and writes, for each, into out/:
 # a zip that unpacks into one folder ready to run, and an installer.
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 FV_PACKAGES+=(nsis zip)

@@ -3,6 +3,7 @@
 # their own, so that the i686 and x86_64 suites can run side by side without seeing each other's windows
 # or preferences. The caller chooses the fonts through the environment (fv_use_test_fonts).
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 triplet=$1
