@@ -24,6 +24,10 @@ FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fo
 # shellcheck disable=SC2034  # used by the scripts that source this file
 FV_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
 
+# For scripts/check-sources.sh: the formatter of one version, as another formats some code otherwise.
+# shellcheck disable=SC2034  # used by the scripts that source this file
+FV_CHECK_PACKAGES=(clang-format-14 shellcheck)
+
 fv_install_missing() {
   local missing=() p
   for p in "${FV_PACKAGES[@]}" "$@"; do

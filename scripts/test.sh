@@ -7,6 +7,9 @@ set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
+echo "== The sources' format (clang-format) and the shell scripts (shellcheck)"
+bash "$FV_ROOT/scripts/check-sources.sh"
+
 fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
 if fv_choose_i386_route; then fv_install_i386_route; fi
 
