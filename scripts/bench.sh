@@ -7,6 +7,7 @@
 # Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine);
 # scale sees 1,000, 3,000 and then 10,000 faces made from free fonts with fontTools, kept in the build folder.
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 FV_BENCH_FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-noto-mono fonts-noto-ui-core
@@ -22,6 +23,7 @@ FV_FACES_THAT_CRASH_WINE=('*/NotoSansThai*' '*/NotoSerifThai*' '*/NotoSansHebrew
                           '*/NotoNastaliqUrdu*')
 
 # The collection, fetched and unpacked once into the build folder.
+# shellcheck disable=SC2317  # called through the runs' table below
 fv_use_bench_fonts() {
   local home=$FV_BUILD/bench-fonts pattern
   if [ ! -f "$home/.unpacked" ]; then
@@ -48,8 +50,9 @@ FV_SCALE_SOURCES=(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fon
   /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf)
 
 # The first $1 of the scale benchmark's faces, which are made once into the build folder.
+# shellcheck disable=SC2317  # called through the runs' table below
 fv_use_scale_fonts() {
-  local home=$FV_BUILD/scale-fonts count=${FV_SCALE_STEPS[-1]} file
+  local home=$FV_BUILD/scale-fonts count=${FV_SCALE_STEPS[-1]} faces file
   if [ ! -f "$home/.made" ]; then
     echo "Making $count faces for the scale benchmark in $home/faces (once)..."
     rm -rf "$home"
@@ -58,7 +61,8 @@ fv_use_scale_fonts() {
   fi
   rm -rf "$home/step"
   mkdir -p "$home/step"
-  for file in $(ls "$home/faces" | head -n "$1"); do ln -s "$home/faces/$file" "$home/step/"; done
+  faces=("$home"/faces/*)
+  for file in "${faces[@]:0:$1}"; do ln -s "$file" "$home/step/"; done
   fv_use_font_folders "$home" "$home/step"
 }
 
@@ -93,8 +97,9 @@ for name in "${names[@]}"; do
 done
 [ ${#fixed[@]} -eq 0 ] || runs=("fv_use_test_fonts|${fixed[*]}" "${runs[@]}")
 
-trap 'fv_stop_server; fv_stop_xvfb' EXIT
+fv_on_exit 'fv_stop_server; fv_stop_xvfb'
 fv_start_xvfb
+# shellcheck disable=SC2119  # without "32" it needs no 32-bit half
 fv_prepare_prefix
 fv_without_crash_debugger
 rm -f "$FV_BUILD/x86_64-w64-mingw32/bin/$FV_BENCH_ROWS"

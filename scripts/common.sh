@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the run and test scripts: packages, the build folders, the Wine prefix, a private display.
 # Sourced, not run.
 
@@ -20,7 +21,12 @@ FV_TEST_FONT_PACKAGES=(fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fo
                        fonts-inter-variable)
 
 # For scripts/fuzz.sh: Debian 12's clang is clang 14, and libFuzzer comes in the package of that version.
+# shellcheck disable=SC2034  # used by the scripts that source this file
 FV_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
+
+# For scripts/check-sources.sh: the formatter of one version, as another formats some code otherwise.
+# shellcheck disable=SC2034  # used by the scripts that source this file
+FV_CHECK_PACKAGES=(clang-format-14 shellcheck)
 
 fv_install_missing() {
   local missing=() p
@@ -34,18 +40,59 @@ fv_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Whether this machine executes 32-bit (i386) code. It runs a tiny i386 Linux program written here byte
-# for byte (an ELF header, one program header, then exit(7) through int 0x80), so no 32-bit compiler is
-# needed to find out. A kernel that refuses 32-bit code answers "Exec format error"; one that hands i386
-# programs to an emulator (binfmt_misc) runs it, but far too slowly for Wine, so that counts as "no".
+# Writes `value` as `count` little-endian bytes.
+fv_bytes() {  # $1 = count, $2 = value
+  local i
+  for ((i = 0; i < $1; ++i)); do printf '%b' "\\x$(printf %02x $(($2 >> 8 * i & 0xFF)))"; done
+}
+
+# A tiny i386 Linux program that ends with exit status 7: one ELF header, one program header that loads
+# the whole file (96 bytes) at 0x08048000, then three instructions.
+fv_write_i386_probe() {
+  # ELF header (52 bytes)
+  printf '\x7fELF'
+  fv_bytes 1 1           # 32-bit
+  fv_bytes 1 1           # little-endian
+  fv_bytes 1 1           # ELF version 1
+  fv_bytes 1 0           # System V ABI
+  fv_bytes 8 0           # ABI version and padding
+  fv_bytes 2 2           # an executable
+  fv_bytes 2 3           # for i386
+  fv_bytes 4 1           # ELF version 1
+  fv_bytes 4 0x08048054  # entry point: the code, after both headers
+  fv_bytes 4 52          # the program header's offset: right after this one
+  fv_bytes 4 0           # no section headers
+  fv_bytes 4 0           # no flags
+  fv_bytes 2 52          # this header's size
+  fv_bytes 2 32          # a program header's size
+  fv_bytes 2 1           # one program header
+  fv_bytes 2 0           # a section header's size,
+  fv_bytes 2 0           # how many there are
+  fv_bytes 2 0           # and which holds their names: none
+  # Program header (32 bytes)
+  fv_bytes 4 1           # a loadable segment
+  fv_bytes 4 0           # from the file's start
+  fv_bytes 4 0x08048000  # to this address
+  fv_bytes 4 0x08048000  # (physical address, the same)
+  fv_bytes 4 96          # this many bytes of the file
+  fv_bytes 4 96          # as many in memory
+  fv_bytes 4 5           # readable and executable
+  fv_bytes 4 0x1000      # page-aligned
+  # Code (12 bytes)
+  printf '\xb8\x01\x00\x00\x00'  # mov eax, 1: the exit system call
+  printf '\xbb\x07\x00\x00\x00'  # mov ebx, 7: its status
+  printf '\xcd\x80'              # int 0x80
+}
+
+# Whether this machine executes 32-bit (i386) code. It runs the tiny i386 program above, so no 32-bit
+# compiler is needed to find out. A kernel that refuses 32-bit code answers "Exec format error"; one that
+# hands i386 programs to an emulator (binfmt_misc) runs it, but far too slowly for Wine, so that counts
+# as "no".
 FV_I386_REASON=""
 fv_machine_runs_i386() {
   local probe rc=0
   probe=$(mktemp)
-  printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08'\
-'\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00'\
-'\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x60\x00\x00\x00\x60\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00'\
-'\xb8\x01\x00\x00\x00\xbb\x07\x00\x00\x00\xcd\x80' >"$probe"
+  fv_write_i386_probe >"$probe"
   chmod +x "$probe"
   "$probe" 2>/dev/null || rc=$?
   rm -f "$probe"
@@ -232,6 +279,16 @@ fv_keep_desktop() {
 
 fv_stop_server() { "$WINESERVER" -k 2>/dev/null || true; }
 
+# Runs `cleanup` when the script ends, however it ends: an interrupt, a kill or a closed terminal ends it
+# with the shell's usual status for that signal, which runs the EXIT trap on the way out.
+fv_on_exit() {  # $1 = cleanup, a command
+  # shellcheck disable=SC2064  # the command is given now, to run later
+  trap "$1" EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
+
 FV_XVFB_PID=""
 fv_start_xvfb() {
   local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
@@ -246,18 +303,15 @@ fv_stop_xvfb() {
   FV_XVFB_PID=""
 }
 
-# Names the tests of a ctest log (run with --repeat until-pass) that failed a try and then passed: one line,
-# only when there are any. Those that failed every try are in ctest's own summary already.
-fv_report_second_tries() {  # $1 = what ran, $2 = the log
+# The tests that failed in the last ctest run of build folder $1, one name a line, as ctest keeps them for
+# --rerun-failed. It leaves the list as it was when none failed, so it is forgotten before a first run.
+fv_failed_tests() { sed 's/^[0-9]*://' "$1/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true; }
+fv_forget_failed_tests() { rm -f "$1/Testing/Temporary/LastTestsFailed.log"; }
+
+# Names the tests that failed a first try and passed the second: one line, only when there are any. Those
+# that failed both are in ctest's own summary.
+fv_report_second_tries() {  # $1 = what ran, $2 = the first try's failures, $3 = the second's, a name a line
   local names
-  names=$(awk 'match($0, /Test +#[0-9]+: /) {
-                 number = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", number)
-                 name = substr($0, RSTART + RLENGTH); sub(/ \.+.*$/, "", name)
-                 if ($0 ~ /\*\*\*/) failed[number] = 1
-                 else if ($0 ~ / Passed / && number in failed && !(number in named)) {
-                   named[number] = 1; list = list (list == "" ? "" : ", ") name
-                 }
-               }
-               END { print list }' "$2")
+  names=$(comm -23 <(sort <<<"$2") <(sort <<<"$3") | paste -sd, - | sed 's/,/, /g')
   if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
 }

@@ -6,6 +6,7 @@
 # target fail is written beside it and fails the script: keep it in the target's corpus under a name that
 # says what it found.
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 seconds=${1:-20}
@@ -31,7 +32,10 @@ figures() {  # $1 = log
 report_failure() {  # $1 = target, $2 = log, $3 = its folder
   echo "== $1 FAILED; log: $2"
   grep -m1 -A30 -E '^==[0-9]+==ERROR|CHECK\(|runtime error|^ALARM|out-of-memory|deadly signal' "$2" || tail -30 "$2"
-  ls "$3"/finding-* 2>/dev/null | sed 's/^/   input: /'
+  local input
+  for input in "$3"/finding-*; do
+    if [ -e "$input" ]; then echo "   input: $input"; fi
+  done
 }
 
 status=0

@@ -2,6 +2,7 @@
 # Installs what is missing, builds the release of both targets and writes, for each, into out/:
 # a zip that unpacks into one folder ready to run, and an installer.
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 FV_PACKAGES+=(nsis zip)
@@ -61,10 +62,7 @@ check_installer() {  # $1 = installer, $2 = target's architecture
 check_installers() {
   echo "Installer checks: ${FV_I386_ROUTE/emulation/under i386 emulation}"
   fv_install_i386_route
-  trap 'fv_stop_server; fv_stop_xvfb; fv_unregister_i386_emulation' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  trap 'exit 129' HUP
+  fv_on_exit 'fv_stop_server; fv_stop_xvfb; fv_unregister_i386_emulation'
   if [ "$FV_I386_ROUTE" = emulation ]; then fv_register_i386_emulation; fi
   fv_start_xvfb
   fv_prepare_prefix 32

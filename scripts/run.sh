@@ -5,11 +5,12 @@
 # state of their own and with the tests' fixed set of faces, and puts the developer's preferences back
 # afterwards.
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 screenshots=""
 if [ $# -gt 0 ]; then
-  [ "$1" = --screenshots ] && [ $# -eq 2 ] || { echo "Usage: $0 [--screenshots DIR]" >&2; exit 2; }
+  if [ "$1" != --screenshots ] || [ $# -ne 2 ]; then echo "Usage: $0 [--screenshots DIR]" >&2; exit 2; fi
   mkdir -p "$2"
   screenshots=$(cd "$2" && pwd)
 fi
@@ -19,6 +20,7 @@ fv_configure_and_build x86_64-w64-mingw32 --target FontViewer
 program=$FV_BUILD/x86_64-w64-mingw32/bin/FontViewer.exe
 
 if [ -z "$screenshots" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  # shellcheck disable=SC2119  # without "32" it needs no 32-bit half
   fv_prepare_prefix
   exec "$WINELOADER" "$program"
 fi
@@ -119,8 +121,9 @@ take_screenshots() {
   echo "Screenshots: $screenshots/main-window.png, $screenshots/menu.png"
 }
 
-trap 'restore_developer_settings; fv_stop_server; fv_stop_xvfb' EXIT
+fv_on_exit 'restore_developer_settings; fv_stop_server; fv_stop_xvfb'
 fv_start_xvfb
+# shellcheck disable=SC2119  # without "32" it needs no 32-bit half
 fv_prepare_prefix
 # The pictures show the tests' fixed set of faces, whatever the machine has installed.
 if [ -n "$screenshots" ]; then fv_use_test_fonts; fi

@@ -4,7 +4,11 @@
 # where the kernel executes 32-bit code and under i386 user-mode emulation where it refuses it.
 # Wine sees only a fixed set of fonts, whatever the machine has installed.
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+
+echo "== The sources' format (clang-format) and the shell scripts (shellcheck)"
+bash "$FV_ROOT/scripts/check-sources.sh"
 
 fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
 if fv_choose_i386_route; then fv_install_i386_route; fi
@@ -26,20 +30,19 @@ bash "$FV_ROOT/scripts/fuzz.sh" 20
 # The two suites run side by side, the i686 one on the second core, each in a session of its own so that
 # it can be ended with everything it started. Emulation is registered for this run alone.
 x86_64_pid="" i686_pid=""
+# shellcheck disable=SC2317  # called on exit
 end_suite() {  # $1 = the suite's process id, or nothing
   [ -n "$1" ] || return 0
   kill -TERM -- "-$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
+# shellcheck disable=SC2317  # called on exit
 finish() {
   end_suite "$x86_64_pid"
   end_suite "$i686_pid"
   fv_unregister_i386_emulation
 }
-trap finish EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+fv_on_exit finish
 
 # The same faces on every machine.
 fv_use_test_fonts

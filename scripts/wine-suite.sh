@@ -3,16 +3,14 @@
 # their own, so that the i686 and x86_64 suites can run side by side without seeing each other's windows
 # or preferences. The caller chooses the fonts through the environment (fv_use_test_fonts).
 set -euo pipefail
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 triplet=$1
 arch=${triplet%%-*}
 if [ "$arch" = i686 ]; then export WINEPREFIX=$FV_BUILD/wineprefix-i686; fi
 
-trap 'fv_stop_server; fv_stop_xvfb' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+fv_on_exit 'fv_stop_server; fv_stop_xvfb'
 # A crash fails its test at once instead of waiting in Wine's crash debugger.
 fv_without_crash_debugger
 fv_start_xvfb
@@ -24,10 +22,14 @@ fv_keep_desktop
 # which is no fault of the program; a real fault fails both times. A test that passed only on its second
 # try is named after ctest's summary, so that a race in the program cannot hide behind it.
 echo "== Tests of the $arch programs under Wine on display $DISPLAY"
-log=$(mktemp)
-status=0
-ctest --test-dir "$FV_BUILD/$triplet" --output-on-failure --timeout 120 --repeat until-pass:2 | tee "$log" ||
-  status=$?
-fv_report_second_tries "$arch" "$log"
-rm -f "$log"
+build=$FV_BUILD/$triplet
+run_tests() { ctest --test-dir "$build" --output-on-failure --timeout 120 "$@"; }
+fv_forget_failed_tests "$build"
+run_tests && exit 0
+failed_first=$(fv_failed_tests "$build")
+[ -n "$failed_first" ] || exit 1  # ctest failed before any test did
+echo "== $arch: a second try of the tests that failed"
+status=0 failed_again=""
+run_tests --rerun-failed || { status=$?; failed_again=$(fv_failed_tests "$build"); }
+fv_report_second_tries "$arch" "$failed_first" "$failed_again"
 exit $status

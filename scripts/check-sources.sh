@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The sources' own checks, cheap enough to come first in the test command: every C++ file of src, tests
+# and bench is as clang-format leaves it (.clang-format at the root; `clang-format-14 -i FILE` formats
+# one), and shellcheck finds nothing in the scripts. Installs what is missing; fails when either check does.
+set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+
+fv_install_missing "${FV_CHECK_PACKAGES[@]}"
+
+# The fuzzing corpus is data, whatever its files are called.
+cpp_sources() {
+  find "$FV_ROOT/src" "$FV_ROOT/tests" "$FV_ROOT/bench" -path "$FV_ROOT/tests/fuzz/corpus" -prune \
+       -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0
+}
+
+status=0
+if cpp_sources | xargs -0 clang-format-14 --dry-run -Werror; then
+  echo "C++ sources: formatted as .clang-format says"
+else
+  echo "C++ sources: the files above are not formatted as .clang-format says" >&2
+  status=1
+fi
+if shellcheck -x --source-path=SCRIPTDIR "$FV_ROOT"/scripts/*.sh "$FV_ROOT/.ci/run"; then
+  echo "Shell scripts: shellcheck finds nothing"
+else
+  status=1
+fi
+exit $status
