@@ -20,7 +20,10 @@ std::vector<VerdictRow> RunCollectionBench(const std::vector<VerdictRow>&) {
   if (!figures) return {FailedRow("Collection: start-up, fonts read")};
   const Figures &start = figures->start, &memory = figures->memory;
   std::vector<VerdictRow> rows{
-      {"Collection: start-up, fonts read, first face painted", Median(start.program), Median(start.floor), "ms",
+      {"Collection: start-up, fonts read, first face painted",
+       Median(start.program),
+       Median(start.floor),
+       "ms",
        {GoalKind::Ratio, kGoal}},
       {"  peak working set there (information)", Median(memory.program), Median(memory.floor), "MB", {}}};
   for (const VerdictRow& row : SelectionRows("Collection: ", figures->select, kGoal)) rows.push_back(row);

@@ -83,8 +83,7 @@ void DrivenProgram::Close() {
   if (!process_.WaitForExit(kTimeoutMs)) throw std::runtime_error("a program did not end after WM_CLOSE");
 }
 
-Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments,
-                     bool hasFontList) {
+Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList) {
   const auto start = std::chrono::steady_clock::now();
   DrivenProgram program(file, windowClass, arguments, hasFontList);
   Launch launch{Since(start), program.PeakWorkingSetMb()};
@@ -93,11 +92,12 @@ Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std:
 }
 
 void PrintFigures(const char* what, const Figures& figures, const char* unit) {
-  std::printf("%s: program median %.1f %s, 90th percentile %.1f, most %.1f; floor median %.1f %s, "
-              "90th percentile %.1f, most %.1f (%zu each)\n",
-              what, Median(figures.program), unit, Percentile(figures.program, 0.9), Percentile(figures.program, 1),
-              Median(figures.floor), unit, Percentile(figures.floor, 0.9), Percentile(figures.floor, 1),
-              figures.program.size());
+  std::printf(
+      "%s: program median %.1f %s, 90th percentile %.1f, most %.1f; floor median %.1f %s, "
+      "90th percentile %.1f, most %.1f (%zu each)\n",
+      what, Median(figures.program), unit, Percentile(figures.program, 0.9), Percentile(figures.program, 1),
+      Median(figures.floor), unit, Percentile(figures.floor, 0.9), Percentile(figures.floor, 1),
+      figures.program.size());
   std::fflush(stdout);
 }
 

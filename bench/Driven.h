@@ -40,8 +40,7 @@ struct Launch {
   double paintedMs = 0;
   double peakWorkingSetMb = 0;
 };
-Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments,
-                     bool hasFontList);
+Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
 
 // Figures of the program and of its floor, taken in turn.
 struct Figures {

@@ -46,10 +46,10 @@ ReadCost MeasureRead(FontSource& source, int runs) {
   // A visible window with a list styled and sized as the main window's font list.
   const HWND host = CreateWindowExW(0, L"STATIC", L"Font list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700,
                                     500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND list = CreateWindowExW(
-      WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-      WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-      16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                                    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY |
+                                        LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                                    16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
   FontList fonts(list, host, source);
   fonts.LoadFontList(host);  // creates the progress window and reads the names once: not measured
   std::vector<double> loads, floors, names;
@@ -64,7 +64,8 @@ ReadCost MeasureRead(FontSource& source, int runs) {
       UpdateWindow(list);
     }));
   }
-  const ReadCost cost{Median(loads), Median(floors), Median(names), static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
+  const ReadCost cost{Median(loads), Median(floors), Median(names),
+                      static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
   DestroyWindow(host);
   return cost;
 }

@@ -48,9 +48,10 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
   const ReadCost read = MeasureRead(system, Repetitions(kReadRuns));
   const auto perFace = [&read](double ms) { return ms * 1000 / read.count; };
   const double costUs = perFace(read.program), floorUs = perFace(read.floor);
-  std::printf("The font list's read of %d faces: %.1f ms, %.1f us a face; floor %.1f ms, %.1f us a face; of which "
-              "asking the system for the names %.1f ms, %.1f us a face\n",
-              read.count, read.program, costUs, read.floor, floorUs, read.names, perFace(read.names));
+  std::printf(
+      "The font list's read of %d faces: %.1f ms, %.1f us a face; floor %.1f ms, %.1f us a face; of which "
+      "asking the system for the names %.1f ms, %.1f us a face\n",
+      read.count, read.program, costUs, read.floor, floorUs, read.names, perFace(read.names));
   std::fflush(stdout);
 
   const std::string step = "Scale, " + WithThousands(figures->faces) + " faces: ";
@@ -60,7 +61,10 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
   for (const VerdictRow& row : SelectionRows(step, figures->select, kGoal)) rows.push_back(row);
   rows.push_back({step + kCostPerFace, costUs, floorUs, "us", {}});
   if (const VerdictRow* before = CostOfStepBefore(earlier))
-    rows.push_back({step + "cost per face against the step before", costUs, before->program, "us",
+    rows.push_back({step + "cost per face against the step before",
+                    costUs,
+                    before->program,
+                    "us",
                     {GoalKind::Ratio, kGrowthGoal}});
   return rows;
 }

@@ -31,8 +31,8 @@ constexpr int kTimeoutMs = 10000;
 constexpr int kFacesPerPass = 60;
 constexpr int kPasses = 3;
 
-constexpr const char* kKindNames[] = {"Font", "Brush", "Pen",  "Bitmap", "DC",    "Key",
-                                      "ImageList", "Icon", "Window", "Menu", "Kernel"};
+constexpr const char* kKindNames[] = {"Font",      "Brush", "Pen",    "Bitmap", "DC",    "Key",
+                                      "ImageList", "Icon",  "Window", "Menu",   "Kernel"};
 static_assert(std::size(kKindNames) == static_cast<size_t>(HandleKind::Count), "one name for every kind of handle");
 
 struct HandleCounts {
@@ -144,7 +144,10 @@ std::vector<VerdictRow> RunSelectionBench(const std::vector<VerdictRow>&) {
   PreferencesSandbox::Clear();
   const VerdictRow afterWorkRow{"Selection after-work: colour tick, repaint", afterWork.value_or(0), 0, "ms", {}};
   rows.push_back(afterWork ? afterWorkRow : FailedRow(afterWorkRow.figure));
-  rows.push_back({Format("Handles leaked by %d selections", selections), static_cast<double>(leaked), 0, "handles",
+  rows.push_back({Format("Handles leaked by %d selections", selections),
+                  static_cast<double>(leaked),
+                  0,
+                  "handles",
                   {GoalKind::AtMost, 0}});
   return rows;
 }

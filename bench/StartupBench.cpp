@@ -59,8 +59,10 @@ std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>&) {
   const double reading = Median(series[2].painted), minimal = Median(series[3].painted);
   const double floorMemory = Median(series[0].memory), plainMemory = Median(series[1].memory);
   const double readMemory = Median(series[2].memory);
-  std::printf("Minimal window program with common controls 6 (the floor): painted after %.1f ms, peak working set "
-              "%.1f MB\n", floor, floorMemory);
+  std::printf(
+      "Minimal window program with common controls 6 (the floor): painted after %.1f ms, peak working set "
+      "%.1f MB\n",
+      floor, floorMemory);
   std::printf("Minimal window program without them: painted after %.1f ms\n", minimal);
   std::printf("FontViewer: painted after %.1f ms, peak working set %.1f MB\n", plain, plainMemory);
   std::printf("FontViewer, fonts read at start: first font shown after %.1f ms, peak working set %.1f MB\n", reading,

@@ -84,8 +84,8 @@ std::string FormatTable(const std::vector<VerdictRow>& rows) {
     }
     const bool hasFloor = row.floor > 0;
     table += Line(width, row.figure, Printed("%.1f", row.program, row.unit),
-                  hasFloor ? Printed("%.1f", row.floor, row.unit) : "-",
-                  hasFloor ? Printed("%.2f", Ratio(row)) : "-", GoalText(row), VerdictText(row));
+                  hasFloor ? Printed("%.1f", row.floor, row.unit) : "-", hasFloor ? Printed("%.2f", Ratio(row)) : "-",
+                  GoalText(row), VerdictText(row));
   }
   return table;
 }

@@ -9,9 +9,9 @@ double Median(std::vector<double> values);
 double Percentile(std::vector<double> values, double share);
 
 enum class GoalKind {
-  None,      // shown for information, never short
-  Ratio,     // program ÷ floor at most `limit`
-  AtMost,    // program at most `limit`, whatever the floor
+  None,    // shown for information, never short
+  Ratio,   // program ÷ floor at most `limit`
+  AtMost,  // program at most `limit`, whatever the floor
 };
 
 struct Goal {

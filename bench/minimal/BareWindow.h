@@ -12,8 +12,8 @@ inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_
   windowClass.hbrBackground = GetSysColorBrush(backgroundColour);
   windowClass.lpszClassName = className;
   if (!RegisterClassExW(&windowClass)) return nullptr;
-  return CreateWindowExW(0, className, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                         CW_USEDEFAULT, CW_USEDEFAULT, 770, 500, nullptr, nullptr, instance, nullptr);
+  return CreateWindowExW(0, className, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
+                         CW_USEDEFAULT, 770, 500, nullptr, nullptr, instance, nullptr);
 }
 
 inline int RunMessageLoop() {

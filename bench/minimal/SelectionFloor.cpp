@@ -90,11 +90,10 @@ void CreateControls(HWND window, HINSTANCE instance, SIZE listSize, SIZE viewerS
   // The program's list font: MS Sans Serif 8.25 points, Cyrillic.
   listFont = CreateFontAt(L"MS Sans Serif", 8.25, RUSSIAN_CHARSET);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont), FALSE);
-  viewer = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                           WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL |
-                               WS_TABSTOP | WS_CLIPSIBLINGS,
-                           2 * kMargin + listSize.cx, kMargin, viewerSize.cx, viewerSize.cy, window, nullptr,
-                           instance, nullptr);
+  viewer = CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"EDIT", L"",
+      WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
+      2 * kMargin + listSize.cx, kMargin, viewerSize.cx, viewerSize.cy, window, nullptr, instance, nullptr);
 }
 }  // namespace
 

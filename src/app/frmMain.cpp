@@ -93,15 +93,14 @@ void frmMain::CreateControls() {
   // Each caption just before its control, which screen readers name after it; the tab order stays list, viewer.
   const HWND area = picMain_.hwnd();
   label6_ = CreateControl(area, {L"STATIC", L"Список шрифтов:", SS_CENTER | SS_NOPREFIX});
-  lstFontName_ = CreateControl(area, {L"LISTBOX", L"",
-                                      LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                                          WS_TABSTOP | WS_CLIPSIBLINGS,
-                                      WS_EX_CLIENTEDGE, kFontListId});
+  lstFontName_ = CreateControl(
+      area, {L"LISTBOX", L"",
+             LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
+             WS_EX_CLIENTEDGE, kFontListId});
   label1_ = CreateControl(area, {L"STATIC", L"Просмотр:", SS_CENTER | SS_NOPREFIX});
-  txtViewer_ = CreateControl(area, {L"EDIT", L"",
-                                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP |
-                                        WS_CLIPSIBLINGS,
-                                    WS_EX_CLIENTEDGE, kViewerId});
+  txtViewer_ = CreateControl(
+      area, {L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
+             WS_EX_CLIENTEDGE, kViewerId});
   LetTabMoveOn(txtViewer_);
   // The holders lie under the list, which covers them.
   lblFontColor_.Create(area);
@@ -177,7 +176,8 @@ void frmMain::Load() {
 void frmMain::RestoreCheckMarks() {
   RunLoadStep(LoadStep::MarkFontSize, [this] {
     for (const wchar_t* size : kFontSizes)
-      if (IsText(ReadPreference(pref::FontSize), size)) SetMenuItemChecked(kFontSizeKeyPrefix + std::wstring(size), true);
+      if (IsText(ReadPreference(pref::FontSize), size))
+        SetMenuItemChecked(kFontSizeKeyPrefix + std::wstring(size), true);
   });
   RunLoadStep(LoadStep::MarkTextSets, [this] {
     for (const auto& set : kTextSets)

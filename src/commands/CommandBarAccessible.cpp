@@ -15,9 +15,7 @@ class CommandBarControl::Accessible : public AccessibleObject {
  protected:
   long ChildCount() const override { return static_cast<long>(bar_.titleRects_.size()); }
 
-  long Role(long child) const override {
-    return child == CHILDID_SELF ? ROLE_SYSTEM_MENUBAR : ROLE_SYSTEM_MENUITEM;
-  }
+  long Role(long child) const override { return child == CHILDID_SELF ? ROLE_SYSTEM_MENUBAR : ROLE_SYSTEM_MENUITEM; }
 
   std::wstring Name(long child) const override {
     return child == CHILDID_SELF ? std::wstring() : bar_.TitleCaption(Title(child));
@@ -35,9 +33,7 @@ class CommandBarControl::Accessible : public AccessibleObject {
     return state;
   }
 
-  std::wstring DefaultAction(long child) const override {
-    return child == CHILDID_SELF ? std::wstring() : kOpenAction;
-  }
+  std::wstring DefaultAction(long child) const override { return child == CHILDID_SELF ? std::wstring() : kOpenAction; }
 
   bool DoDefaultAction(long child) override {
     bar_.OpenTitleLater(Title(child));

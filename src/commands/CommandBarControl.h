@@ -129,8 +129,8 @@ class CommandBarControl : public Panel {
   // Windows report the mouse as moved when windows appear or the focus changes; only real moves count.
   POINT lastMouse_{-1, -1};
   int hotTitle_ = -1;
-  int trackedTitle_ = -1;   // whose drop-down is open
-  int nextTitle_ = -1;      // the drop-down to open once the current one has closed
+  int trackedTitle_ = -1;  // whose drop-down is open
+  int nextTitle_ = -1;     // the drop-down to open once the current one has closed
   bool nextByKeyboard_ = false;
   HMENU rootPopup_ = nullptr;
   bool highlightByKeyboard_ = false;  // the last input in an open drop-down was a key

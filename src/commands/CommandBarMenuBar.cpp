@@ -185,10 +185,9 @@ Button* CommandBarControl::TrackDropDown(int title, const Bar& bar, bool byKeybo
   UINT chosen = 0;
   {
     const MenuFilter filter(*this);
-    chosen = static_cast<UINT>(TrackPopupMenuEx(menu.get(),
-                                                TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL | TPM_LEFTBUTTON |
-                                                    TPM_RETURNCMD,
-                                                exclude.left, exclude.bottom, hwnd(), &params));
+    chosen = static_cast<UINT>(
+        TrackPopupMenuEx(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL | TPM_LEFTBUTTON | TPM_RETURNCMD,
+                         exclude.left, exclude.bottom, hwnd(), &params));
   }
   menuToolTip_.Hide();
   rootPopup_ = nullptr;
@@ -247,8 +246,8 @@ void CommandBarControl::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
   }
   // A submenu's item reports its position, not a command id; none of those has a tip.
   const UINT item = LOWORD(wParam);
-  const bool command =
-      (flags & (MF_POPUP | MF_SEPARATOR)) == 0 && item >= 1 && static_cast<int>(item) <= Buttons().Count();
+  const bool command = (flags & (MF_POPUP | MF_SEPARATOR)) == 0 && item >= 1 &&
+                       static_cast<int>(item) <= Buttons().Count();
   static const std::wstring none;
   menuToolTip_.Highlight(reinterpret_cast<HMENU>(lParam), item,
                          command ? Buttons().Item(static_cast<int>(item)).ToolTip() : none, highlightByKeyboard_);

@@ -12,15 +12,16 @@ constexpr DWORD kLargestIconFile = 1 << 20;
 
 // The whole file, or nothing when it cannot be read or is far larger than any icon file.
 std::vector<uint8_t> ReadIconFile(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   const UniqueKernelHandle owned(file);
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size) || size.QuadPart > kLargestIconFile) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
   DWORD read = 0;
-  if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size()) return {};
+  if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
+    return {};
   return bytes;
 }
 

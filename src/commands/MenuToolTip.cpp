@@ -16,7 +16,8 @@ constexpr int kMaxWidthTwips = 4500;
 // The item's place on the screen, found by its command id; false when the menu is not shown.
 bool ItemRect(HMENU menu, UINT item, RECT& rect) {
   for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-    if (GetMenuItemID(menu, position) == item) return GetMenuItemRect(nullptr, menu, static_cast<UINT>(position), &rect);
+    if (GetMenuItemID(menu, position) == item)
+      return GetMenuItemRect(nullptr, menu, static_cast<UINT>(position), &rect);
   }
   return false;
 }

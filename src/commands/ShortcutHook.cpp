@@ -47,8 +47,7 @@ std::vector<CommandBarControl*> ControlsOfForegroundWindow() {
 bool OnKey(WPARAM key, LPARAM flags) {
   const std::vector<CommandBarControl*> controls = ControlsOfForegroundWindow();
   // An open drop-down has the keyboard to itself.
-  const bool tracking =
-      std::any_of(controls.begin(), controls.end(), [](auto* c) { return c->IsTrackingDropDown(); });
+  const bool tracking = std::any_of(controls.begin(), controls.end(), [](auto* c) { return c->IsTrackingDropDown(); });
   KeyEvent event;
   event.key = static_cast<int>(key);
   event.down = (flags & 0x80000000) == 0;
@@ -67,8 +66,7 @@ bool OnKey(WPARAM key, LPARAM flags) {
   if (!event.down) return false;
   std::vector<const Bar*> shown;
   for (const CommandBarControl* control : controls) shown.push_back(control->Toolbar());
-  const auto match =
-      MatchShortcut(controls.front()->Buttons(), shown, {event.key, event.modifiers});
+  const auto match = MatchShortcut(controls.front()->Buttons(), shown, {event.key, event.modifiers});
   if (!match) return false;
   if (TheWatch().observer) TheWatch().observer(*match->button);
   controls[match->shownBar]->ClickButtonLater(*match->button);

@@ -32,7 +32,8 @@ bool NeedsLegibility(Part part) { return part == Part::Text || part == Part::Lin
 }  // namespace
 
 double RelativeLuminance(Colour colour) {
-  return 0.2126 * Linear(colour & 0xFF) + 0.7152 * Linear((colour >> 8) & 0xFF) + 0.0722 * Linear((colour >> 16) & 0xFF);
+  return 0.2126 * Linear(colour & 0xFF) + 0.7152 * Linear((colour >> 8) & 0xFF) +
+         0.0722 * Linear((colour >> 16) & 0xFF);
 }
 
 double ContrastRatio(Colour a, Colour b) {

@@ -58,7 +58,8 @@ void Preview::SetViewerFontName(const std::wstring& name) {
 void Preview::RebuildFont() {
   // The edit box lays its text out again for every font it is given: skip a font it already has.
   if (font_ && fontName_ == shownFontName_ && pointSize_ == shownPointSize_ && dpi_ == shownDpi_) return;
-  UniqueFont font = CreateDesignFont({fontName_.c_str(), pointSize_, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi_);
+  UniqueFont font =
+      CreateDesignFont({fontName_.c_str(), pointSize_, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi_);
   if (!font) return;
   shownFontName_ = fontName_;
   shownPointSize_ = pointSize_;

@@ -5,9 +5,9 @@
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "resources/resource.h"
+#include "win/Controls.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
-#include "win/Controls.h"
 #include "win/Fonts.h"
 #include "win/Geometry.h"
 #include "win/SystemColours.h"
@@ -19,8 +19,7 @@ namespace {
 constexpr DWORD kFrameStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 
-constexpr wchar_t kInfoText[] =
-    L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
+constexpr wchar_t kInfoText[] = L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
@@ -42,8 +41,9 @@ PropertyBag SavedProgressBar() {
 }
 }  // namespace
 
-const FontDescription frmProgress::kWindowFont{kDefaultWindowFont.face, kDefaultWindowFont.points,
-                                               kDefaultWindowFont.weight, false, false, false, kDefaultWindowFont.charset};
+const FontDescription frmProgress::kWindowFont{
+    kDefaultWindowFont.face,   kDefaultWindowFont.points, kDefaultWindowFont.weight, false, false, false,
+    kDefaultWindowFont.charset};
 
 void WhiteFrame::Paint(HDC dc, const RECT& area) {
   const contrast::Scheme scheme = CurrentScheme();

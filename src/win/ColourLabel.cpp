@@ -13,6 +13,4 @@ void ColourLabel::SetColour(COLORREF colour) {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void ColourLabel::Paint(HDC dc, const RECT& area) {
-  FillRect(dc, &area, DcBrush(dc, colour_));
-}
+void ColourLabel::Paint(HDC dc, const RECT& area) { FillRect(dc, &area, DcBrush(dc, colour_)); }

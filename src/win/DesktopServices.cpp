@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "win/Failure.h"
 #include "win/ComApartment.h"
+#include "win/Failure.h"
 #include "win/SystemLibrary.h"
 
 namespace {
@@ -41,8 +41,7 @@ bool DesktopServices::ChooseColour(HWND owner, COLORREF& colour) {
 }
 
 void DesktopServices::ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) {
-  static const auto shellExecute =
-      RequiredSystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  static const auto shellExecute = RequiredSystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   // The shell may hand the request to extensions that are COM objects; the result is not checked, and
   // neither is the apartment's.
   JoinUiApartment();
@@ -59,6 +58,4 @@ bool DesktopServices::HighContrastOn() {
 
 DesktopServices& Desktop() { return *currentDesktop; }
 
-void SetDesktopForTesting(DesktopServices* replacement) {
-  currentDesktop = replacement ? replacement : &realDesktop;
-}
+void SetDesktopForTesting(DesktopServices* replacement) { currentDesktop = replacement ? replacement : &realDesktop; }

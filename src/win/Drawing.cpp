@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-void RedrawWhole(HWND window) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
+void RedrawWhole(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
 
 void DrawDottedLine(HDC dc, POINT from, POINT to, COLORREF colour) {
   const int dx = to.x - from.x, dy = to.y - from.y;

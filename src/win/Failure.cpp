@@ -7,9 +7,9 @@ FailureSink currentSink = nullptr;
 
 std::wstring SystemMessage(DWORD code) {
   wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-      reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring message = length ? std::wstring(text, length) : L"Error " + std::to_wstring(code);
   if (text) LocalFree(text);
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) message.pop_back();
@@ -30,8 +30,8 @@ AppError ToAppError(std::exception_ptr failure) {
     return Win32Error(ERROR_NOT_ENOUGH_MEMORY);
   } catch (const std::exception& error) {
     const std::string what = error.what();
-    return AppError(ERROR_INTERNAL_ERROR, SystemMessage(ERROR_INTERNAL_ERROR) + L" (" +
-                                              std::wstring(what.begin(), what.end()) + L")");
+    return AppError(ERROR_INTERNAL_ERROR,
+                    SystemMessage(ERROR_INTERNAL_ERROR) + L" (" + std::wstring(what.begin(), what.end()) + L")");
   } catch (...) {
     return Win32Error(ERROR_INTERNAL_ERROR);
   }

@@ -12,8 +12,8 @@ void Panel::Create(HWND parent, int systemColour, bool visible) {
 
 void Panel::CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible) {
   systemColour_ = systemColour;
-  CreateBound(windowClass, WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
-              nullptr, 0, 0, 0, 0, parent);
+  CreateBound(windowClass, WS_EX_CONTROLPARENT,
+              WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), nullptr, 0, 0, 0, 0, parent);
 }
 
 void Panel::Paint(HDC dc, const RECT& area) { FillRect(dc, &area, GetSysColorBrush(systemColour_)); }

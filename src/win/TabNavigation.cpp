@@ -10,8 +10,7 @@ bool AsksAboutTab(LPARAM message) {
   return asked && asked->message == WM_KEYDOWN && asked->wParam == VK_TAB;
 }
 
-LRESULT CALLBACK LeaveTabToDialogManager(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR) {
+LRESULT CALLBACK LeaveTabToDialogManager(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &LeaveTabToDialogManager, kTabSubclass);
   const LRESULT answer = DefSubclassProc(window, message, wParam, lParam);
   if (message == WM_GETDLGCODE && AsksAboutTab(lParam)) return answer & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);

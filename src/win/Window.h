@@ -24,8 +24,8 @@ class Window {
   };
 
   // Registers the class the first time and creates the window bound to this object.
-  void CreateBound(const ClassSpec& classInfo, DWORD exStyle, DWORD style, const wchar_t* title, int x, int y, int width,
-                   int height, HWND parent, HMENU idOrMenu = nullptr);
+  void CreateBound(const ClassSpec& classInfo, DWORD exStyle, DWORD style, const wchar_t* title, int x, int y,
+                   int width, int height, HWND parent, HMENU idOrMenu = nullptr);
 
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {

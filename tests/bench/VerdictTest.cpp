@@ -75,8 +75,8 @@ TEST(Verdict, TheTableShowsEachFigureWithItsFloorRatioGoalAndVerdict) {
 
 TEST(Verdict, TheColumnsLineUpWhateverTheFiguresLength) {
   const Goal goal{GoalKind::Ratio, 1.10};
-  const std::string table = FormatTable({{"Start-up", 121, 110, "ms", goal},
-                                         {std::string(70, 'x'), 3527.9, 3892.1, "ms", goal}});
+  const std::string table =
+      FormatTable({{"Start-up", 121, 110, "ms", goal}, {std::string(70, 'x'), 3527.9, 3892.1, "ms", goal}});
   std::istringstream lines(table);
   std::string heading, shortRow, longRow;
   std::getline(lines, heading);

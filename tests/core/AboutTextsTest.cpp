@@ -83,4 +83,3 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
     EXPECT_EQ(moved.bottom, c.expected.bottom);
   }
 }
-

@@ -51,18 +51,55 @@ TEST(CommandIcons, GrowWithTheDpi) {
 }
 
 TEST_F(Catalogue, DefinesTheFortyNineKeysInOrder) {
-  const std::vector<std::wstring> expected{
-      L"MENU:FILE", L"MENU:VIEW", L"MENU:TEXT", L"MENU:FONTSIZE", L"MENU:SERVICE", L"MENU:HELP",
-      L"MENU:FILE:LOADFONTS", L"MENU:FILE:SEP1", L"MENU:FILE:EXIT", L"MENU:VIEW:ONTOP", L"MENU:VIEW:SEP1",
-      L"MENU:VIEW:TOOLBAR", L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL", L"MENU:TEXT:RUSBIG",
-      L"MENU:TEXT:ENGSMALL", L"MENU:TEXT:ENGBIG", L"MENU:FONTSIZE:10", L"MENU:FONTSIZE:12", L"MENU:FONTSIZE:14",
-      L"MENU:FONTSIZE:18", L"MENU:FONTSIZE:20", L"MENU:FONTSIZE:22", L"MENU:FONTSIZE:24", L"MENU:FONTSIZE:26",
-      L"MENU:SERVICE:SETTINGS", L"MENU:SERVICE:SETTINGS:SAVESIZE", L"MENU:SERVICE:SETTINGS:MANYCOPIES",
-      L"MENU:SERVICE:SETTINGS:LOADFONTS", L"MENU:SERVICE:COLOR", L"MENU:SERVICE:COLOR:FONTCOLOR",
-      L"MENU:SERVICE:COLOR:BACKCOLOR", L"MENU:HELP:LICENSE", L"MENU:HELP:SEP1", L"MENU:HELP:HOMEPAGE",
-      L"MENU:HELP:SENDMAIL", L"MENU:HELP:SEP2", L"MENU:HELP:ABOUT", L"TOOLBAR:SEP1", L"TOOLBAR:LOAD",
-      L"TOOLBAR:SEP2", L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE", L"TOOLBAR:SENDMAIL", L"TOOLBAR:ABOUT",
-      L"TOOLBAR:SEP3", L"TOOLBAR:EXIT", L"TOOLBAR:SEP4"};
+  const std::vector<std::wstring> expected{L"MENU:FILE",
+                                           L"MENU:VIEW",
+                                           L"MENU:TEXT",
+                                           L"MENU:FONTSIZE",
+                                           L"MENU:SERVICE",
+                                           L"MENU:HELP",
+                                           L"MENU:FILE:LOADFONTS",
+                                           L"MENU:FILE:SEP1",
+                                           L"MENU:FILE:EXIT",
+                                           L"MENU:VIEW:ONTOP",
+                                           L"MENU:VIEW:SEP1",
+                                           L"MENU:VIEW:TOOLBAR",
+                                           L"MENU:TEXT:FIGURES",
+                                           L"MENU:TEXT:SYMBOLS",
+                                           L"MENU:TEXT:RUSSMALL",
+                                           L"MENU:TEXT:RUSBIG",
+                                           L"MENU:TEXT:ENGSMALL",
+                                           L"MENU:TEXT:ENGBIG",
+                                           L"MENU:FONTSIZE:10",
+                                           L"MENU:FONTSIZE:12",
+                                           L"MENU:FONTSIZE:14",
+                                           L"MENU:FONTSIZE:18",
+                                           L"MENU:FONTSIZE:20",
+                                           L"MENU:FONTSIZE:22",
+                                           L"MENU:FONTSIZE:24",
+                                           L"MENU:FONTSIZE:26",
+                                           L"MENU:SERVICE:SETTINGS",
+                                           L"MENU:SERVICE:SETTINGS:SAVESIZE",
+                                           L"MENU:SERVICE:SETTINGS:MANYCOPIES",
+                                           L"MENU:SERVICE:SETTINGS:LOADFONTS",
+                                           L"MENU:SERVICE:COLOR",
+                                           L"MENU:SERVICE:COLOR:FONTCOLOR",
+                                           L"MENU:SERVICE:COLOR:BACKCOLOR",
+                                           L"MENU:HELP:LICENSE",
+                                           L"MENU:HELP:SEP1",
+                                           L"MENU:HELP:HOMEPAGE",
+                                           L"MENU:HELP:SENDMAIL",
+                                           L"MENU:HELP:SEP2",
+                                           L"MENU:HELP:ABOUT",
+                                           L"TOOLBAR:SEP1",
+                                           L"TOOLBAR:LOAD",
+                                           L"TOOLBAR:SEP2",
+                                           L"TOOLBAR:LICENSE",
+                                           L"TOOLBAR:HOMEPAGE",
+                                           L"TOOLBAR:SENDMAIL",
+                                           L"TOOLBAR:ABOUT",
+                                           L"TOOLBAR:SEP3",
+                                           L"TOOLBAR:EXIT",
+                                           L"TOOLBAR:SEP4"};
   ASSERT_EQ(lists.buttons.Count(), 49);
   for (int i = 1; i <= 49; ++i) {
     EXPECT_EQ(lists.buttons.Item(i).Key(), expected[i - 1]);
@@ -71,12 +108,10 @@ TEST_F(Catalogue, DefinesTheFortyNineKeysInOrder) {
 }
 
 TEST_F(Catalogue, FieldsFollowTheCommandTable) {
-  const std::map<std::wstring, int> icons{{L"MENU:FILE:LOADFONTS", 0}, {L"MENU:FILE:EXIT", 1},
-                                          {L"MENU:HELP:LICENSE", 3},   {L"MENU:HELP:HOMEPAGE", 4},
-                                          {L"MENU:HELP:SENDMAIL", 5},  {L"MENU:HELP:ABOUT", 6},
-                                          {L"TOOLBAR:LOAD", 0},        {L"TOOLBAR:LICENSE", 2},
-                                          {L"TOOLBAR:HOMEPAGE", 3},    {L"TOOLBAR:SENDMAIL", 4},
-                                          {L"TOOLBAR:ABOUT", 5},       {L"TOOLBAR:EXIT", 6}};
+  const std::map<std::wstring, int> icons{
+      {L"MENU:FILE:LOADFONTS", 0}, {L"MENU:FILE:EXIT", 1},   {L"MENU:HELP:LICENSE", 3}, {L"MENU:HELP:HOMEPAGE", 4},
+      {L"MENU:HELP:SENDMAIL", 5},  {L"MENU:HELP:ABOUT", 6},  {L"TOOLBAR:LOAD", 0},      {L"TOOLBAR:LICENSE", 2},
+      {L"TOOLBAR:HOMEPAGE", 3},    {L"TOOLBAR:SENDMAIL", 4}, {L"TOOLBAR:ABOUT", 5},     {L"TOOLBAR:EXIT", 6}};
   const std::set<std::wstring> checks{L"MENU:VIEW:ONTOP",
                                       L"MENU:VIEW:TOOLBAR",
                                       L"MENU:TEXT:FIGURES",
@@ -89,9 +124,9 @@ TEST_F(Catalogue, FieldsFollowTheCommandTable) {
                                       L"MENU:SERVICE:SETTINGS:MANYCOPIES",
                                       L"MENU:SERVICE:SETTINGS:LOADFONTS"};
   const std::map<std::wstring, Shortcut> shortcuts{
-      {L"MENU:FILE:LOADFONTS", {76, 2}}, {L"MENU:FILE:EXIT", {115, 4}},  {L"MENU:FONTSIZE:10", {49, 2}},
-      {L"MENU:FONTSIZE:12", {50, 2}},    {L"MENU:FONTSIZE:14", {51, 2}}, {L"MENU:FONTSIZE:18", {52, 2}},
-      {L"MENU:FONTSIZE:20", {53, 2}},    {L"MENU:FONTSIZE:22", {54, 2}}, {L"MENU:FONTSIZE:24", {55, 2}},
+      {L"MENU:FILE:LOADFONTS", {76, 2}}, {L"MENU:FILE:EXIT", {115, 4}},   {L"MENU:FONTSIZE:10", {49, 2}},
+      {L"MENU:FONTSIZE:12", {50, 2}},    {L"MENU:FONTSIZE:14", {51, 2}},  {L"MENU:FONTSIZE:18", {52, 2}},
+      {L"MENU:FONTSIZE:20", {53, 2}},    {L"MENU:FONTSIZE:22", {54, 2}},  {L"MENU:FONTSIZE:24", {55, 2}},
       {L"MENU:FONTSIZE:26", {56, 2}},    {L"MENU:HELP:LICENSE", {76, 2}}, {L"MENU:HELP:ABOUT", {112, 2}}};
   const std::set<std::wstring> captionOnBar{L"MENU:FILE",    L"MENU:VIEW", L"MENU:TEXT",    L"MENU:FONTSIZE",
                                             L"MENU:SERVICE", L"MENU:HELP", L"TOOLBAR:LOAD", L"TOOLBAR:EXIT"};
@@ -101,10 +136,10 @@ TEST_F(Catalogue, FieldsFollowTheCommandTable) {
     const std::wstring last = SplitCommandKey(b.Key()).back();
     const bool separator = last.rfind(L"SEP", 0) == 0;
     const bool option = b.Key().rfind(L"MENU:FONTSIZE:", 0) == 0;
-    const ButtonStyle style = separator       ? ButtonStyle::Separator
+    const ButtonStyle style = separator               ? ButtonStyle::Separator
                               : checks.count(b.Key()) ? ButtonStyle::Check
-                              : option        ? ButtonStyle::Option
-                                              : ButtonStyle::Normal;
+                              : option                ? ButtonStyle::Option
+                                                      : ButtonStyle::Normal;
     EXPECT_EQ(b.Style(), style);
     EXPECT_EQ(b.Icon(), icons.count(b.Key()) ? icons.at(b.Key()) : -1);
     EXPECT_EQ(b.GetShortcut(), shortcuts.count(b.Key()) ? shortcuts.at(b.Key()) : Shortcut{});
@@ -187,13 +222,12 @@ TEST_F(Catalogue, CaptionsAndToolTipsAreExactlyTheCatalogues) {
 TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
   using Keys_ = std::vector<std::wstring>;
   const std::vector<std::pair<std::wstring, Keys_>> expected{
-      {L"MENU",
-       {L"MENU:FILE", L"MENU:VIEW", L"MENU:TEXT", L"MENU:FONTSIZE", L"MENU:SERVICE", L"MENU:HELP"}},
+      {L"MENU", {L"MENU:FILE", L"MENU:VIEW", L"MENU:TEXT", L"MENU:FONTSIZE", L"MENU:SERVICE", L"MENU:HELP"}},
       {L"MENU:FILE", {L"MENU:FILE:LOADFONTS", L"MENU:FILE:SEP1", L"MENU:FILE:EXIT"}},
       {L"MENU:VIEW", {L"MENU:VIEW:ONTOP", L"MENU:VIEW:SEP1", L"MENU:VIEW:TOOLBAR"}},
       {L"MENU:TEXT",
-       {L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL", L"MENU:TEXT:RUSBIG",
-        L"MENU:TEXT:ENGSMALL", L"MENU:TEXT:ENGBIG"}},
+       {L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL", L"MENU:TEXT:RUSBIG", L"MENU:TEXT:ENGSMALL",
+        L"MENU:TEXT:ENGBIG"}},
       {L"MENU:FONTSIZE",
        {L"MENU:FONTSIZE:10", L"MENU:FONTSIZE:12", L"MENU:FONTSIZE:14", L"MENU:FONTSIZE:18", L"MENU:FONTSIZE:20",
         L"MENU:FONTSIZE:22", L"MENU:FONTSIZE:24", L"MENU:FONTSIZE:26"}},
@@ -205,8 +239,8 @@ TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
        {L"MENU:HELP:LICENSE", L"MENU:HELP:SEP1", L"MENU:HELP:HOMEPAGE", L"MENU:HELP:SENDMAIL", L"MENU:HELP:SEP2",
         L"MENU:HELP:ABOUT"}},
       {L"TOOLBAR",
-       {L"TOOLBAR:SEP1", L"TOOLBAR:LOAD", L"TOOLBAR:SEP2", L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE",
-        L"TOOLBAR:SENDMAIL", L"TOOLBAR:ABOUT", L"TOOLBAR:SEP3", L"TOOLBAR:EXIT", L"TOOLBAR:SEP4"}},
+       {L"TOOLBAR:SEP1", L"TOOLBAR:LOAD", L"TOOLBAR:SEP2", L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE", L"TOOLBAR:SENDMAIL",
+        L"TOOLBAR:ABOUT", L"TOOLBAR:SEP3", L"TOOLBAR:EXIT", L"TOOLBAR:SEP4"}},
   };
   ASSERT_EQ(lists.bars.Count(), 10);
   for (int i = 1; i <= 10; ++i) {
@@ -235,9 +269,15 @@ TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
     const wchar_t* key;
     long number;  // 0: accepted
   };
-  const Case cases[] = {{L"MENU:FILE:EXIT", kKeyTakenError}, {L"TOOLBAR", 0},          {L"12", kNumericKeyError},
-                        {L" 7 ", kNumericKeyError},         {L"-3", kNumericKeyError}, {L"1.5", kNumericKeyError},
-                        {L"1e3", kNumericKeyError},         {L"12A", 0},               {L"MENU:12", 0}};
+  const Case cases[] = {{L"MENU:FILE:EXIT", kKeyTakenError},
+                        {L"TOOLBAR", 0},
+                        {L"12", kNumericKeyError},
+                        {L" 7 ", kNumericKeyError},
+                        {L"-3", kNumericKeyError},
+                        {L"1.5", kNumericKeyError},
+                        {L"1e3", kNumericKeyError},
+                        {L"12A", 0},
+                        {L"MENU:12", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key, c.key + wcslen(c.key)));
     const int before = lists.buttons.Count();

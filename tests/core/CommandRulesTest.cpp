@@ -52,7 +52,9 @@ TEST_F(CommandRules, ClicksAndMarksFollowTheCheckAndOptionRules) {
       {"setting a size clears the others",
        {{Act::Check, L"MENU:FONTSIZE:10"}, {Act::Check, L"MENU:FONTSIZE:14"}},
        {L"MENU:FONTSIZE:14"}},
-      {"the program may clear the checked size", {{Act::Check, L"MENU:FONTSIZE:14"}, {Act::Uncheck, L"MENU:FONTSIZE:14"}}, {}},
+      {"the program may clear the checked size",
+       {{Act::Check, L"MENU:FONTSIZE:14"}, {Act::Uncheck, L"MENU:FONTSIZE:14"}},
+       {}},
       {"sizes leave check items alone",
        {{Act::Check, L"MENU:VIEW:TOOLBAR"}, {Act::Click, L"MENU:FONTSIZE:20"}},
        {L"MENU:VIEW:TOOLBAR", L"MENU:FONTSIZE:20"}},
@@ -75,8 +77,8 @@ TEST(OptionGroups, SeparatorsBoundTheGroupsOfOneBar) {
   CommandLists lists;
   Bar& bar = lists.bars.Add(L"X", L"X");
   for (const wchar_t* key : {L"X:A", L"X:B", L"X:SEP1", L"X:C", L"X:D"})
-    bar.Append(lists.buttons.Add(key, -1, key, key == std::wstring(L"X:SEP1") ? ButtonStyle::Separator
-                                                                              : ButtonStyle::Option));
+    bar.Append(
+        lists.buttons.Add(key, -1, key, key == std::wstring(L"X:SEP1") ? ButtonStyle::Separator : ButtonStyle::Option));
   const auto checked = [&](const wchar_t* key) { return lists.buttons.Item(key).Checked(); };
   lists.buttons.Item(L"X:A").Click();
   lists.buttons.Item(L"X:D").Click();

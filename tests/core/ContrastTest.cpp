@@ -17,12 +17,11 @@ constexpr Colour kProgressBlue = Rgb(83, 191, 246);
 
 // Windows' standard colours, and High Contrast Black's.
 constexpr Scheme kStandard{{kWhite, kBlack, Rgb(0, 102, 204), Rgb(0, 120, 215), kWhite}, false};
-constexpr Scheme kHighContrastBlackColours{
-    {kBlack, kWhite, Rgb(255, 255, 0), Rgb(26, 235, 255), kBlack}, false};
+constexpr Scheme kHighContrastBlackColours{{kBlack, kWhite, Rgb(255, 255, 0), Rgb(26, 235, 255), kBlack}, false};
 // A scheme of the user's own under high contrast, in which every designed colour would still read well:
 // only the high-contrast flag sends the parts to the system's colours.
-constexpr Scheme kOwnHighContrast{
-    {Rgb(0, 0, 96), Rgb(255, 255, 128), Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(0, 0, 0)}, true};
+constexpr Scheme kOwnHighContrast{{Rgb(0, 0, 96), Rgb(255, 255, 128), Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(0, 0, 0)},
+                                  true};
 }  // namespace
 
 TEST(ContrastRatio, FollowsTheRelativeLuminanceOfEachChannel) {
@@ -32,9 +31,9 @@ TEST(ContrastRatio, FollowsTheRelativeLuminanceOfEachChannel) {
   };
   const Case cases[] = {
       {kBlack, kWhite, 21.0},
-      {kWhite, kBlack, 21.0},           // either order
+      {kWhite, kBlack, 21.0},  // either order
       {kNavy, kNavy, 1.0},
-      {kDarkGrey, kBlack, 2.03},        // the headings on High Contrast Black's background
+      {kDarkGrey, kBlack, 2.03},  // the headings on High Contrast Black's background
       {kDarkGrey, kWhite, 10.36},
       {Rgb(255, 0, 0), kBlack, 5.25},   // red weighs 0.2126 ...
       {Rgb(0, 255, 0), kBlack, 15.30},  // ... green 0.7152 ...
@@ -68,8 +67,7 @@ TEST(ColourOf, DesignedColoursStayWhereTheyReadAndGiveWayWhereTheyDoNot) {
       {"heading on standard colours", Part::Text, kDarkGrey, kWhite, kStandard, kDarkGrey},
       {"link on standard colours", Part::Link, kNavy, kWhite, kStandard, kNavy},
       {"heading on black gives way to window text", Part::Text, kDarkGrey, kBlack, kHighContrastBlackColours, kWhite},
-      {"link on black gives way to hot light", Part::Link, kNavy, kBlack, kHighContrastBlackColours,
-       Rgb(255, 255, 0)},
+      {"link on black gives way to hot light", Part::Link, kNavy, kBlack, kHighContrastBlackColours, Rgb(255, 255, 0)},
       {"black text on a fixed white frame stays", Part::Text, kBlack, kWhite, kHighContrastBlackColours, kBlack},
       {"just legible stays", Part::Text, Rgb(118, 118, 118), kWhite, kStandard, Rgb(118, 118, 118)},
       {"just short gives way", Part::Text, Rgb(119, 119, 119), kWhite, kStandard, kBlack},
@@ -92,9 +90,12 @@ TEST(ColourOf, HighContrastTakesTheSystemsColourForEveryPart) {
     Colour designed, expected;
   };
   const Case cases[] = {
-      {Part::Surface, kWhite, system.window},        {Part::Text, kDarkGrey, system.windowText},
-      {Part::Link, kNavy, system.hotLight},          {Part::Line, kLightGrey, system.windowText},
-      {Part::Bar, kProgressBlue, system.highlight},  {Part::Caption, kProgressBlue, system.windowText},
+      {Part::Surface, kWhite, system.window},
+      {Part::Text, kDarkGrey, system.windowText},
+      {Part::Link, kNavy, system.hotLight},
+      {Part::Line, kLightGrey, system.windowText},
+      {Part::Bar, kProgressBlue, system.highlight},
+      {Part::Caption, kProgressBlue, system.windowText},
       {Part::CoveredCaption, kWhite, system.highlightText},
   };
   for (const auto& c : cases) {

@@ -19,9 +19,7 @@ struct FakeWindows {
       return *answer;
     };
   }
-  DpiSources Sources() {
-    return {Query(window, 'w'), Query(monitor, 'm'), Query(system, 's'), Query(screen, 'c')};
-  }
+  DpiSources Sources() { return {Query(window, 'w'), Query(monitor, 'm'), Query(system, 's'), Query(screen, 'c')}; }
 };
 
 TEST(DpiSources, TheBestAnswerThisWindowsGivesAndNoFurtherQuestions) {

@@ -61,7 +61,8 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
       {"a cursor file", IconFileBytes({{3, 32, image3}}, 2)},
       {"image cut short", std::vector<uint8_t>(whole.begin(), whole.end() - 1)},
       {"directory cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + 12)},
-      {"offset past the end of the file", WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1))},
+      {"offset past the end of the file",
+       WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1))},
       {"listed length one byte short of the mask rows",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(image3.size() - 1))},
   };
@@ -71,8 +72,8 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
 }
 
 TEST(IconDecoding, AStoredWidthOfZeroIs256Pixels) {
-  const auto file = IconFileBytes({{256, 32, IconBitmapBytes(256, std::vector<uint32_t>(256 * 256, 0xFF336699),
-                                                             std::vector<bool>(256 * 256))}});
+  const auto file = IconFileBytes(
+      {{256, 32, IconBitmapBytes(256, std::vector<uint32_t>(256 * 256, 0xFF336699), std::vector<bool>(256 * 256))}});
   const auto image = DecodeIconImage(file, 48);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size, 48);
@@ -212,8 +213,8 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a colour table longer than the depth allows", IconFileBytes({{3, 4, longTable}}), 3, std::nullopt},
       {"listed length past the end of the file",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},
-      {"offset past the end of the file", WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1)),
-       3, std::nullopt},
+      {"offset past the end of the file",
+       WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1)), 3, std::nullopt},
       {"listed length one byte short of the mask rows",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
       {"a count far beyond the directory", WithField(whole, 4, 0xFFFF, 2), 3, std::nullopt},

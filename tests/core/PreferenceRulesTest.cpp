@@ -8,11 +8,11 @@ namespace {
 
 struct RuleCase {
   Setting value;
-  bool isTextOne;    // as a switch, against "1"
-  bool isNumberOne;  // as a flag
+  bool isTextOne;             // as a switch, against "1"
+  bool isNumberOne;           // as a flag
   std::optional<long> whole;  // as a whole number
-  float single;      // as a single-precision number
-  const wchar_t* asText;  // as text
+  float single;               // as a single-precision number
+  const wchar_t* asText;      // as text
 };
 
 const RuleCase kRuleCases[] = {
@@ -25,7 +25,7 @@ const RuleCase kRuleCases[] = {
     {L"0", false, false, 0, 0.0f, L"0"},
     {L"16777215", false, false, 16777215, 16777215.0f, L"16777215"},
     {L"-1260", false, false, -1260, -1260.0f, L"-1260"},
-    {L"2.5", false, false, 2, 2.5f, L"2.5"},   // halves go to the even neighbour
+    {L"2.5", false, false, 2, 2.5f, L"2.5"},  // halves go to the even neighbour
     {L"3.5", false, false, 4, 3.5f, L"3.5"},
     {L"yes", false, false, std::nullopt, 0.0f, L"yes"},  // hand-edited text counts as missing
     {L"1,5", false, false, std::nullopt, 0.0f, L"1,5"},  // no locale separators
@@ -34,7 +34,7 @@ const RuleCase kRuleCases[] = {
     {L"99999999999", false, false, std::nullopt, 99999999999.0f, L"99999999999"},  // beyond 32 bits
     {L"1e3", false, false, 1000, 1000.0f, L"1e3"},
     {L"3.4028234e38", false, false, std::nullopt, 3.4028234e38f, L"3.4028234e38"},  // the largest single
-    {L"1e39", false, false, std::nullopt, 0.0f, L"1e39"},  // beyond a single: missing
+    {L"1e39", false, false, std::nullopt, 0.0f, L"1e39"},                           // beyond a single: missing
     {L"-1e39", false, false, std::nullopt, 0.0f, L"-1e39"},
 };
 
@@ -61,14 +61,14 @@ TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTake
     std::uint32_t fontColor, backColor;
   };
   const Case cases[] = {
-      {std::nullopt, kColoursOnly, 0x000000, 0xFFFFFF},       // a first run: black text on white
-      {L"0", kColoursOnly, 0x000000, 0x000000},               // a stored black is black
+      {std::nullopt, kColoursOnly, 0x000000, 0xFFFFFF},  // a first run: black text on white
+      {L"0", kColoursOnly, 0x000000, 0x000000},          // a stored black is black
       {L"16777215", kColoursOnly, 0xFFFFFF, 0xFFFFFF},
       {L"255", kColoursOnly, 0x0000FF, 0x0000FF},
-      {L"", kColoursOnly, 0x000000, 0xFFFFFF},                // empty text is no number
+      {L"", kColoursOnly, 0x000000, 0xFFFFFF},  // empty text is no number
       {L"white", kColoursOnly, 0x000000, 0xFFFFFF},
-      {L"99999999999", kColoursOnly, 0x000000, 0xFFFFFF},     // no 32-bit number either
-      {L"16777216", kColoursOnly, 0x000000, 0x000000},        // above 24 bits only the colour bytes count
+      {L"99999999999", kColoursOnly, 0x000000, 0xFFFFFF},  // no 32-bit number either
+      {L"16777216", kColoursOnly, 0x000000, 0x000000},     // above 24 bits only the colour bytes count
       {L"16777471", kColoursOnly, 0x0000FF, 0x0000FF},
       {L"-1", kColoursOnly, 0xFFFFFF, 0xFFFFFF},
       {L"-16777216", kColoursOnly, 0x000000, 0x000000},

@@ -71,8 +71,8 @@ TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {
   EXPECT_EQ(ViewerPointSize(Setting(L"8.5")), 8.5);
   EXPECT_EQ(ViewerPointSize(Setting(L"1638")), 1638.0) << "the largest size";
   EXPECT_FALSE(ViewerPointSize(Setting(L"1638.0000000000002")).has_value()) << "the next double above it";
-  for (const Setting& bad : {Setting(), Setting(L""), Setting(L"big"), Setting(L"0"), Setting(L"-4"),
-                             Setting(L"100000")})
+  for (const Setting& bad :
+       {Setting(), Setting(L""), Setting(L"big"), Setting(L"0"), Setting(L"-4"), Setting(L"100000")})
     EXPECT_FALSE(ViewerPointSize(bad).has_value());
 }
 

@@ -42,12 +42,19 @@ TEST(SavedPosition, ValuesSavedBeforeRestoreAsTheyAlwaysDid) {
     int systemDpi, pixels;
   };
   const Case cases[] = {
-      {1500, 96, 100},  {-1260, 96, -84}, {0, 96, 0},         {7, 96, 0},       {8, 96, 1},
+      {1500, 96, 100},
+      {-1260, 96, -84},
+      {0, 96, 0},
+      {7, 96, 0},
+      {8, 96, 1},
       {-480000, 96, -32000},
       // Saved on a single 150% screen, where the screen's DPI was the system's.
-      {1500, 144, 150}, {-1260, 144, -126},
+      {1500, 144, 150},
+      {-1260, 144, -126},
       // Hand-edited values far off every screen stay whole numbers of pixels.
-      {1e30f, 96, 66666667}, {-3.4e38f, 96, -66666667}, {1e30f, 240, 166666667},
+      {1e30f, 96, 66666667},
+      {-3.4e38f, 96, -66666667},
+      {1e30f, 240, 166666667},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.twips << " twips at " << c.systemDpi << " DPI");

@@ -10,8 +10,8 @@ TEST(SingleInstanceRule, RefusesOnlyExactZeroWithAnotherCopyRunning) {
     bool anotherRunning, refused;
   };
   const Case cases[] = {
-      {std::nullopt, true, false}, {L"0", true, true},   {L"0", false, false}, {L"1", true, false},
-      {L"00", true, false},        {L"", true, false},   {L" 0", true, false}, {L"no", true, false},
+      {std::nullopt, true, false}, {L"0", true, true}, {L"0", false, false}, {L"1", true, false},
+      {L"00", true, false},        {L"", true, false}, {L" 0", true, false}, {L"no", true, false},
   };
   for (const auto& c : cases) EXPECT_EQ(MustRefuseToStart(c.manyCopies, c.anotherRunning), c.refused);
 }

@@ -23,9 +23,10 @@ HWND FindMenuBar(HWND window) {
 }
 
 std::vector<WinEvent> WithoutFocusOnTheWhole(std::vector<WinEvent> events) {
-  events.erase(std::remove_if(events.begin(), events.end(),
-                              [](const WinEvent& e) { return e.event == EVENT_OBJECT_FOCUS && e.child == CHILDID_SELF; }),
-               events.end());
+  events.erase(
+      std::remove_if(events.begin(), events.end(),
+                     [](const WinEvent& e) { return e.event == EVENT_OBJECT_FOCUS && e.child == CHILDID_SELF; }),
+      events.end());
   return events;
 }
 

@@ -27,7 +27,7 @@ inline std::wstring Utf16Units(const uint8_t* data, size_t size) {
 // of names comes as one text after another.
 inline std::vector<std::wstring> SplitAtNul(std::wstring_view units) {
   std::vector<std::wstring> texts;
-  for (size_t start = 0;; ) {
+  for (size_t start = 0;;) {
     const size_t nul = units.find(L'\0', start);
     texts.emplace_back(units.substr(start, nul == std::wstring_view::npos ? std::wstring_view::npos : nul - start));
     if (nul == std::wstring_view::npos) return texts;

@@ -9,8 +9,8 @@
 
 #include "FuzzSupport.h"
 #include "app/core/SavedPosition.h"
-#include "core/Text.h"
 #include "core/Geometry.h"
+#include "core/Text.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/core/PreferenceRules.h"
 

@@ -23,9 +23,8 @@ const FontDescription kHolderFont{L"MS Sans Serif", 8.25, 400, false, false, fal
 std::vector<std::wstring> SavedNames() {
   std::vector<std::wstring> names;
   ProgressProperties properties;
-  progress::ForEachSavedProperty(properties, kHolderFont, [&names](const wchar_t* name, auto&, const auto&) {
-    names.push_back(name);
-  });
+  progress::ForEachSavedProperty(properties, kHolderFont,
+                                 [&names](const wchar_t* name, auto&, const auto&) { names.push_back(name); });
   return names;
 }
 
@@ -36,9 +35,8 @@ wchar_t OtherCase(wchar_t c) {
 
 bool SameNameInAnyCase(const std::wstring& a, const std::wstring& b) {
   const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? OtherCase(c) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](wchar_t x, wchar_t y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](wchar_t x, wchar_t y) { return lower(x) == lower(y); });
 }
 
 std::wstring Text(FuzzedDataProvider& input) {
@@ -89,11 +87,13 @@ T Value(FuzzedDataProvider& input) {
 // the default, it is not kept, and reads back as 0.
 template <typename T>
 bool Same(const T& a, const T& b) {
-  if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
+  if constexpr (std::is_floating_point_v<T>)
+    return a == b || (std::isnan(a) && std::isnan(b));
   else if constexpr (std::is_same_v<T, FontDescription>)
     return a.face == b.face && Same(a.points, b.points) && a.weight == b.weight && a.italic == b.italic &&
            a.underline == b.underline && a.strikethrough == b.strikethrough && a.charset == b.charset;
-  else return a == b;
+  else
+    return a == b;
 }
 
 bool SameProperties(const ProgressProperties& a, const ProgressProperties& b) {
@@ -117,9 +117,8 @@ void WriteAndCheck(PropertyBag& bag, const std::wstring& name, FuzzedDataProvide
   const Other otherDefault = Value<Other>(input);
   CHECK(Same(bag.Read(name, otherDefault), otherDefault), "a value of another type reads as the default asked");
   const std::vector<std::wstring> names = bag.Names();
-  const auto replaced = std::count_if(before.begin(), before.end(), [&](const std::wstring& n) {
-    return SameNameInAnyCase(n, name);
-  });
+  const auto replaced =
+      std::count_if(before.begin(), before.end(), [&](const std::wstring& n) { return SameNameInAnyCase(n, name); });
   CHECK(names.size() == before.size() - replaced + kept, "a write replaces the value of that name, in any case");
   CHECK(!kept || names.back() == name, "the name last written is the last kept, as written");
   for (size_t i = 0; i < names.size(); ++i)
@@ -153,12 +152,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int writes = 0; writes < 32 && input.remaining_bytes() > 0; ++writes) {
     const std::wstring name = Name(input);
     switch (input.ConsumeIntegralInRange(0, 5)) {
-      case 0: WriteAndCheck<bool>(bag, name, input); break;
-      case 1: WriteAndCheck<float>(bag, name, input); break;
-      case 2: WriteAndCheck<double>(bag, name, input); break;
-      case 3: WriteAndCheck<std::uint32_t>(bag, name, input); break;
-      case 4: WriteAndCheck<std::wstring>(bag, name, input); break;
-      default: WriteAndCheck<FontDescription>(bag, name, input); break;
+      case 0:
+        WriteAndCheck<bool>(bag, name, input);
+        break;
+      case 1:
+        WriteAndCheck<float>(bag, name, input);
+        break;
+      case 2:
+        WriteAndCheck<double>(bag, name, input);
+        break;
+      case 3:
+        WriteAndCheck<std::uint32_t>(bag, name, input);
+        break;
+      case 4:
+        WriteAndCheck<std::wstring>(bag, name, input);
+        break;
+      default:
+        WriteAndCheck<FontDescription>(bag, name, input);
+        break;
     }
   }
 

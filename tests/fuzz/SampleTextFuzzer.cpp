@@ -10,8 +10,8 @@
 
 #include "FuzzSupport.h"
 #include "commands/core/MenuPreferences.h"
-#include "core/Text.h"
 #include "core/Geometry.h"
+#include "core/Text.h"
 #include "fonts/core/SampleText.h"
 
 namespace {

@@ -125,9 +125,9 @@ std::vector<WinEvent> WinEventRecorder::TakeFor(HWND window) {
   return taken;
 }
 
-void CALLBACK WinEventRecorder::Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
-                                       DWORD) {
+void CALLBACK WinEventRecorder::Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
   if (!recording) return;
   const auto& kinds = recording->kinds_;
-  if (std::find(kinds.begin(), kinds.end(), event) != kinds.end()) recording->events.push_back({event, window, object, child});
+  if (std::find(kinds.begin(), kinds.end(), event) != kinds.end())
+    recording->events.push_back({event, window, object, child});
 }

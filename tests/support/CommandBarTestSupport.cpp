@@ -178,8 +178,8 @@ int MenuIconSide(HMENU menu, int position) {
 }
 }  // namespace
 
-std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
-                                   const std::function<void()>& whileOpen, UINT tickMilliseconds) {
+std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title, const std::function<void()>& whileOpen,
+                                   UINT tickMilliseconds) {
   std::vector<int> sides;
   bool done = false;
   const auto read = [&] {

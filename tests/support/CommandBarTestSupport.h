@@ -78,5 +78,6 @@ void ClickOpenMenuItem(const std::wstring& text);
 // DIB section: 0 for an item without one, -1 for any other bitmap or a deleted one. Read while a click
 // keeps the drop-down open, after `whileOpen` has run, at ticks of `tickMilliseconds`; the menu bar's
 // window must be in the foreground.
-std::vector<int> DropDownIconSides(const CommandBarControl& menuBar, int title,
-                                   const std::function<void()>& whileOpen = [] {}, UINT tickMilliseconds = 300);
+std::vector<int> DropDownIconSides(
+    const CommandBarControl& menuBar, int title, const std::function<void()>& whileOpen = [] {},
+    UINT tickMilliseconds = 300);

@@ -38,8 +38,8 @@ std::vector<uint8_t> Random(size_t size) {
 
 // A directory of one entry that lists a 16-pixel PNG, and the first half of one behind it.
 std::vector<uint8_t> HalfAPng(const std::vector<uint8_t>&) {
-  const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                         0,    0,   0,   16,  0,    0,    0,    16,  8, 6, 0, 0,  0,   0x12, 0x34, 0x56};
+  const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',  'D',  'R',
+                         0,    0,   0,   16,  0,    0,    0,    16,   8, 6, 0, 0,  0,   0x12, 0x34, 0x56};
   const uint8_t directory[] = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, sizeof(png), 0, 0, 0, 22, 0, 0, 0};
   std::vector<uint8_t> file(std::begin(directory), std::end(directory));
   file.resize(sizeof(directory) + sizeof(png));
@@ -85,14 +85,22 @@ const std::vector<IconDamage>& IconDamages() {
       {"one byte short", [](const Bytes& b) { return CutTo(b, b.size() - 1); }},
       {"a count of 65535", [](const Bytes& b) { return WithField(b, kCount, 0xFFFF, 2); }},
       {"a count of 0", [](const Bytes& b) { return WithField(b, kCount, 0, 2); }},
-      {"every size 256", [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kWidth, 0, 2); }); }},
+      {"every size 256",
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kWidth, 0, 2); });
+       }},
       {"offsets far past the end",
-       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kOffset, 0xFFFFFFF0); }); }},
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kOffset, 0xFFFFFFF0); });
+       }},
       {"lengths far past the end",
-       [](const Bytes& b) { return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kLength, 0x7FFFFFFF); }); }},
+       [](const Bytes& b) {
+         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, at + kLength, 0x7FFFFFFF); });
+       }},
       {"image headers wider than their entries",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + kImageWidth, 200); });
+         return EveryEntry(
+             b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + kImageWidth, 200); });
        }},
       {"image headers far larger than their entries",
        [](const Bytes& b) {
@@ -114,7 +122,8 @@ const std::vector<IconDamage>& IconDamages() {
        }},
       {"image headers of negative height",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 8, 0xFFFFFFE0); });
+         return EveryEntry(b,
+                           [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 8, 0xFFFFFFE0); });
        }},
       {"image headers of no depth",
        [](const Bytes& b) {
@@ -122,7 +131,8 @@ const std::vector<IconDamage>& IconDamages() {
        }},
       {"image headers of a huge depth",
        [](const Bytes& b) {
-         return EveryEntry(b, [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 14, 0xFFFF, 2); });
+         return EveryEntry(b,
+                           [](Bytes e, size_t at) { return WithField(e, FieldAt(e, at + kOffset) + 14, 0xFFFF, 2); });
        }},
       {"half a PNG", HalfAPng},
       {"a cursor", [](const Bytes& b) { return WithField(b, 2, 2, 2); }},

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "prefs/modRegistry.h"
 #include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,7 +46,11 @@ const std::vector<HostileForm>& HostileForms() {
       {"Dword", true, REG_DWORD, {1, 0, 0, 0}},
       Text("ExpandSz", L"1", REG_EXPAND_SZ),
       {"Binary", true, REG_BINARY, {'1', 0, 0xFF, 0xFE, 0x00}},
-      Text("MultiSz", std::wstring(L"1\0" L"0\0", 4), REG_MULTI_SZ),
+      Text("MultiSz",
+           std::wstring(L"1\0"
+                        L"0\0",
+                        4),
+           REG_MULTI_SZ),
       // 64 KiB with the NUL: digits, so it is also a number far beyond any range.
       Text("SixtyFourKiB", std::wstring(32767, L'9')),
       Text("NotANumber", L"1 abc"),
@@ -55,7 +59,9 @@ const std::vector<HostileForm>& HostileForms() {
       Text("BelowInt32", L"-2147483649"),
       Text("Exponent", L"1e308"),
       Text("MinusOne", L"-1"),
-      Text("NulInside", std::wstring(L"1\0" L"99", 4)),
+      Text("NulInside", std::wstring(L"1\0"
+                                     L"99",
+                                     4)),
       {"OddLength", true, REG_SZ, Bytes(L"12", 3)},
       {"OneByte", true, REG_SZ, {'1'}},
   };

@@ -19,11 +19,11 @@ ScopedSystemColours::~ScopedSystemColours() {
 
 const std::vector<SystemColour>& HighContrastBlack() {
   static const std::vector<SystemColour> scheme{
-      {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
-      {COLOR_HIGHLIGHT, RGB(26, 235, 255)},  {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
-      {COLOR_HOTLIGHT, RGB(255, 255, 0)},    {COLOR_GRAYTEXT, RGB(63, 242, 63)},
-      {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
-      {COLOR_MENU, RGB(0, 0, 0)},            {COLOR_MENUTEXT, RGB(255, 255, 255)},
+      {COLOR_WINDOW, RGB(0, 0, 0)},         {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+      {COLOR_HIGHLIGHT, RGB(26, 235, 255)}, {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+      {COLOR_HOTLIGHT, RGB(255, 255, 0)},   {COLOR_GRAYTEXT, RGB(63, 242, 63)},
+      {COLOR_BTNFACE, RGB(0, 0, 0)},        {COLOR_BTNTEXT, RGB(255, 255, 255)},
+      {COLOR_MENU, RGB(0, 0, 0)},           {COLOR_MENUTEXT, RGB(255, 255, 255)},
       {COLOR_MENUBAR, RGB(0, 0, 0)},
   };
   return scheme;
@@ -31,8 +31,8 @@ const std::vector<SystemColour>& HighContrastBlack() {
 
 const std::vector<SystemColour>& OwnHighContrastScheme() {
   static const std::vector<SystemColour> scheme{
-      {COLOR_WINDOW, RGB(0, 0, 96)},         {COLOR_WINDOWTEXT, RGB(255, 255, 128)},
-      {COLOR_HIGHLIGHT, RGB(255, 128, 0)},   {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+      {COLOR_WINDOW, RGB(0, 0, 96)},       {COLOR_WINDOWTEXT, RGB(255, 255, 128)},
+      {COLOR_HIGHLIGHT, RGB(255, 128, 0)}, {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
       {COLOR_HOTLIGHT, RGB(0, 255, 255)},
   };
   return scheme;
@@ -47,6 +47,7 @@ double StrongestContrast(const std::vector<COLORREF>& pixels, COLORREF backgroun
 COLORREF CommonestColour(const std::vector<COLORREF>& pixels) {
   std::map<COLORREF, size_t> counts;
   for (const COLORREF p : pixels) ++counts[p];
-  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
       ->first;
 }

@@ -16,8 +16,8 @@ const std::vector<std::wstring>& TestFaceNames() {
       // fonts-wqy-microhei: CJK, in one collection file
       L"WenQuanYi Micro Hei", L"WenQuanYi Micro Hei Mono",
       // fonts-wine: Wine's own
-      L"Tahoma", L"Marlett", L"Symbol", L"Webdings", L"Wingdings",
-      L"Courier", L"Fixedsys", L"MS Sans Serif", L"Small Fonts", L"System",  // bitmap faces
+      L"Tahoma", L"Marlett", L"Symbol", L"Webdings", L"Wingdings", L"Courier", L"Fixedsys", L"MS Sans Serif",
+      L"Small Fonts", L"System",  // bitmap faces
   };
   return names;
 }

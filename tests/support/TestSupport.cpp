@@ -11,7 +11,10 @@ constexpr wchar_t kMakerKey[] = L"Software\\Dorvalinek Software";
 
 PreferencesSandbox::PreferencesSandbox() { Clear(); }
 PreferencesSandbox::~PreferencesSandbox() { Clear(); }
-void PreferencesSandbox::Clear() { RegDeleteTreeW(HKEY_CURRENT_USER, kMakerKey); RegDeleteKeyW(HKEY_CURRENT_USER, kMakerKey); }
+void PreferencesSandbox::Clear() {
+  RegDeleteTreeW(HKEY_CURRENT_USER, kMakerKey);
+  RegDeleteKeyW(HKEY_CURRENT_USER, kMakerKey);
+}
 
 RecordingDesktop::RecordingDesktop() { SetDesktopForTesting(this); }
 RecordingDesktop::~RecordingDesktop() { SetDesktopForTesting(nullptr); }
@@ -88,8 +91,8 @@ class LogPixelsOverride {
     RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
                     nullptr);
     DWORD size = sizeof(previous_);
-    hadPrevious_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_),
-                                    &size) == ERROR_SUCCESS;
+    hadPrevious_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) ==
+                   ERROR_SUCCESS;
     RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
   }
   ~LogPixelsOverride() {
@@ -138,7 +141,8 @@ std::vector<FolderEntry> FolderEntries(const std::wstring& folder, const std::ws
   if (search == INVALID_HANDLE_VALUE) return entries;
   do {
     const std::wstring name = found.cFileName;
-    if (name != L"." && name != L"..") entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    if (name != L"." && name != L"..")
+      entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return entries;

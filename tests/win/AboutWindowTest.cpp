@@ -258,8 +258,9 @@ TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
     EXPECT_EQ(std::wstring(font.lfFaceName), c.style == Heading ? L"Trebuchet MS" : L"MS Sans Serif");
     EXPECT_EQ(font.lfHeight, c.style == Heading ? PointsToFontHeight(9.75, DpiForWindow(label))
                                                 : PointsToFontHeight(8.25, DpiForWindow(label)));
-    const COLORREF colour = c.style == Heading ? RGB(64, 64, 64) : c.style == Link ? RGB(0, 0, 128)
-                                                                                  : GetSysColor(COLOR_BTNTEXT);
+    const COLORREF colour = c.style == Heading ? RGB(64, 64, 64)
+                            : c.style == Link  ? RGB(0, 0, 128)
+                                               : GetSysColor(COLOR_BTNTEXT);
     EXPECT_EQ(ColoursOf(about.hwnd(), label).text, colour);
   }
 }
@@ -446,8 +447,8 @@ TEST_F(AboutWindow, EveryLoadSetsTopMostOutrightFromThePreference) {
     bool topMost;
   };
   const Case cases[] = {
-      {"1", L"1", true},     {"0", L"0", false},    {"missing", nullptr, false},
-      {"empty", L"", false}, {"01", L"01", false},  {"yes", L"yes", false},
+      {"1", L"1", true},     {"0", L"0", false},   {"missing", nullptr, false},
+      {"empty", L"", false}, {"01", L"01", false}, {"yes", L"yes", false},
   };
   const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &RecordTopMostRequests, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);

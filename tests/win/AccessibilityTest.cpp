@@ -67,8 +67,12 @@ TEST_F(MenuBarAccessibility, NavigatesAlongTheTitles) {
     long direction, start, end;
   };
   const Case cases[] = {
-      {NAVDIR_FIRSTCHILD, CHILDID_SELF, 1}, {NAVDIR_LASTCHILD, CHILDID_SELF, 6}, {NAVDIR_NEXT, 1, 2},
-      {NAVDIR_NEXT, 5, 6},                  {NAVDIR_NEXT, 6, 0},                 {NAVDIR_PREVIOUS, 2, 1},
+      {NAVDIR_FIRSTCHILD, CHILDID_SELF, 1},
+      {NAVDIR_LASTCHILD, CHILDID_SELF, 6},
+      {NAVDIR_NEXT, 1, 2},
+      {NAVDIR_NEXT, 5, 6},
+      {NAVDIR_NEXT, 6, 0},
+      {NAVDIR_PREVIOUS, 2, 1},
       {NAVDIR_PREVIOUS, 1, 0},
   };
   for (const Case& c : cases) {
@@ -123,8 +127,8 @@ TEST_F(MenuBarAccessibility, TheDefaultActionOpensTheTitlesDropDownWithoutWaitin
   ASSERT_TRUE(bar);
   std::vector<std::wstring> seen;
   bool looked = false;
-  const TimedSteps steps(host.hwnd(), {[&] { seen = OpenMenuTexts(); },
-                                       [&] { PressKeys({VK_ESCAPE}); }, [&] { looked = true; }});
+  const TimedSteps steps(host.hwnd(),
+                         {[&] { seen = OpenMenuTexts(); }, [&] { PressKeys({VK_ESCAPE}); }, [&] { looked = true; }});
   EXPECT_EQ(bar.DoDefaultAction(4), S_OK);
   EXPECT_FALSE(host.menuBar.IsTrackingDropDown()) << "the call came back before the drop-down opened";
   ASSERT_TRUE(PumpUntil([&] { return looked; }, 4000));
@@ -188,7 +192,8 @@ TEST(ProgressBarAccessibility, ReadsAsAProgressBarWorthItsRoundedPercentageAndAn
     bool announced;
   };
   const Step steps[] = {
-      {57.5f, L"58%", true}, {57.9f, L"58%", false}, {150, L"150%", true}, {-10, L"-10%", true}, {-10.2f, L"-10%", false},
+      {57.5f, L"58%", true}, {57.9f, L"58%", false},   {150, L"150%", true},
+      {-10, L"-10%", true},  {-10.2f, L"-10%", false},
   };
   WinEventRecorder recorder({EVENT_OBJECT_VALUECHANGE});
   for (const Step& step : steps) {

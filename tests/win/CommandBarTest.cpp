@@ -48,8 +48,8 @@ TEST_F(CommandBarWindow, AClickOnADropDownItemRaisesButtonClickWithItsKey) {
 }
 
 TEST_F(CommandBarWindow, AClickOnACascadingSubmenuItemRaisesButtonClickWithItsKey) {
-  const TimedSteps steps(host.hwnd(), {[] { ClickOpenMenuItem(L"Цвета"); },
-                                       [] { ClickOpenMenuItem(L"Цвет фона по умолчанию"); }});
+  const TimedSteps steps(host.hwnd(),
+                         {[] { ClickOpenMenuItem(L"Цвета"); }, [] { ClickOpenMenuItem(L"Цвет фона по умолчанию"); }});
   ClickAt(TitleCentre(4));
   ASSERT_TRUE(WaitForClicks(1));
   PumpMessagesFor(100);
@@ -59,14 +59,10 @@ TEST_F(CommandBarWindow, AClickOnACascadingSubmenuItemRaisesButtonClickWithItsKe
 TEST_F(CommandBarWindow, OpenDropDownsFollowTheMouseAndTheArrowKeysAcrossTitles) {
   std::vector<std::vector<std::wstring>> seen;
   bool done = false;
-  const TimedSteps steps(host.hwnd(), {[&] { seen.push_back(OpenMenuTexts()); },
-                                       [&] { MoveMouseTo(TitleCentre(1)); },
-                                       [&] { seen.push_back(OpenMenuTexts()); },
-                                       [&] { PressKeys({VK_RIGHT}); },
-                                       [&] { seen.push_back(OpenMenuTexts()); },
-                                       [&] { PressKeys({VK_LEFT}); },
-                                       [&] { PressKeys({VK_LEFT}); },
-                                       [&] { seen.push_back(OpenMenuTexts()); },
+  const TimedSteps steps(host.hwnd(), {[&] { seen.push_back(OpenMenuTexts()); }, [&] { MoveMouseTo(TitleCentre(1)); },
+                                       [&] { seen.push_back(OpenMenuTexts()); }, [&] { PressKeys({VK_RIGHT}); },
+                                       [&] { seen.push_back(OpenMenuTexts()); }, [&] { PressKeys({VK_LEFT}); },
+                                       [&] { PressKeys({VK_LEFT}); }, [&] { seen.push_back(OpenMenuTexts()); },
                                        [&] { done = true; }});
   ClickAt(TitleCentre(0));
   ASSERT_TRUE(PumpUntil([&] { return done; }, 6000));
@@ -159,8 +155,12 @@ TEST_F(CommandBarWindow, AnOpenDropDownKeepsItsIconsWhenTheWindowMovesToAnotherD
 
 TEST_F(CommandBarWindow, ShortcutsDoNothingWhileADropDownIsOpenAndWorkOnceItIsClosed) {
   bool done = false;
-  const TimedSteps steps(host.hwnd(), {[] { PressKeys({VK_CONTROL, 'L'}); },
-                                       [] { PressKeys({VK_CONTROL, '1'}); },
+  const TimedSteps steps(host.hwnd(), {[] {
+                                         PressKeys({VK_CONTROL, 'L'});
+                                       },
+                                       [] {
+                                         PressKeys({VK_CONTROL, '1'});
+                                       },
                                        [&] { done = true; }});
   ClickAt(TitleCentre(0));
   ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 6000));
@@ -299,9 +299,9 @@ TEST_F(CommandBarWindow, HomeAndEndGoToTheFirstAndLastTitles) {
   // Each time first one step away from where the key should lead.
   for (const auto& keys : {std::pair<WORD, WORD>{VK_RIGHT, VK_END}, {VK_LEFT, VK_HOME}}) {
     bool looked = false;
-    const TimedSteps look(host.hwnd(), {[&] { seen.push_back(OpenMenuTexts()); },
-                                        [&] { PostMessageW(host.menuBar.hwnd(), WM_CANCELMODE, 0, 0); },
-                                        [&] { looked = true; }});
+    const TimedSteps look(host.hwnd(),
+                          {[&] { seen.push_back(OpenMenuTexts()); },
+                           [&] { PostMessageW(host.menuBar.hwnd(), WM_CANCELMODE, 0, 0); }, [&] { looked = true; }});
     PressKeys({keys.first});
     PressKeys({keys.second});
     PressKeys({VK_DOWN});

@@ -218,8 +218,8 @@ TEST_F(Commands, EachHelpCommandOpensItsOwnTargetFromMenuAndToolbar) {
   const std::wstring homePage = L"http://www.dorvalinek.example";
   const std::wstring mail = L"mailto:fv@dorvalinek.example?subject=Dorvalinek Font Viewer 2.4";
   const std::pair<const wchar_t*, std::wstring> cases[] = {
-      {L"MENU:HELP:LICENSE", licence},  {L"TOOLBAR:LICENSE", licence}, {L"MENU:HELP:HOMEPAGE", homePage},
-      {L"TOOLBAR:HOMEPAGE", homePage}, {L"MENU:HELP:SENDMAIL", mail},  {L"TOOLBAR:SENDMAIL", mail},
+      {L"MENU:HELP:LICENSE", licence}, {L"TOOLBAR:LICENSE", licence}, {L"MENU:HELP:HOMEPAGE", homePage},
+      {L"TOOLBAR:HOMEPAGE", homePage}, {L"MENU:HELP:SENDMAIL", mail}, {L"TOOLBAR:SENDMAIL", mail},
   };
   for (const auto& [key, target] : cases) {
     SCOPED_TRACE(testing::Message() << key);

@@ -20,7 +20,8 @@ std::vector<std::vector<int>> DropDownsOf(CommandBarHost& host) {
   // Only the items are read, so the drop-downs need not stay open long.
   constexpr UINT kQuickTicks = 40;
   for (int title = 0; title < kTitles; ++title)
-    dropDowns.push_back(DropDownIconSides(host.menuBar, title, [] {}, kQuickTicks));
+    dropDowns.push_back(DropDownIconSides(
+        host.menuBar, title, [] {}, kQuickTicks));
   return dropDowns;
 }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <psapi.h>
 
 #include <array>
@@ -42,7 +42,8 @@ BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
 
 Footprint Measure() {
   Footprint footprint;
-  for (int kind = 0; kind < kHandleKinds; ++kind) footprint.handles[kind] = LiveHandleCount(static_cast<HandleKind>(kind));
+  for (int kind = 0; kind < kHandleKinds; ++kind)
+    footprint.handles[kind] = LiveHandleCount(static_cast<HandleKind>(kind));
   EnumThreadWindows(GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&footprint.windows));
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof(memory);

@@ -6,11 +6,11 @@
 
 #include "about/frmAbout.h"
 #include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
 #include "progress/frmProgress.h"
 #include "support/MainWindowFixture.h"
 #include "support/SystemColourScheme.h"
 #include "support/TestWindows.h"
-#include "prefs/modRegistry.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
 #include "win/SystemColours.h"

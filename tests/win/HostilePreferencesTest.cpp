@@ -57,7 +57,8 @@ class HostilePreferences : public MainWindowTest, public testing::WithParamInter
     SendMessageW(shown, WM_CLOSE, 0, 0);
     EXPECT_EQ(desktop.endProcessCalls, 1);
     EXPECT_FALSE(IsWindow(shown));
-    for (const auto& message : desktop.messages) ADD_FAILURE() << "error report: " << testing::PrintToString(message.text);
+    for (const auto& message : desktop.messages)
+      ADD_FAILURE() << "error report: " << testing::PrintToString(message.text);
     window.reset();
 
     ExpectOnlyThePositionRewritten(stored, savesPosition);

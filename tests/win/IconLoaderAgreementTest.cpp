@@ -40,7 +40,8 @@ std::vector<uint8_t> GradientIcon(const std::vector<int>& sizes) {
 std::vector<IconCase> IconCases() {
   std::vector<IconCase> cases;
   for (const auto* files : {&kMenuIconFiles, &kToolbarIconFiles})
-    for (const IconFile& icon : *files) cases.push_back({icon.relativePath, ReadFileBytes(ProgramFolder() + icon.relativePath)});
+    for (const IconFile& icon : *files)
+      cases.push_back({icon.relativePath, ReadFileBytes(ProgramFolder() + icon.relativePath)});
   // The fuzzing seeds of the icon decoder, from the source tree (Wine maps the root as drive Z:).
   std::wstring corpus = L"Z:" FV_ICON_CORPUS;
   for (wchar_t& c : corpus)
@@ -56,8 +57,8 @@ IconImage SystemLoaded(const std::vector<uint8_t>& file, int size) {
   const std::optional<IconBytes> bytes = IconBytesForSystem(file, size);
   if (!bytes) return {};
   std::vector<BYTE> image(file.begin() + bytes->offset, file.begin() + bytes->offset + bytes->length);
-  const UniqueIcon icon(CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE, 0x00030000,
-                                                 size, size, LR_DEFAULTCOLOR));
+  const UniqueIcon icon(CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE, 0x00030000, size,
+                                                 size, LR_DEFAULTCOLOR));
   ICONINFO info{};
   if (!icon || !GetIconInfo(icon.get(), &info)) return {};
   const UniqueBitmap colour(info.hbmColor), mask(info.hbmMask);

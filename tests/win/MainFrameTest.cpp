@@ -13,7 +13,7 @@ namespace {
 struct Placement {
   const char* name;
   HWND (*control)(frmMain&);
-  RECT at96;   // left, top, right, bottom in the parent's client area
+  RECT at96;  // left, top, right, bottom in the parent's client area
   RECT at144;
 };
 

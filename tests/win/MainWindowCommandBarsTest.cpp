@@ -104,7 +104,10 @@ TEST_F(MainWindowKeyboard, AFailingCommandReachesTheErrorReportOnceFromAClickAnd
     std::function<void()> run;
   } ways[] = {
       {"menu click", [&] { Click(L"MENU:FILE:LOADFONTS"); }},
-      {"Ctrl+L", [] { PressKeys({VK_CONTROL, 'L'}); }},
+      {"Ctrl+L",
+       [] {
+         PressKeys({VK_CONTROL, 'L'});
+       }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
@@ -124,9 +127,14 @@ TEST_F(MainWindowKeyboard, TabAndShiftTabMoveBetweenListAndViewerWhichKeepsItsOw
   const struct {
     std::initializer_list<WORD> keys;
     HWND focus;
-  } steps[] = {{{VK_TAB}, viewer},           {{VK_TAB}, list},           {{VK_SHIFT, VK_TAB}, viewer},
-               {{VK_SHIFT, VK_TAB}, list},    {{VK_SHIFT, VK_TAB}, viewer}, {{VK_CONTROL, VK_HOME}, viewer},
-               {{VK_SHIFT, VK_RIGHT}, viewer}, {{VK_SHIFT, VK_RIGHT}, viewer}};
+  } steps[] = {{{VK_TAB}, viewer},
+               {{VK_TAB}, list},
+               {{VK_SHIFT, VK_TAB}, viewer},
+               {{VK_SHIFT, VK_TAB}, list},
+               {{VK_SHIFT, VK_TAB}, viewer},
+               {{VK_CONTROL, VK_HOME}, viewer},
+               {{VK_SHIFT, VK_RIGHT}, viewer},
+               {{VK_SHIFT, VK_RIGHT}, viewer}};
   for (const auto& step : steps) {
     SCOPED_TRACE(testing::Message() << "last key " << *(step.keys.end() - 1));
     PressKeys(step.keys);

@@ -16,12 +16,25 @@
 
 namespace {
 
-const wchar_t* const kMarkedItems[] = {
-    L"MENU:VIEW:ONTOP",     L"MENU:VIEW:TOOLBAR",   L"MENU:TEXT:FIGURES",   L"MENU:TEXT:SYMBOLS",
-    L"MENU:TEXT:RUSSMALL",  L"MENU:TEXT:RUSBIG",    L"MENU:TEXT:ENGSMALL",  L"MENU:TEXT:ENGBIG",
-    L"MENU:FONTSIZE:10",    L"MENU:FONTSIZE:12",    L"MENU:FONTSIZE:14",    L"MENU:FONTSIZE:18",
-    L"MENU:FONTSIZE:20",    L"MENU:FONTSIZE:22",    L"MENU:FONTSIZE:24",    L"MENU:FONTSIZE:26",
-    L"MENU:SERVICE:SETTINGS:SAVESIZE", L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"MENU:SERVICE:SETTINGS:LOADFONTS"};
+const wchar_t* const kMarkedItems[] = {L"MENU:VIEW:ONTOP",
+                                       L"MENU:VIEW:TOOLBAR",
+                                       L"MENU:TEXT:FIGURES",
+                                       L"MENU:TEXT:SYMBOLS",
+                                       L"MENU:TEXT:RUSSMALL",
+                                       L"MENU:TEXT:RUSBIG",
+                                       L"MENU:TEXT:ENGSMALL",
+                                       L"MENU:TEXT:ENGBIG",
+                                       L"MENU:FONTSIZE:10",
+                                       L"MENU:FONTSIZE:12",
+                                       L"MENU:FONTSIZE:14",
+                                       L"MENU:FONTSIZE:18",
+                                       L"MENU:FONTSIZE:20",
+                                       L"MENU:FONTSIZE:22",
+                                       L"MENU:FONTSIZE:24",
+                                       L"MENU:FONTSIZE:26",
+                                       L"MENU:SERVICE:SETTINGS:SAVESIZE",
+                                       L"MENU:SERVICE:SETTINGS:MANYCOPIES",
+                                       L"MENU:SERVICE:SETTINGS:LOADFONTS"};
 
 using MainWindowLoad = MainWindowTest;
 
@@ -132,15 +145,12 @@ TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessTheTitleBarIsOutOfReach) {
     POINT expected;
   };
   const Case cases[] = {
-      {nullptr, nullptr, false, {0, 0}},
-      {L"1500", L"3000", false, {100, 200}},
-      {L"-1260", L"600", false, {-84, 40}},
-      {L"-480000", L"-480000", true, {0, 0}},
-      {L"west", L"1500", false, {0, 100}},
-      {L"18000", L"1500", false, {1200, 100}},
-      {L"19185", L"1500", true, {0, 0}},    // a single pixel of the window on the screen
-      {L"-10500", L"1500", true, {0, 0}},   // only the caption buttons on the screen
-      {L"1500", L"15300", true, {0, 0}},    // the top four pixels of the title bar at the bottom edge
+      {nullptr, nullptr, false, {0, 0}},    {L"1500", L"3000", false, {100, 200}},
+      {L"-1260", L"600", false, {-84, 40}}, {L"-480000", L"-480000", true, {0, 0}},
+      {L"west", L"1500", false, {0, 100}},  {L"18000", L"1500", false, {1200, 100}},
+      {L"19185", L"1500", true, {0, 0}},   // a single pixel of the window on the screen
+      {L"-10500", L"1500", true, {0, 0}},  // only the caption buttons on the screen
+      {L"1500", L"15300", true, {0, 0}},   // the top four pixels of the title bar at the bottom edge
   };
   for (const auto& c : cases) {
     PreferencesSandbox::Clear();
@@ -220,8 +230,9 @@ TEST_F(MainWindowLoad, StoredColoursArePaintedByTheViewerAndEachHolder) {
   RECT box{viewer.width, viewer.height, 0, 0};
   for (int y = 0; y < viewer.height; ++y)
     for (int x = 0; x < viewer.width; ++x)
-      if (viewer.at(x, y) != kGreen) box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
-                                            std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+      if (viewer.at(x, y) != kGreen)
+        box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+               std::max<LONG>(box.bottom, y + 1)};
   int red = 0, green = 0;
   for (int y = box.top; y < box.bottom; ++y) {
     for (int x = box.left; x < box.right; ++x) {
@@ -234,8 +245,8 @@ TEST_F(MainWindowLoad, StoredColoursArePaintedByTheViewerAndEachHolder) {
   EXPECT_TRUE(std::all_of(viewer.pixels.begin(), viewer.pixels.end(), [](COLORREF c) { return GetBValue(c) == 0; }))
       << "nothing but red, green and their blends";
 
-  for (const auto& [holder, colour] : {std::pair{window->lblFontColor().hwnd(), kRed},
-                                       std::pair{window->lblBackColor().hwnd(), kGreen}}) {
+  for (const auto& [holder, colour] :
+       {std::pair{window->lblFontColor().hwnd(), kRed}, std::pair{window->lblBackColor().hwnd(), kGreen}}) {
     const ClientImage painted = CaptureClient(holder);
     ASSERT_FALSE(painted.pixels.empty());
     EXPECT_EQ(std::count(painted.pixels.begin(), painted.pixels.end(), colour),

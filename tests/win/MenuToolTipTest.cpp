@@ -157,29 +157,25 @@ TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
   // The tip's own initial delay, made far longer than the test, so that a look after the next move
   // comes before it however late the step runs.
   const auto lengthenDelay = [&] {
-    usualDelay = static_cast<ULONGLONG>(
-        SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+    usualDelay =
+        static_cast<ULONGLONG>(SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_GETDELAYTIME, TTDT_INITIAL, 0));
     SendMessageW(host.menuBar.MenuToolTipWindow(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(60000, 0));
   };
-  const TimedSteps steps(host.hwnd(), {[] {},
-                                       [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR")); },
-                                       [&] { seen.push_back(Look(nullptr)); },
-                                       [&] {
-                                         MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:BACKCOLOR"));
-                                         movedAt = GetTickCount64();
-                                       },
-                                       [] {},
-                                       [] {},
-                                       [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
-                                       [&] {
-                                         lengthenDelay();
-                                         MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:FONTCOLOR"));
-                                       },
-                                       [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:FONTCOLOR")); },
-                                       [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:SETTINGS")); },
-                                       [&] { seen.push_back(Look(nullptr)); },
-                                       [&] { CloseMenu(); },
-                                       [&] { done = true; }});
+  const TimedSteps steps(host.hwnd(),
+                         {[] {}, [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR")); },
+                          [&] { seen.push_back(Look(nullptr)); },
+                          [&] {
+                            MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:BACKCOLOR"));
+                            movedAt = GetTickCount64();
+                          },
+                          [] {}, [] {}, [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
+                          [&] {
+                            lengthenDelay();
+                            MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:FONTCOLOR"));
+                          },
+                          [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:FONTCOLOR")); },
+                          [&] { MoveMouseTo(ItemCentre(L"MENU:SERVICE:SETTINGS")); },
+                          [&] { seen.push_back(Look(nullptr)); }, [&] { CloseMenu(); }, [&] { done = true; }});
   ClickAt(TitleCentre(4));
   ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 15000));
   ASSERT_EQ(seen.size(), 4u);

@@ -9,8 +9,8 @@
 #include "support/SystemColourScheme.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
-#include "win/SystemColours.h"
 #include "win/Dpi.h"
+#include "win/SystemColours.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
     const ClientImage image = CaptureClient(fresh.picStatus());
     RECT outer;
     GetWindowRect(fresh.picStatus(), &outer);
-    const int expectedBar = std::min(static_cast<int>(std::lround(c.barShare * (outer.right - outer.left))), image.width);
+    const int expectedBar =
+        std::min(static_cast<int>(std::lround(c.barShare * (outer.right - outer.left))), image.width);
     const int barPixels = BarPixels(image, fresh.ProgressColor());
     EXPECT_EQ(barPixels, expectedBar);
     EXPECT_EQ(HasOtherThan(image, fresh.ProgressColor(), 0, barPixels), c.captionOnBar);

@@ -86,8 +86,8 @@ TEST_F(ProgressWindowTest, TopMostOnlyForExactlyOne) {
     const wchar_t* stored;  // nullptr: missing
     bool topMost;
   };
-  for (const Case c : {Case{L"1", true}, Case{L"0", false}, Case{L"", false}, Case{nullptr, false},
-                       Case{L"01", false}}) {
+  for (const Case c :
+       {Case{L"1", true}, Case{L"0", false}, Case{L"", false}, Case{nullptr, false}, Case{L"01", false}}) {
     SCOPED_TRACE(c.stored ? testing::PrintToString(std::wstring(c.stored)) : "missing");
     PreferencesSandbox::Clear();
     if (c.stored) SetRawText(pref::TopMost, c.stored);
@@ -133,7 +133,8 @@ TEST_F(ProgressWindowTest, StaysInsideTheWorkAreaWhereItsOwnerReachesPastIt) {
   const Rect work = WorkAreaOf(owner.hwnd());
   for (const bool bottomRight : {true, false}) {
     SCOPED_TRACE(bottomRight ? "past the bottom right" : "past the top left");
-    const Point corner = bottomRight ? Point{work.right - 100, work.bottom - 50} : Point{work.left - 700, work.top - 450};
+    const Point corner = bottomRight ? Point{work.right - 100, work.bottom - 50}
+                                     : Point{work.left - 700, work.top - 450};
     SetWindowPos(owner.hwnd(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     frmProgress fresh;
     fresh.Show(owner.hwnd(), nullptr);

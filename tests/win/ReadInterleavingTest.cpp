@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -149,48 +149,61 @@ void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // Each closing path twice in one go: the second arrives after the window has gone.
 const Interleaving kCases[] = {
-    {"LoadCommands", {[](ReadInterleaving& t) { t.Click(L"MENU:FILE:LOADFONTS"); },
-                      [](ReadInterleaving& t) { t.Click(L"TOOLBAR:LOAD"); }}, false},
-    {"SizeCommand", {[](ReadInterleaving& t) { t.Click(L"MENU:FONTSIZE:24"); }}, false,
+    {"LoadCommands",
+     {[](ReadInterleaving& t) { t.Click(L"MENU:FILE:LOADFONTS"); },
+      [](ReadInterleaving& t) { t.Click(L"TOOLBAR:LOAD"); }},
+     false},
+    {"SizeCommand",
+     {[](ReadInterleaving& t) { t.Click(L"MENU:FONTSIZE:24"); }},
+     false,
      [](ReadInterleaving& t) {
        EXPECT_EQ(ReadPreference(pref::FontSize), Setting(L"24"));
        EXPECT_EQ(t.window->preview().pointSize(), 24.0);
      }},
-    {"TextSetCommand", {[](ReadInterleaving& t) { t.Click(L"MENU:TEXT:FIGURES"); }}, false,
+    {"TextSetCommand",
+     {[](ReadInterleaving& t) { t.Click(L"MENU:TEXT:FIGURES"); }},
+     false,
      [](ReadInterleaving& t) {
        EXPECT_TRUE(t.Checked(L"MENU:TEXT:FIGURES"));
        EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"0123456789 "));
        EXPECT_EQ(t.ViewerText(), L"FACE AAA - 0123456789 ");
      }},
     // Each click is checked by the next action, once the read has let the click through.
-    {"ListClicks", {[](ReadInterleaving& t) { t.PostListClick(0); },
-                    [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); },
-                    [](ReadInterleaving& t) { t.PostListClick(3); },
-                    [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); },
-                    [](ReadInterleaving& t) { t.PostListClick(1); },
-                    [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); }}, false,
+    {"ListClicks",
+     {[](ReadInterleaving& t) { t.PostListClick(0); }, [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); },
+      [](ReadInterleaving& t) { t.PostListClick(3); }, [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); },
+      [](ReadInterleaving& t) { t.PostListClick(1); }, [](ReadInterleaving& t) { t.ExpectLastClickedFaceShown(); }},
+     false,
      [](ReadInterleaving& t) {
        EXPECT_EQ(std::set<std::wstring>(t.clickedFaces.begin(), t.clickedFaces.end()).size(), 3u)
            << "three different names were clicked";
      }},
-    {"AboutWindow", {[](ReadInterleaving& t) {
+    {"AboutWindow",
+     {[](ReadInterleaving& t) {
        SetTimer(nullptr, 0, 1, &CloseAboutWindow);
        t.Click(L"MENU:HELP:ABOUT");
-     }}, false,
+     }},
+     false,
      [](ReadInterleaving&) { EXPECT_EQ(FindWindowW(frmAbout::kClassName, nullptr), nullptr); }},
-    {"CloseMessages", {[](ReadInterleaving& t) {
+    {"CloseMessages",
+     {[](ReadInterleaving& t) {
        PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);
        PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);
-     }}, true},
-    {"ExitCommands", {[](ReadInterleaving& t) {
+     }},
+     true},
+    {"ExitCommands",
+     {[](ReadInterleaving& t) {
        t.Click(L"MENU:FILE:EXIT");
        t.Click(L"TOOLBAR:EXIT");
-     }}, true},
-    {"AltF4", {[](ReadInterleaving& t) {
+     }},
+     true},
+    {"AltF4",
+     {[](ReadInterleaving& t) {
        // As the keyboard delivers it, twice: Alt held (bit 29), to the control with the keyboard.
        PostMessageW(t.window->lstFontName(), WM_SYSKEYDOWN, VK_F4, 0x20000001);
        PostMessageW(t.window->lstFontName(), WM_SYSKEYDOWN, VK_F4, 0x20000001);
-     }}, true},
+     }},
+     true},
 };
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {

@@ -23,7 +23,11 @@ TEST_F(RegistryStore, ReadsTheStoredFormsAsTheContractSays) {
   const StoredCase cases[] = {
       {"REG_SZ with NUL", REG_SZ, std::wstring(L"1\0", 2), 0, L"1"},
       {"REG_SZ without NUL", REG_SZ, L"1", 0, L"1"},
-      {"NUL inside", REG_SZ, std::wstring(L"12\0" L"34\0", 6), 0, L"12"},
+      {"NUL inside", REG_SZ,
+       std::wstring(L"12\0"
+                    L"34\0",
+                    6),
+       0, L"12"},
       {"empty with NUL", REG_SZ, std::wstring(L"\0", 1), 0, L""},
       {"zero length", REG_SZ, L"", 0, L""},
       {"odd byte count", REG_SZ, L"ab", -1, L"a"},

@@ -28,9 +28,12 @@ UniqueKernelHandle MarkerOutOfReach() {
 
 UniqueKernelHandle MarkOtherCopy(OtherCopy other) {
   switch (other) {
-    case OtherCopy::Running: return UniqueKernelHandle(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
-    case OtherCopy::OutOfReach: return MarkerOutOfReach();
-    default: return {};
+    case OtherCopy::Running:
+      return UniqueKernelHandle(CreateMutexW(nullptr, FALSE, kInstanceMutexName));
+    case OtherCopy::OutOfReach:
+      return MarkerOutOfReach();
+    default:
+      return {};
   }
 }
 

@@ -88,8 +88,7 @@ TEST(TextLine, ItsBoxHoldsAllOfItsInkWhateverTheFace) {
       {{L"DejaVu Sans", -11, FW_NORMAL, true, RUSSIAN_CHARSET}, L"условия", Trait::InkLeftOfOrigin},
       // Italics that reach past their last advance.
       {{L"Cantarell", -13, FW_BOLD, true, RUSSIAN_CHARSET}, L"Информация о программе:", Trait::InkPastAdvances},
-      {{L"WenQuanYi Micro Hei", -13, FW_BOLD, true, RUSSIAN_CHARSET}, L"Правовая информация:",
-       Trait::InkPastAdvances},
+      {{L"WenQuanYi Micro Hei", -13, FW_BOLD, true, RUSSIAN_CHARSET}, L"Правовая информация:", Trait::InkPastAdvances},
       // A raster face without Cyrillic.
       {{L"MS Sans Serif", -11, FW_NORMAL, false, ANSI_CHARSET}, L"Обновления программы:", Trait::RasterFace},
   };

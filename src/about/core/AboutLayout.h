@@ -24,8 +24,21 @@ enum class Sizing {
   WrapsDownward,  // keeps its width, wraps words and takes the height they need
 };
 
-enum LabelIndex { Label6, Label12, lblVersion, Label13, lblCopyright, Label5, lblQuestions, lblQuestions2,
-                  Label4, lblUpdate, Label1, Label9, kLabelCount };
+enum LabelIndex {
+  Label6,
+  Label12,
+  lblVersion,
+  Label13,
+  lblCopyright,
+  Label5,
+  lblQuestions,
+  lblQuestions2,
+  Label4,
+  lblUpdate,
+  Label1,
+  Label9,
+  kLabelCount
+};
 
 struct LabelSpec {
   TwipsRect place;

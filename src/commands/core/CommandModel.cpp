@@ -22,8 +22,8 @@ auto& ItemAt(const Items& items, int position) {
 }
 }  // namespace
 
-Button::Button(int position, std::wstring key, int icon, std::wstring caption, ButtonStyle style,
-               std::wstring toolTip, Shortcut shortcut)
+Button::Button(int position, std::wstring key, int icon, std::wstring caption, ButtonStyle style, std::wstring toolTip,
+               Shortcut shortcut)
     : position_(position),
       key_(std::move(key)),
       icon_(icon),

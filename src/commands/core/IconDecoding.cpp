@@ -55,7 +55,8 @@ uint32_t ReadBigEndian(const std::vector<uint8_t>& bytes, size_t at) {
 
 // A PNG image: its signature, then the header chunk with the width and height.
 bool IsPngOf(const std::vector<uint8_t>& file, Place place, const IconEntry& entry) {
-  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
   constexpr size_t kHeaderEnd = sizeof(kSignature) + 8;
   if (place.length < kHeaderEnd ||
       !std::equal(std::begin(kSignature), std::end(kSignature), file.begin() + place.offset))
@@ -73,8 +74,8 @@ std::optional<size_t> BitmapColoursAt(const std::vector<uint8_t>& file, Place pl
   const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
   const bool depthAgrees = entry.bitsPerPixel == 0 || static_cast<uint32_t>(entry.bitsPerPixel) == bits;
   if (Read(file, at + 4, 4) != static_cast<uint32_t>(entry.width) ||
-      Read(file, at + 8, 4) != 2 * static_cast<uint32_t>(entry.height) || Read(file, at + 12, 2) != 1 ||
-      !knownDepth || !depthAgrees || Read(file, at + 16, 4) != 0)
+      Read(file, at + 8, 4) != 2 * static_cast<uint32_t>(entry.height) || Read(file, at + 12, 2) != 1 || !knownDepth ||
+      !depthAgrees || Read(file, at + 16, 4) != 0)
     return std::nullopt;
   const size_t tableLimit = bits <= 8 ? size_t{1} << bits : 256;
   const size_t tableColours = bits <= 8 && coloursUsed == 0 ? tableLimit : coloursUsed;

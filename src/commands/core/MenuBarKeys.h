@@ -7,10 +7,10 @@ inline constexpr int kKeyF10 = 121;
 
 // One key message as the menu bar's keyboard watch sees it.
 struct KeyEvent {
-  int key = 0;          // virtual-key code
-  bool down = true;     // pressed, or released
-  bool repeat = false;  // auto-repeat of a key already down
-  int modifiers = 0;    // kShiftKey, kCtrlKey, kAltKey bits of the keys held at that moment
+  int key = 0;               // virtual-key code
+  bool down = true;          // pressed, or released
+  bool repeat = false;       // auto-repeat of a key already down
+  int modifiers = 0;         // kShiftKey, kCtrlKey, kAltKey bits of the keys held at that moment
   bool windowActive = true;  // the window with the menu bar is active and takes keys
 };
 

@@ -1,9 +1,7 @@
 #include "commands/core/Shortcuts.h"
 
 namespace {
-bool Matches(const Button& button, Shortcut pressed) {
-  return pressed.key != 0 && button.GetShortcut() == pressed;
-}
+bool Matches(const Button& button, Shortcut pressed) { return pressed.key != 0 && button.GetShortcut() == pressed; }
 
 Button* SearchDropDown(const Bar* dropDown, Shortcut pressed) {
   if (!dropDown) return nullptr;

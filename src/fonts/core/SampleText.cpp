@@ -5,7 +5,7 @@
 namespace {
 // Larger sizes overflow a font's height at high DPI.
 constexpr double kLargestPointSize = 1638.0;
-}
+}  // namespace
 
 std::wstring ComposeSample(const std::function<bool(const wchar_t* commandKey)>& isTicked) {
   std::wstring sample;

@@ -23,9 +23,9 @@ inline constexpr wchar_t TextEnglishBig[] = L"TextEnglishBig";
 inline constexpr wchar_t ViewerText[] = L"ViewerText";
 
 inline constexpr const wchar_t* kAllNames[] = {
-    ManyCopies,  SaveSize,        MainLeft,         MainTop,          ShowToolBar,     TopMost,
-    LoadFontsAtProgramStartup,    FontSize,         FontColor,        BackColor,       TextFigures,
-    TextSymbols, TextRussianSmall, TextRussianBig,  TextEnglishSmall, TextEnglishBig,  ViewerText};
+    ManyCopies,       SaveSize,       MainLeft,  MainTop,     ShowToolBar, TopMost,          LoadFontsAtProgramStartup,
+    FontSize,         FontColor,      BackColor, TextFigures, TextSymbols, TextRussianSmall, TextRussianBig,
+    TextEnglishSmall, TextEnglishBig, ViewerText};
 
 inline constexpr wchar_t kOn[] = L"1";
 inline constexpr wchar_t kOff[] = L"0";

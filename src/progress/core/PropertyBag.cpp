@@ -30,9 +30,9 @@ const PropertyValue* PropertyBag::Find(std::wstring_view name) const {
 }
 
 void PropertyBag::Remove(std::wstring_view name) {
-  values_.erase(std::remove_if(values_.begin(), values_.end(),
-                               [name](const auto& entry) { return SameName(entry.first, name); }),
-                values_.end());
+  values_.erase(
+      std::remove_if(values_.begin(), values_.end(), [name](const auto& entry) { return SameName(entry.first, name); }),
+      values_.end());
 }
 
 namespace progress {
@@ -47,10 +47,10 @@ ProgressProperties ReadProgressProperties(const PropertyBag& saved, const FontDe
 
 PropertyBag WriteProgressProperties(const ProgressProperties& properties, const FontDescription& holderFont) {
   PropertyBag saved;
-  ForEachSavedProperty(properties, holderFont, [&saved](const wchar_t* name, const auto& field,
-                                                        const auto& defaultValue) {
-    saved.Write(name, field, defaultValue);
-  });
+  ForEachSavedProperty(properties, holderFont,
+                       [&saved](const wchar_t* name, const auto& field, const auto& defaultValue) {
+                         saved.Write(name, field, defaultValue);
+                       });
   return saved;
 }
 
