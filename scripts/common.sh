@@ -247,6 +247,17 @@ fv_prepare_prefix() {
   # This Wine does not read its own fonts (fonts-wine: Tahoma, Marlett, the symbol and bitmap faces) from
   # its data folder; from the prefix's Fonts folder it does, as Windows reads its own.
   cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  fv_substitute_cyrillic_ms_sans_serif
+}
+
+# Wine's own MS Sans Serif has no Cyrillic, so the windows' Cyrillic MS Sans Serif falls to fontconfig's
+# sans-serif face, Liberation Sans where it is installed, and Wine 8's text layout raises and shrinks some
+# of its letters (the "е" after "ж"). Windows draws it with a Cyrillic face of its own: here Wine's Tahoma.
+fv_substitute_cyrillic_ms_sans_serif() {
+  grep -q '^"MS Sans Serif,204"="Tahoma,204"' "$WINEPREFIX/system.reg" 2>/dev/null && return
+  fv_wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+          /v 'MS Sans Serif,204' /d 'Tahoma,204' /f >/dev/null 2>&1
+  "$WINESERVER" -w
 }
 
 # Wine writes each font it found through fontconfig into the prefix's registry (the Fonts keys, with a
