@@ -24,6 +24,9 @@ const Program kPrograms[] = {
     {"i686", FV_I686_PROGRAM, false, "X86"},
 };
 
+// Failures name the program, not its bytes.
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+
 constexpr uint16_t kManifestType = 24, kVersionType = 16;
 constexpr uint16_t kManifestId = 1, kVersionId = 1, kProgramIconId = 1;
 
