@@ -89,14 +89,17 @@ TEST_P(ProgramMetadata, ManifestAsksForCommonControls6PerMonitorDpiAndNoElevatio
   ASSERT_TRUE(data) << "no manifest";
   const std::string manifest(data->begin(), data->end());
   const std::string controls = XmlText(manifest, "dependentAssembly").value_or("");
-  EXPECT_EQ(XmlAttribute(controls, "assemblyIdentity", "name"), "Microsoft.Windows.Common-Controls");
-  EXPECT_EQ(XmlAttribute(controls, "assemblyIdentity", "version"), "6.0.0.0");
-  EXPECT_EQ(XmlAttribute(controls, "assemblyIdentity", "processorArchitecture"), GetParam().manifestArchitecture);
-  EXPECT_EQ(XmlAttribute(manifest, "assemblyIdentity", "processorArchitecture"), GetParam().manifestArchitecture);
-  EXPECT_EQ(XmlText(manifest, "dpiAware"), "true/pm");
-  EXPECT_EQ(XmlText(manifest, "dpiAwareness"), "PerMonitorV2, PerMonitor");
-  EXPECT_EQ(XmlAttribute(manifest, "requestedExecutionLevel", "level"), "asInvoker");
-  EXPECT_EQ(XmlAttribute(manifest, "requestedExecutionLevel", "uiAccess"), "false");
+  EXPECT_EQ(XmlAttribute(controls, "assemblyIdentity", "name").value_or("(missing)"),
+            "Microsoft.Windows.Common-Controls");
+  EXPECT_EQ(XmlAttribute(controls, "assemblyIdentity", "version").value_or("(missing)"), "6.0.0.0");
+  EXPECT_EQ(XmlAttribute(controls, "assemblyIdentity", "processorArchitecture").value_or("(missing)"),
+            GetParam().manifestArchitecture);
+  EXPECT_EQ(XmlAttribute(manifest, "assemblyIdentity", "processorArchitecture").value_or("(missing)"),
+            GetParam().manifestArchitecture);
+  EXPECT_EQ(XmlText(manifest, "dpiAware").value_or("(missing)"), "true/pm");
+  EXPECT_EQ(XmlText(manifest, "dpiAwareness").value_or("(missing)"), "PerMonitorV2, PerMonitor");
+  EXPECT_EQ(XmlAttribute(manifest, "requestedExecutionLevel", "level").value_or("(missing)"), "asInvoker");
+  EXPECT_EQ(XmlAttribute(manifest, "requestedExecutionLevel", "uiAccess").value_or("(missing)"), "false");
 }
 
 TEST_P(ProgramMetadata, IconHasEverySizeOfItsFile) {
