@@ -47,6 +47,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003-2008 ${FV_COMPANY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include FileFunc.nsh
 
 !define MUI_ICON "${FV_RESOURCES}/FontViewer.ico"
 !define MUI_UNICON "${FV_RESOURCES}/FontViewer.ico"
@@ -73,10 +74,6 @@ Function .onInit
   ${If} $0 != ""
     StrCpy $INSTDIR $0
   ${EndIf}
-FunctionEnd
-
-Function un.onInit
-  !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
 Section "${FV_PRODUCT}"
@@ -125,8 +122,19 @@ Section "un.Программа ${FV_PRODUCT}"
   DeleteRegKey SHCTX "${FV_UNINSTALL_KEY}"
 SectionEnd
 
-; Unticked unless the user ticks it, so a silent uninstall keeps the settings too.
-Section /o "un.Мои настройки (в реестре)"
+; Unticked unless the user ticks it or asks with /RemovePreferences, so a silent uninstall keeps the
+; settings too.
+Section /o "un.Мои настройки (в реестре)" SecPreferences
   DeleteRegKey HKCU "${FV_SETTINGS_KEY}"
   DeleteRegKey /ifempty HKCU "Software\${FV_COMPANY}"
 SectionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/RemovePreferences" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecPreferences} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd
