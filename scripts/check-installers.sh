@@ -42,13 +42,9 @@ if flags & 1:  # an ID list comes first
 if not flags & 2:
     sys.exit("no LinkInfo")
 base = at + struct.unpack_from("<I", data, at + 16)[0]
-print(data[base:data.index(b"\0", base)].decode("mbcs" if sys.platform == "win32" else "latin-1"))
+print(data[base:data.index(b"\0", base)].decode("latin-1"))
 PY
 }
-
-# The uninstaller runs from a copy of itself in the temporary folder and returns at once: the server's end
-# is the end of every process it started.
-wait_for_processes() { "$WINESERVER" -w; }
 
 # $1 = installer, $2 = architecture, $3 = AllUsers or CurrentUser
 check_mode() {
@@ -66,7 +62,6 @@ check_mode() {
   rm -rf "$unix"
 
   fv_wine "$setup" /S "/$mode" "/D=$folder"
-  wait_for_processes
   [ -f "$unix/FontViewer.exe" ] || { fail "$what did not install into $folder"; return; }
 
   if [ ! -f "$link" ]; then
@@ -100,13 +95,11 @@ check_mode() {
     fail "the program installed by $what did not show its main window"
   fi
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-  wait_for_processes
 
   # A second install, told neither mode nor folder, finds the first and replaces it.
   echo damaged >"$unix/License.rtf"
   fv_wine "$setup" /S
-  wait_for_processes
-  grep -qx damaged "$unix/License.rtf" && fail "a second run of $(basename "$setup") did not replace $folder"
+  if grep -qx damaged "$unix/License.rtf"; then fail "a second run of $(basename "$setup") did not replace $folder"; fi
   reg_key_exists "$key" "$view" || fail "after a second run of $(basename "$setup") the uninstall entry is gone"
   if reg_key_exists "$other_key" "$view"; then fail "a second run of $(basename "$setup") added an entry under $other"; fi
 
@@ -114,9 +107,11 @@ check_mode() {
   fv_wine reg add "$preferences" /v FontSize /d 14 /f >/dev/null
   local options=(/S); [ "$4" = remove ] && options+=(/RemovePreferences)
   fv_wine "$unix/Uninstall.exe" "${options[@]}"
-  wait_for_processes
-  [ -e "$unix" ] && fail "the uninstaller of $what left $folder behind"
-  [ -e "$link" ] && fail "the uninstaller of $what left the shortcut behind"
+  # It runs from a copy of itself in the temporary folder and returns at once: the server ends with the
+  # last process.
+  "$WINESERVER" -w
+  if [ -e "$unix" ]; then fail "the uninstaller of $what left $folder behind"; fi
+  if [ -e "$link" ]; then fail "the uninstaller of $what left the shortcut behind"; fi
   if reg_key_exists "$key" "$view"; then fail "the uninstaller of $what left its uninstall entry"; fi
   if [ "$4" = remove ]; then
     if reg_key_exists "${preferences%\\Preferences}" 64; then fail "Uninstall.exe /S /RemovePreferences kept the preferences"; fi
