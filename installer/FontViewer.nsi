@@ -14,8 +14,11 @@
   Target x86-unicode
 !endif
 
-!define FV_PRODUCT "Font Viewer 2.4"
-!define FV_COMPANY "Dorvalinek Software"
+; The names as the program's version resource gives them.
+!define FV_IDENTITY "${FV_RESOURCES}/../src/core/ProgramIdentity.h"
+!searchparse /file "${FV_IDENTITY}" '#define FV_PRODUCT_NAME "' FV_PRODUCT '"'
+!searchparse /file "${FV_IDENTITY}" '#define FV_COMPANY_NAME "' FV_COMPANY '"'
+!searchparse /file "${FV_IDENTITY}" '#define FV_COPYRIGHT "' FV_COPYRIGHT_YEARS '"'
 !define FV_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvalinek Font Viewer 2.4"
 ; The program's own key; the uninstaller leaves it unless the user asks.
 !define FV_SETTINGS_KEY "Software\Dorvalinek Software\Font Viewer 2.4"
@@ -32,7 +35,7 @@ VIAddVersionKey /LANG=1049 "CompanyName" "${FV_COMPANY}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка ${FV_PRODUCT}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${FV_VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${FV_VERSION}"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003-2008 ${FV_COMPANY}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "${FV_COPYRIGHT_YEARS}${FV_COMPANY}"
 
 ; Per machine or per user: an administrator chooses on the first page (or with /AllUsers or
 ; /CurrentUser on the command line); anyone else installs for themselves.
