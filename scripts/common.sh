@@ -321,7 +321,8 @@ fv_project_version() { sed -n 's/^project(FontViewer VERSION \([0-9.]*\).*/\1/p'
 
 # One target's installer, from a folder that holds the program as it is installed (FontViewer.exe,
 # License.rtf, Data/icons/...).
-fv_make_installer() {  # $1 = that folder, $2 = target's architecture, $3 = the installer to write
+fv_make_installer() {  # $1 = that folder, $2 = target's architecture, $3 = the installer to write, then
+                       # more options for makensis
   makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$(fv_project_version)" -DFV_ARCH="$2" -DFV_SOURCE="$1" \
-           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_OUTFILE="$3" "$FV_ROOT/installer/FontViewer.nsi"
+           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_OUTFILE="$3" "${@:4}" "$FV_ROOT/installer/FontViewer.nsi"
 }
