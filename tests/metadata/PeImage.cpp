@@ -1,5 +1,7 @@
 #include "metadata/PeImage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
