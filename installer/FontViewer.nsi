@@ -14,8 +14,11 @@
   Target x86-unicode
 !endif
 
-!define FV_PRODUCT "Font Viewer 2.4"
-!define FV_COMPANY "Dorvalinek Software"
+; The names as the program's version resource gives them.
+!define FV_IDENTITY "${FV_RESOURCES}/../src/core/ProgramIdentity.h"
+!searchparse /file "${FV_IDENTITY}" '#define FV_PRODUCT_NAME "' FV_PRODUCT '"'
+!searchparse /file "${FV_IDENTITY}" '#define FV_COMPANY_NAME "' FV_COMPANY '"'
+!searchparse /file "${FV_IDENTITY}" '#define FV_COPYRIGHT "' FV_COPYRIGHT_YEARS '"'
 !define FV_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvalinek Font Viewer 2.4"
 ; The program's own key; the uninstaller leaves it unless the user asks.
 !define FV_SETTINGS_KEY "Software\Dorvalinek Software\Font Viewer 2.4"
@@ -32,7 +35,7 @@ VIAddVersionKey /LANG=1049 "CompanyName" "${FV_COMPANY}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка ${FV_PRODUCT}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${FV_VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${FV_VERSION}"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003-2008 ${FV_COMPANY}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "${FV_COPYRIGHT_YEARS}${FV_COMPANY}"
 
 ; Per machine or per user: an administrator chooses on the first page (or with /AllUsers or
 ; /CurrentUser on the command line); anyone else installs for themselves.
@@ -47,6 +50,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2003-2008 ${FV_COMPANY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include FileFunc.nsh
 
 !define MUI_ICON "${FV_RESOURCES}/FontViewer.ico"
 !define MUI_UNICON "${FV_RESOURCES}/FontViewer.ico"
@@ -73,10 +77,6 @@ Function .onInit
   ${If} $0 != ""
     StrCpy $INSTDIR $0
   ${EndIf}
-FunctionEnd
-
-Function un.onInit
-  !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
 Section "${FV_PRODUCT}"
@@ -125,8 +125,19 @@ Section "un.Программа ${FV_PRODUCT}"
   DeleteRegKey SHCTX "${FV_UNINSTALL_KEY}"
 SectionEnd
 
-; Unticked unless the user ticks it, so a silent uninstall keeps the settings too.
-Section /o "un.Мои настройки (в реестре)"
+; Unticked unless the user ticks it or asks with /RemovePreferences, so a silent uninstall keeps the
+; settings too.
+Section /o "un.Мои настройки (в реестре)" SecPreferences
   DeleteRegKey HKCU "${FV_SETTINGS_KEY}"
   DeleteRegKey /ifempty HKCU "Software\${FV_COMPANY}"
 SectionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/RemovePreferences" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecPreferences} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd

@@ -326,3 +326,14 @@ fv_report_second_tries() {  # $1 = what ran, $2 = the first try's failures, $3 =
   names=$(comm -23 <(sort <<<"$2") <(sort <<<"$3") | paste -sd, - | sed 's/,/, /g')
   if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
 }
+
+# The version of CMakeLists.txt's project line, "2.4.0.132".
+fv_project_version() { sed -n 's/^project(FontViewer VERSION \([0-9.]*\).*/\1/p' "$FV_ROOT/CMakeLists.txt"; }
+
+# One target's installer, from a folder that holds the program as it is installed (FontViewer.exe,
+# License.rtf, Data/icons/...).
+fv_make_installer() {  # $1 = that folder, $2 = target's architecture, $3 = the installer to write, then
+                       # more options for makensis
+  makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$(fv_project_version)" -DFV_ARCH="$2" -DFV_SOURCE="$1" \
+           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_OUTFILE="$3" "${@:4}" "$FV_ROOT/installer/FontViewer.nsi"
+}

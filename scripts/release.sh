@@ -34,53 +34,21 @@ for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
            "$FV_ROOT/installer/FontViewer.nsi"
 done
 
-# Each installer, where this machine can run its program: installs silently, the installed program shows its
-# main window, and the silent uninstaller removes the folder again.
-check_installer() {  # $1 = installer, $2 = target's architecture
-  local folder="C:\\fv-install-check-$2" unix="$WINEPREFIX/drive_c/fv-install-check-$2" pid tries=0
-  rm -rf "$unix"
-  fv_wine "$1" /S /CurrentUser "/D=$folder"
-  [ -f "$unix/FontViewer.exe" ] || { echo "FAIL: $1 did not install into $folder" >&2; return 1; }
-  "$WINELOADER" "$unix/FontViewer.exe" &
-  pid=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null; then
-    echo "FAIL: the program installed by $1 did not show its main window" >&2
-    kill "$pid" 2>/dev/null; return 1
-  fi
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  # The uninstaller runs from a copy of itself in the temporary folder, so it returns before it is done.
-  fv_wine "$unix/Uninstall.exe" /S
-  while [ -e "$unix" ]; do
-    [ $((tries += 1)) -le 60 ] || { echo "FAIL: the uninstaller left $folder behind" >&2; return 1; }
-    sleep 0.5
-  done
-  echo "$(basename "$1"): installs, starts and uninstalls under Wine"
-}
-
-# NSIS installers are 32-bit programs whichever program they carry, so the checks need 32-bit code run:
-# natively, or under i386 emulation registered for this run alone.
-check_installers() {
-  echo "Installer checks: ${FV_I386_ROUTE/emulation/under i386 emulation}"
-  fv_install_i386_route
-  fv_on_exit 'fv_stop_server; fv_stop_xvfb; fv_unregister_i386_emulation'
-  if [ "$FV_I386_ROUTE" = emulation ]; then fv_register_i386_emulation; fi
-  fv_start_xvfb
-  fv_prepare_prefix 32
-  # A program that crashes fails the check at once instead of waiting in Wine's debugger.
-  fv_without_crash_debugger
-  fv_start_server
-  local arch
-  for arch in i686 x86_64; do
-    check_installer "$out/FontViewer-$version-$arch-setup.exe" "$arch"
-  done
-}
-
+# Each installer under Wine: for all users and for the current user (scripts/check-installers.sh). The
+# i686 one is a 32-bit program, checked where this machine runs 32-bit code: natively, or under i386
+# emulation registered for this run alone.
 echo "== Installer checks"
+installers=("$out/FontViewer-$version-x86_64-setup.exe" x86_64)
 if fv_choose_i386_route; then
-  check_installers
+  echo "The i686 installer: ${FV_I386_ROUTE/emulation/under i386 emulation}"
+  fv_install_i386_route
+  fv_on_exit fv_unregister_i386_emulation
+  if [ "$FV_I386_ROUTE" = emulation ]; then fv_register_i386_emulation; fi
+  installers+=("$out/FontViewer-$version-i686-setup.exe" i686)
 else
-  echo "The installers are not checked: they are 32-bit programs, and $FV_I386_REASON."
+  echo "The i686 installer is not checked: it is a 32-bit program, and $FV_I386_REASON."
 fi
+bash "$FV_ROOT/scripts/check-installers.sh" "${installers[@]}"
 
 echo "== Written to $out"
 ls -l "$out"

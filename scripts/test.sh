@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 echo "== The sources' format (clang-format) and the shell scripts (shellcheck)"
 bash "$FV_ROOT/scripts/check-sources.sh"
 
-fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
+fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}" nsis
 if fv_choose_i386_route; then fv_install_i386_route; fi
 
 echo "== Native build of the windowless logic (AddressSanitizer, UBSan)"
@@ -74,14 +74,35 @@ fi
 setsid bash "$FV_ROOT/scripts/wine-suite.sh" x86_64-w64-mingw32 &
 x86_64_pid=$!
 
+# The installers of the programs just built, for all users and for the current user, checked while the
+# i686 suite goes on. The i686 one is a 32-bit program, checked by the same route as the i686 suite.
+check_installers() {
+  local installers=() arch setup
+  for arch in x86_64 i686; do
+    if [ "$arch" = i686 ] && [ -z "$FV_I386_ROUTE" ]; then
+      echo "The i686 installer is not checked: it is a 32-bit program, and $FV_I386_REASON."
+      continue
+    fi
+    setup=$FV_BUILD/installers/FontViewer-$arch-setup.exe
+    mkdir -p "${setup%/*}"
+    fv_make_installer "$FV_BUILD/$arch-w64-mingw32/bin" "$arch" "$setup"
+    installers+=("$setup" "$arch")
+  done
+  bash "$FV_ROOT/scripts/check-installers.sh" "${installers[@]}"
+}
+
 status=0
 wait "$x86_64_pid" || status=1
 x86_64_pid=""
 x86_64_time=$SECONDS
+echo "== Installer checks"
+check_installers || status=1
+installers_time=$((SECONDS - x86_64_time))
 if [ -n "$i686_pid" ]; then
   wait "$i686_pid" || status=1
   i686_pid=""
-  echo "== x86_64 suite: ${x86_64_time} s; i686 suite ($FV_I386_ROUTE), side by side: ${SECONDS} s"
+  echo "== x86_64 suite: ${x86_64_time} s, then the installer checks: ${installers_time} s;" \
+       "i686 suite ($FV_I386_ROUTE), side by side: ${SECONDS} s"
   cat "$i686_log"
 fi
 exit $status

@@ -7,6 +7,7 @@
 #include "app/MainWindowPosition.h"
 #include "app/core/MainLayout.h"
 #include "commands/core/MenuPreferences.h"
+#include "core/ProgramIdentity.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -24,7 +25,7 @@
 namespace ml = main_layout;
 
 namespace {
-constexpr wchar_t kCaption[] = L"Dorvalinek Font Viewer";
+constexpr wchar_t kCaption[] = FV_WIDE_TEXT(FV_FILE_DESCRIPTION);
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT;
 constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;

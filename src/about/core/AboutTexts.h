@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ProgramIdentity.h"
+
 // What the About window and the help links show and hand to the shell.
 namespace about {
 inline constexpr wchar_t kAuthorMail[] = L"fv@dorvalinek.example";
@@ -9,7 +11,7 @@ inline constexpr wchar_t kSecondMail[] = L"help@dorvalinek.example";
 inline constexpr wchar_t kWebSite[] = L"www.dorvalinek.example";
 inline constexpr wchar_t kHomePage[] = L"http://www.dorvalinek.example";
 inline constexpr wchar_t kMailSubject[] = L"Dorvalinek Font Viewer 2.4";
-inline constexpr wchar_t kCopyright[] = L"© 2003-2008 Dorvalinek Software";
+inline constexpr wchar_t kCopyright[] = FV_WIDE_TEXT(FV_COPYRIGHT);
 inline constexpr wchar_t kLegalNotice[] =
     L"Программа распространяется бесплатно и предоставляется «как есть», без каких-либо гарантий. "
     L"Её можно свободно копировать и передавать другим, не изменяя и не требуя за это платы. "

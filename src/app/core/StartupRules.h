@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceRules.h"
 
-inline constexpr wchar_t kProgramTitle[] = L"Font Viewer 2.4";
+inline constexpr wchar_t kProgramTitle[] = FV_WIDE_TEXT(FV_PRODUCT_NAME);
 inline constexpr wchar_t kAlreadyRunningText[] =
     L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию <Разрешить запуск "
     L"нескольких копий программы>.";
