@@ -83,6 +83,13 @@ verify() {  # $1 = the mode of each build: --no-checks or --program
   build_in_clone "$work/one" "$commit" "$1" 022 C UTC
   build_in_clone "$work/two" "$commit" "$1" 077 "$(another_locale)" Pacific/Chatham
   compare_outputs "$work/one/out" "$work/two/out"
+  # The programs too, as they were before packing.
+  if [ "$1" = --no-checks ]; then
+    local triplet
+    for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
+      compare_outputs "$work/one/build/release-$triplet/package" "$work/two/build/release-$triplet/package"
+    done
+  fi
 }
 
 signing=""

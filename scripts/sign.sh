@@ -14,8 +14,13 @@ args=(sign -h sha256 -n "Font Viewer 2.4" -certs "$FV_SIGN_CERT" -key "$FV_SIGN_
 # The signing time the signature claims is the commit's, as every other time in a release.
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then args+=(-time "$SOURCE_DATE_EPOCH"); fi
 if [ -n "${FV_SIGN_TIMESTAMP_URL:-}" ]; then args+=(-ts "$FV_SIGN_TIMESTAMP_URL"); fi
-# The password reaches osslsigncode through a pipe.
-if [ -n "${FV_SIGN_PASSWORD:-}" ]; then args+=(-readpass <(printf '%s' "$FV_SIGN_PASSWORD")); fi
+# The password reaches osslsigncode in a file only this user can read (mktemp's), deleted at the end.
+if [ -n "${FV_SIGN_PASSWORD:-}" ]; then
+  password=$(mktemp)
+  trap 'rm -f "$password"' EXIT
+  printf '%s' "$FV_SIGN_PASSWORD" >"$password"
+  args+=(-readpass "$password")
+fi
 
 rm -f "$file.signed"
 osslsigncode "${args[@]}" -in "$file" -out "$file.signed" >/dev/null
