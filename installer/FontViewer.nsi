@@ -28,7 +28,7 @@ SetCompressor /SOLID lzma
 
 !ifdef FV_SIGN
   ; The uninstaller is signed before it goes into the installer, and the installer once written.
-  !uninstfinalize 'bash "${FV_SIGN}" "%1"' = 0
+  !uninstfinalize 'bash "${FV_SIGN}" "%1" Uninstall.exe' = 0
   !finalize 'bash "${FV_SIGN}" "%1"' = 0
 !endif
 

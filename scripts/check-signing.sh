@@ -44,7 +44,7 @@ echo "A program changed by one byte after signing fails verification"
 # that signs and then checks the signed uninstaller, which is what goes into the installer.
 wrapper=$work/sign-and-check.sh
 cat >"$wrapper" <<EOF
-bash "$FV_ROOT/scripts/sign.sh" "\$1"
+bash "$FV_ROOT/scripts/sign.sh" "\$@"
 osslsigncode verify -CAfile "$FV_SIGN_CERT" -in "\$1" >/dev/null && echo "Verified: \${1##*/}"
 EOF
 makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION=2.4.0.0 -DFV_ARCH=x86_64 -DFV_SOURCE="$package" \

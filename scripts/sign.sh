@@ -10,6 +10,7 @@
 set -euo pipefail
 
 file=$1
+shown=${2:-${file##*/}}  # the name to report, where the file is a temporary one
 args=(sign -h sha256 -n "Font Viewer 2.4" -certs "$FV_SIGN_CERT" -key "$FV_SIGN_KEY")
 # The signing time the signature claims is the commit's, as every other time in a release.
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then args+=(-time "$SOURCE_DATE_EPOCH"); fi
@@ -25,4 +26,4 @@ fi
 rm -f "$file.signed"
 osslsigncode "${args[@]}" -in "$file" -out "$file.signed" >/dev/null
 mv "$file.signed" "$file"
-echo "Signed: ${file##*/}"
+echo "Signed: $shown"
