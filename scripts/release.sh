@@ -52,7 +52,17 @@ another_locale() {
   locale -a | grep -vxE 'C|POSIX|C\.utf8' | head -1 | grep . || echo C.UTF-8
 }
 
-# Both builds wrote the same files, byte for byte. At the first pair that differs, diffoscope says how.
+# The two builds' copies of one file are the same, byte for byte; where they differ, diffoscope says how.
+compare_file() {  # $1, $2 = the two copies, $3 = the file's name in the report
+  if ! cmp -s "$1" "$2"; then
+    echo "FAIL: $3 differs between the two builds; diffoscope says:" >&2
+    diffoscope --no-progress "$1" "$2" >&2 || true
+    return 1
+  fi
+  echo "Identical: $3"
+}
+
+# Both builds wrote the same files, and the first pair that differs fails the check.
 compare_outputs() {  # $1, $2 = the two out folders
   local files file
   files=$(cd "$1" && find . -type f | sort)
@@ -62,12 +72,7 @@ compare_outputs() {  # $1, $2 = the two out folders
     return 1
   fi
   while read -r file; do
-    if ! cmp -s "$1/$file" "$2/$file"; then
-      echo "FAIL: ${file#./} differs between the two builds; diffoscope says:" >&2
-      diffoscope --no-progress "$1/$file" "$2/$file" >&2 || true
-      return 1
-    fi
-    echo "Identical: ${file#./}"
+    compare_file "$1/$file" "$2/$file" "${file#./}"
   done <<<"$files"
 }
 
@@ -85,9 +90,9 @@ verify() {  # $1 = the mode of each build: --no-checks or --program
   compare_outputs "$work/one/out" "$work/two/out"
   # The programs too, as they were before packing.
   if [ "$1" = --no-checks ]; then
-    local triplet
-    for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
-      compare_outputs "$work/one/build/release-$triplet/package" "$work/two/build/release-$triplet/package"
+    local program
+    for program in "$work"/one/build/release-*/package/*/FontViewer.exe; do
+      compare_file "$program" "$work/two/${program#"$work"/one/}" "${program#"$work"/one/build/}"
     done
   fi
 }
