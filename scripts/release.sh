@@ -116,11 +116,15 @@ write_program() {  # $1 = target triplet, $2 = build folder, $3 = the program to
   sign "$3"
 }
 
-# A zip entry keeps its file's time and mode, and the zip their order: the commit's time, the same modes
-# whatever the umask of the checkout, sorted names, no extra fields (-X) and no folder entries (-D).
+# The zip keeps each file's time and mode, the installer its time: the commit's time, and modes that do not
+# depend on the umask of the checkout.
+settle_package() {  # $1 = the package's folder
+  chmod -R u=rwX,go=rX "$1"
+  find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+}
+
+# Sorted names, no extra fields (-X) and no folder entries (-D).
 write_zip() {  # $1 = folder holding the package, $2 = the package's folder name, $3 = the zip
-  chmod -R u=rwX,go=rX "$1/$2"
-  find "$1/$2" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
   rm -f "$3"
   (cd "$1" && find "$2" -type f | sort | zip -qX -D "$3" -@)
 }
@@ -129,7 +133,7 @@ case $mode in
   --verify) verify --no-checks; exit ;;
   --verify-program) verify --program; exit ;;
   --program)
-    rm -rf "$out"; mkdir -p "$out"
+    mkdir -p "$out"
     write_program x86_64-w64-mingw32 "$FV_BUILD/release-x86_64-w64-mingw32" "$out/FontViewer.exe"
     exit ;;
 esac
@@ -153,6 +157,7 @@ for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
   mkdir -p "$package"
   cp -R "$FV_ROOT/data/." "$package/"
   write_program "$triplet" "$build" "$package/FontViewer.exe"
+  settle_package "$package"
 
   write_zip "$build/package" "$name" "$out/$name.zip"
   makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$version" -DFV_ARCH="$arch" -DFV_SOURCE="$package" \
