@@ -4,6 +4,7 @@
 ;   FV_SOURCE     the folder of the zip: FontViewer.exe, License.rtf, Data/icons/...
 ;   FV_RESOURCES  the program's resources folder (for the icon)
 ;   FV_OUTFILE    the installer to write
+;   FV_SIGN       (only for a signed release) scripts/sign.sh, which signs a program in place
 ; Read as UTF-8 (makensis -INPUTCHARSET UTF8).
 
 !if "${FV_ARCH}" == "x86_64"
@@ -27,6 +28,13 @@
 Name "${FV_PRODUCT}"
 OutFile "${FV_OUTFILE}"
 SetCompressor /SOLID lzma
+
+!ifdef FV_SIGN
+  ; The uninstaller is signed before it goes into the installer, and the installer once written.
+  !uninstfinalize 'bash "${FV_SIGN}" "%1" Uninstall.exe' = 0
+  !finalize 'bash "${FV_SIGN}" "%1"' = 0
+!endif
+
 ManifestDPIAware true
 
 VIProductVersion "${FV_VERSION}"

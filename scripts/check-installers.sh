@@ -57,7 +57,7 @@ check_mode() {
     menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
   fi
   local folder="C:\\fv-install-check-$arch-$mode" unix="$WINEPREFIX/drive_c/fv-install-check-$arch-$mode"
-  local what key other_key link="$menu/$product.lnk" pid target
+  local what key other_key link="$menu/$product.lnk" target
   what="$(basename "$setup") /$mode" key=$(uninstall_key "$hive") other_key=$(uninstall_key "$other")
   rm -rf "$unix"
 
@@ -89,12 +89,7 @@ check_mode() {
   done
   if reg_key_exists "$other_key" "$view"; then fail "$what wrote an uninstall entry under $other too"; fi
 
-  "$WINELOADER" "$unix/FontViewer.exe" &
-  pid=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null; then
-    fail "the program installed by $what did not show its main window"
-  fi
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  fv_program_shows_main_window "$unix/FontViewer.exe" || fail "the program installed by $what did not show its main window"
 
   # A second install, told neither mode nor folder, finds the first and replaces it.
   echo damaged >"$unix/License.rtf"

@@ -327,6 +327,22 @@ fv_report_second_tries() {  # $1 = what ran, $2 = the first try's failures, $3 =
   if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
 }
 
+# Whether the program's main window shows on the current display within `seconds`.
+fv_main_window_shows() {  # $1 = seconds
+  timeout "$1" xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null
+}
+
+# Starts a program file under Wine, waits for its main window and ends it again: false when none showed.
+fv_program_shows_main_window() {  # $1 = the program file
+  local pid shown=0
+  "$WINELOADER" "$1" &
+  pid=$!
+  fv_main_window_shows 60 || shown=1
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true
+  return $shown
+}
+
 # The version of CMakeLists.txt's project line, "2.4.0.132".
 fv_project_version() { sed -n 's/^project(FontViewer VERSION \([0-9.]*\).*/\1/p' "$FV_ROOT/CMakeLists.txt"; }
 

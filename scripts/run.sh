@@ -26,7 +26,7 @@ if [ -z "$screenshots" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; t
 fi
 
 wait_for_main_window() {
-  if ! timeout 30 xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null; then
+  if ! fv_main_window_shows 30; then
     echo "The main window did not appear." >&2
     exit 1
   fi

@@ -24,6 +24,11 @@ fv_configure_and_build x86_64-w64-mingw32
 echo "== Native tests"
 ctest --test-dir "$FV_BUILD/native" --output-on-failure --timeout 120
 
+echo "== Reproducible builds: the x86_64 program built twice, in two clones of the commit"
+bash "$FV_ROOT/scripts/release.sh" --verify-program
+echo "== Signing with a throw-away certificate"
+bash "$FV_ROOT/scripts/check-signing.sh"
+
 echo "== Fuzzing the readers of outside input (libFuzzer: the kept inputs, then 20 s a target)"
 bash "$FV_ROOT/scripts/fuzz.sh" 20
 
