@@ -11,4 +11,4 @@ struct ControlSpec {
   int id = 0;
 };
 
-HWND CreateControl(HWND parent, const ControlSpec& spec);
+HWND CreateControl(HWND parent, const ControlSpec& wanted);
