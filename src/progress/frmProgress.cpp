@@ -92,7 +92,7 @@ void frmProgress::CreateControls() {
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
   lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
-  progressBar_.Create(frame1_.hwnd(), TwipsToRect(kProgressBar, dpi()), SavedProgressBar(), kWindowFont);
+  progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(kProgressBar, dpi())), SavedProgressBar(), kWindowFont);
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.

@@ -84,8 +84,6 @@ void ScaleFrameWithDpi(HWND window) {
   if (const EnableNonClientDpiScalingFn enable = Later().enableNonClientDpiScaling) enable(window);
 }
 
-RECT TwipsToRect(const TwipsRect& place, int dpi) { return ToRECT(TwipsToPixels(place, dpi)); }
-
 void PlaceAt(HWND control, const TwipsRect& place, int dpi) { MoveTo(control, TwipsToPixels(place, dpi)); }
 
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {

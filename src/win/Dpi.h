@@ -20,14 +20,8 @@ void ScaleFrameWithDpi(HWND window);
 // Designed twips in this window's pixels.
 inline int TwipsToPixels(HWND window, double twips) { return TwipsToPixels(twips, DpiForWindow(window)); }
 
-// A designed place, in twips, in pixels at `dpi`, or at the DPI of `window`.
-RECT TwipsToRect(const TwipsRect& place, int dpi);
-inline RECT TwipsToRect(HWND window, const TwipsRect& place) { return TwipsToRect(place, DpiForWindow(window)); }
-// Moves a control to its designed place, converted at `dpi`, or at `dpiSource`'s DPI.
+// Moves a control to its designed place, converted at `dpi`.
 void PlaceAt(HWND control, const TwipsRect& place, int dpi);
-inline void PlaceAt(HWND control, HWND dpiSource, const TwipsRect& place) {
-  PlaceAt(control, place, DpiForWindow(dpiSource));
-}
 // Sizes a top-level window so that its client area has the designed size at `dpi`; the frame of these
 // styles, as large as it is at that DPI where Windows can tell, comes on top of it.
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi);

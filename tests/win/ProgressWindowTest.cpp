@@ -167,7 +167,7 @@ TEST_F(ProgressWindowTest, FollowsItsDpiInSizeFontsAndPictureAndIsCentredAgain) 
                                                  {window.lblInfo(), {1320, 240, 3975, 495}},
                                                  {window.progressBar().hwnd(), {1320, 840, 3975, 375}}};
     for (const auto& [control, place] : places)
-      EXPECT_EQ(Describe(RectInParent(control)), Describe(TwipsToRect(place, dpi)));
+      EXPECT_EQ(Describe(RectInParent(control)), Describe(ToRECT(TwipsToPixels(place, dpi))));
     EXPECT_EQ(FontHeightOf(window.lblInfo()), PointsToFontHeight(8.25, dpi));
     if (dpi == 96)
       EXPECT_EQ(CaptionInkHeight(window.progressBar()), captionAtStart);
