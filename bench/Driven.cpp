@@ -113,12 +113,15 @@ ProgramAgainstFloor::ProgramAgainstFloor() {
   const SIZE list = program.ListSize(), viewer = program.ViewerSize();
   floorArguments_ = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " + std::to_wstring(viewer.cx) +
                     L" " + std::to_wstring(viewer.cy) + L" " + std::to_wstring(kPoints) + L" \"" + kSample + L"\"";
+  progressFloorArguments_ = floorArguments_ + L" progress";
   const std::wstring shown = program.ViewerText();
   program.Close();
-  DrivenProgram floor(kFloor, kFloorClass, floorArguments_, true);
-  if (floor.FaceCount() != faces_ || floor.ViewerText() != shown)
-    throw std::runtime_error("the floor shows other faces or another text than the program");
-  floor.Close();
+  for (const std::wstring* arguments : {&floorArguments_, &progressFloorArguments_}) {
+    DrivenProgram floor(kFloor, kFloorClass, *arguments, true);
+    if (floor.FaceCount() != faces_ || floor.ViewerText() != shown)
+      throw std::runtime_error("the floor shows other faces or another text than the program");
+    floor.Close();
+  }
 }
 
 ProgramAgainstFloor::~ProgramAgainstFloor() { PreferencesSandbox::Clear(); }
@@ -126,11 +129,14 @@ ProgramAgainstFloor::~ProgramAgainstFloor() { PreferencesSandbox::Clear(); }
 void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memory) const {
   for (int run = 0; run < runs; ++run) {
     const Launch program = StartAndClose(kProgram, kProgramClass, L"", true);
-    const Launch floor = StartAndClose(kFloor, kFloorClass, floorArguments_, true);
+    const Launch floor = StartAndClose(kFloor, kFloorClass, progressFloorArguments_, true);
+    const Launch bareFloor = StartAndClose(kFloor, kFloorClass, floorArguments_, true);
     time.program.push_back(program.paintedMs);
     time.floor.push_back(floor.paintedMs);
+    time.bareFloor.push_back(bareFloor.paintedMs);
     memory.program.push_back(program.peakWorkingSetMb);
     memory.floor.push_back(floor.peakWorkingSetMb);
+    memory.bareFloor.push_back(bareFloor.peakWorkingSetMb);
   }
 }
 
@@ -167,6 +173,12 @@ std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& 
            Percentile(selections.floor, 0.9), "ms", goal}};
 }
 
+std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figures& start, double ratio) {
+  return {
+      {figure, Median(start.program), Median(start.floor), "ms", {GoalKind::Ratio, ratio}},
+      {"  against a floor without progress (information)", Median(start.program), Median(start.bareFloor), "ms", {}}};
+}
+
 std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass) {
   CollectionFigures figures;
   try {
@@ -180,6 +192,7 @@ std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, in
     return std::nullopt;
   }
   PrintFigures("Start-up, fonts read, first preview painted", figures.start, "ms");
+  std::printf("The floor without progress: median %.1f ms\n", Median(figures.start.bareFloor));
   PrintFigures("Peak working set there", figures.memory, "MB");
   PrintFigures("Selection to the painted preview", figures.select, "ms");
   return figures;

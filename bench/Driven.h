@@ -42,14 +42,16 @@ struct Launch {
 };
 Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
 
-// Figures of the program and of its floor, taken in turn.
+// Figures of the program and of its floor, taken in turn; for a start-up with the read, also of the floor
+// that shows no progress.
 struct Figures {
-  std::vector<double> program, floor;
+  std::vector<double> program, floor, bareFloor;
 };
 void PrintFigures(const char* what, const Figures& figures, const char* unit);
 
 // The program with the fonts read at start against the selection floor (fv_selection_floor: the same list
-// box and edit box, the same names, font and text, nothing else), on the fonts this Wine has.
+// box and edit box, the same names, font and text, nothing else), on the fonts this Wine has. Its start-up
+// is held against the floor that also shows the read's progress as plainly as can be.
 class ProgramAgainstFloor {
  public:
   // Stores the preferences both sides show (size, colours, sample) and starts the program once, unmeasured,
@@ -60,18 +62,22 @@ class ProgramAgainstFloor {
   ProgramAgainstFloor& operator=(const ProgramAgainstFloor&) = delete;
 
   int faces() const { return faces_; }
-  // Start-up to the first face's painted preview, and the peak working set there, `runs` times each in turn.
+  // Start-up to the first face's painted preview, and the peak working set there, `runs` times each in turn:
+  // the program, the floor with progress and the floor without.
   void MeasureStartups(int runs, Figures& time, Figures& memory) const;
   // Selections spread over the list, `passes` times `perPass`, each side going first in turn.
   Figures MeasureSelections(int passes, int perPass) const;
 
  private:
-  std::wstring floorArguments_;
+  std::wstring floorArguments_, progressFloorArguments_;
   int faces_ = 0;
 };
 
 // The rows of a selection's median and 90th percentile against the floor, each with the goal `ratio`.
 std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& selections, double ratio);
+// The rows of a start-up with the read: against the floor with progress, with the goal `ratio`, and
+// against the floor without (information).
+std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figures& start, double ratio);
 
 // On the fonts this Wine has: start-up with the read and its peak working set, `startRuns` times, then
 // selections, `passes` times `perPass`, the program against the selection floor; printed as they come.

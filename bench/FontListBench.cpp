@@ -1,5 +1,7 @@
 // Reading font names through LoadFontList against the floor: the same names added to a sorted list box
-// with its drawing off and no progress window. 5,000 synthetic names, and the names this Wine has.
+// with its drawing off while the plainest progress window shows the share read (ProgressFloor), updated
+// as often as the program's bar. The same without a progress window is information. 5,000 synthetic names,
+// and the names this Wine has.
 #include <windows.h>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "Bench.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
+#include "minimal/ProgressFloor.h"
 
 namespace {
 constexpr int kNames = 5000;
@@ -32,14 +35,6 @@ std::vector<std::wstring> SyntheticNames() {
   return names;
 }
 
-// The floor: the least any read must do to put the names in the list and show them once.
-void FillWithDrawingOff(HWND list, const std::vector<std::wstring>& names) {
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  for (const auto& name : names) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
 }  // namespace
 
 ReadCost MeasureRead(FontSource& source, int runs) {
@@ -51,20 +46,27 @@ ReadCost MeasureRead(FontSource& source, int runs) {
                                         LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                                     16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
   FontList fonts(list, host, source);
-  fonts.LoadFontList(host);  // creates the progress window and reads the names once: not measured
-  std::vector<double> loads, floors, names;
+  ProgressFloor progress;
+  // Each side's first read creates its progress window: not measured.
+  const auto floorRead = [&](ProgressFloor* shown) {
+    if (shown) shown->Show(host);
+    FillSortedList(list, source.ReadFontNames(), shown);
+    if (shown) shown->Hide();
+    UpdateWindow(list);
+  };
+  fonts.LoadFontList(host);
+  floorRead(&progress);
+  std::vector<double> loads, floors, bareFloors, names;
   for (int run = 0; run < runs; ++run) {
     names.push_back(Milliseconds([&] { source.ReadFontNames(); }));
-    floors.push_back(Milliseconds([&] {
-      FillWithDrawingOff(list, source.ReadFontNames());
-      UpdateWindow(list);
-    }));
+    bareFloors.push_back(Milliseconds([&] { floorRead(nullptr); }));
+    floors.push_back(Milliseconds([&] { floorRead(&progress); }));
     loads.push_back(Milliseconds([&] {
       fonts.LoadFontList(host);
       UpdateWindow(list);
     }));
   }
-  const ReadCost cost{Median(loads), Median(floors), Median(names),
+  const ReadCost cost{Median(loads), Median(floors), Median(bareFloors), Median(names),
                       static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
   DestroyWindow(host);
   return cost;
@@ -76,11 +78,16 @@ std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>&) {
   const int runs = Repetitions(kRuns);
   const ReadCost read = MeasureRead(synthetic, runs);
   std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", read.count, read.program, runs);
-  std::printf("Floor, same names, sorted list with drawing off, no progress window: %.1f ms\n", read.floor);
+  std::printf("Floor, same names, sorted list with drawing off, plainest progress window: %.1f ms\n", read.floor);
+  std::printf("The same without a progress window: %.1f ms\n", read.bareFloor);
   SystemFontSource system;
   const ReadCost installed = MeasureRead(system, runs);
-  std::printf("System fonts: %d faces, read in %.1f ms, floor %.1f ms, asking the system for them %.1f ms\n",
-              installed.count, installed.program, installed.floor, installed.names);
+  std::printf(
+      "System fonts: %d faces, read in %.1f ms, floor %.1f ms, without progress %.1f ms, asking the system for "
+      "them %.1f ms\n",
+      installed.count, installed.program, installed.floor, installed.bareFloor, installed.names);
   std::fflush(stdout);
-  return {{Format("Font list read, %d names", kNames), read.program, read.floor, "ms", {GoalKind::Ratio, 1.3}}};
+  const std::string figure = Format("Font list read, %d names", kNames);
+  return {{figure, read.program, read.floor, "ms", {GoalKind::Ratio, 1.10}},
+          {"  against no progress window (information)", read.program, read.bareFloor, "ms", {}}};
 }

@@ -49,15 +49,15 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
   const auto perFace = [&read](double ms) { return ms * 1000 / read.count; };
   const double costUs = perFace(read.program), floorUs = perFace(read.floor);
   std::printf(
-      "The font list's read of %d faces: %.1f ms, %.1f us a face; floor %.1f ms, %.1f us a face; of which "
-      "asking the system for the names %.1f ms, %.1f us a face\n",
-      read.count, read.program, costUs, read.floor, floorUs, read.names, perFace(read.names));
+      "The font list's read of %d faces: %.1f ms, %.1f us a face; floor %.1f ms, %.1f us a face; without "
+      "progress %.1f ms; of which asking the system for the names %.1f ms, %.1f us a face\n",
+      read.count, read.program, costUs, read.floor, floorUs, read.bareFloor, read.names, perFace(read.names));
   std::fflush(stdout);
 
   const std::string step = "Scale, " + WithThousands(figures->faces) + " faces: ";
-  std::vector<VerdictRow> rows{
-      {step + "start-up, fonts read", Median(start.program), Median(start.floor), "ms", {GoalKind::Ratio, kGoal}},
-      {step + "peak working set", Median(memory.program), Median(memory.floor), "MB", {GoalKind::Ratio, kMemoryGoal}}};
+  std::vector<VerdictRow> rows = StartWithReadRows(step + "start-up, fonts read", start, kGoal);
+  rows.push_back(
+      {step + "peak working set", Median(memory.program), Median(memory.floor), "MB", {GoalKind::Ratio, kMemoryGoal}});
   for (const VerdictRow& row : SelectionRows(step, figures->select, kGoal)) rows.push_back(row);
   rows.push_back({step + kCostPerFace, costUs, floorUs, "us", {}});
   if (const VerdictRow* before = CostOfStepBefore(earlier))

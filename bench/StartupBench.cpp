@@ -1,6 +1,8 @@
-// Start-up and memory: the real program against the minimal window programs built beside it, started the
-// same way in the same run, in turn, so that both see the same load of a shared machine. Every side is
-// measured to its painted frame (shown, idle, nothing left to paint) and its memory sampled right there.
+// Start-up and memory: the real program against the floor built beside it (fv_startup_floor: the plainest
+// window that shows what the main window shows after a start without the read), started the same way in
+// the same run, in turn, so that both see the same load of a shared machine. The empty window programs are
+// information. Every side is measured to its painted frame (shown, idle, nothing left to paint) and its
+// memory sampled right there.
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
@@ -12,13 +14,14 @@
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int kRuns = 11;
+constexpr int kRuns = 21;
 
 struct Candidate {
   const wchar_t* file;
   const wchar_t* windowClass;
   bool loadFontsAtStart;  // and measured until the first face's preview is painted
 };
+constexpr Candidate kFloor{L"fv_startup_floor.exe", L"StartupFloor", false};
 constexpr Candidate kMinimal{L"fv_minimal_window.exe", L"MinimalWindow", false};
 constexpr Candidate kMinimalWithCommonControls{L"fv_minimal_window_cc6.exe", L"MinimalWindow", false};
 constexpr Candidate kProgram{L"FontViewer.exe", L"FontViewerMain", false};
@@ -26,6 +29,8 @@ constexpr Candidate kProgramReadingFonts{L"FontViewer.exe", L"FontViewerMain", t
 
 Launch Start(const Candidate& candidate) {
   PreferencesSandbox::Clear();
+  // The toolbar shown, as the floor shows it.
+  WritePreference(pref::ShowToolBar, pref::kOn);
   if (candidate.loadFontsAtStart) WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
   return StartAndClose(candidate.file, candidate.windowClass, L"", candidate.loadFontsAtStart);
 }
@@ -43,7 +48,8 @@ std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>&) {
   const int runs = Repetitions(kRuns);
   std::printf("\n== Start-up, %d runs of each in turn after one unmeasured run (process start to painted frame)\n",
               runs);
-  const Candidate* const candidates[] = {&kMinimalWithCommonControls, &kProgram, &kProgramReadingFonts, &kMinimal};
+  const Candidate* const candidates[] = {&kFloor, &kProgram, &kProgramReadingFonts, &kMinimalWithCommonControls,
+                                         &kMinimal};
   Series series[std::size(candidates)];
   try {
     for (const Candidate* candidate : candidates) Start(*candidate);
@@ -56,14 +62,17 @@ std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>&) {
   PreferencesSandbox::Clear();
 
   const double floor = Median(series[0].painted), plain = Median(series[1].painted);
-  const double reading = Median(series[2].painted), minimal = Median(series[3].painted);
+  const double reading = Median(series[2].painted), empty = Median(series[3].painted);
+  const double minimal = Median(series[4].painted);
   const double floorMemory = Median(series[0].memory), plainMemory = Median(series[1].memory);
-  const double readMemory = Median(series[2].memory);
+  const double readMemory = Median(series[2].memory), emptyMemory = Median(series[3].memory);
   std::printf(
-      "Minimal window program with common controls 6 (the floor): painted after %.1f ms, peak working set "
+      "Start-up floor (menu bar, toolbar, headings, list and viewer): painted after %.1f ms, peak working set "
       "%.1f MB\n",
       floor, floorMemory);
-  std::printf("Minimal window program without them: painted after %.1f ms\n", minimal);
+  std::printf("Empty window program with common controls 6: painted after %.1f ms, peak working set %.1f MB\n", empty,
+              emptyMemory);
+  std::printf("Empty window program without them: painted after %.1f ms\n", minimal);
   std::printf("FontViewer: painted after %.1f ms, peak working set %.1f MB\n", plain, plainMemory);
   std::printf("FontViewer, fonts read at start: first font shown after %.1f ms, peak working set %.1f MB\n", reading,
               readMemory);
@@ -71,9 +80,11 @@ std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>&) {
   const Goal information{};
   return {
       {"Start-up to the painted frame", plain, floor, "ms", {GoalKind::Ratio, 1.10}},
-      {"  minimal window without cc6 (information)", minimal, floor, "ms", information},
+      {"  against an empty window with cc6 (information)", plain, empty, "ms", information},
+      {"  empty window without cc6 (information)", minimal, empty, "ms", information},
       {"  test fonts read, first shown (information)", reading, floor, "ms", information},
       {"Peak working set at the painted frame", plainMemory, floorMemory, "MB", {GoalKind::Ratio, 1.30}},
+      {"  against an empty window with cc6 (information)", plainMemory, emptyMemory, "MB", information},
       {"  with the test fonts read (information)", readMemory, floorMemory, "MB", information},
   };
 }

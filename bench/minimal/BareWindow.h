@@ -1,10 +1,14 @@
 #pragma once
 #include <windows.h>
 
-// What the yardstick programs share: a top-level window with the main window's frame style and size (the
-// main window is about 770 × 500 pixels at 96 DPI), not yet shown, and the message loop.
+// What the yardstick programs share: a top-level window with the main window's frame style, not yet
+// shown, the screen's DPI and the message loop.
+
+// The main window is about 770 × 500 pixels at 96 DPI.
+inline constexpr SIZE kMainWindowSize{770, 500};
+
 inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_t* className, const wchar_t* title,
-                             int backgroundColour) {
+                             int backgroundColour, SIZE outer = kMainWindowSize, HMENU menu = nullptr) {
   WNDCLASSEXW windowClass{sizeof(windowClass)};
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
@@ -13,7 +17,14 @@ inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_
   windowClass.lpszClassName = className;
   if (!RegisterClassExW(&windowClass)) return nullptr;
   return CreateWindowExW(0, className, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
-                         CW_USEDEFAULT, 770, 500, nullptr, nullptr, instance, nullptr);
+                         CW_USEDEFAULT, outer.cx, outer.cy, nullptr, menu, instance, nullptr);
+}
+
+inline int ScreenDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dotsPerInch;
 }
 
 inline int RunMessageLoop() {
@@ -23,4 +34,17 @@ inline int RunMessageLoop() {
     DispatchMessageW(&message);
   }
   return 0;
+}
+
+// Lets every message that waits run now; a WM_QUIT among them is posted again for the loop.
+inline void RunPendingMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
 }

@@ -64,7 +64,8 @@ void frmMain::Create() {
       Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
       [this](const wchar_t* key) { return IsMenuItemChecked(key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
-  SizeClientToTwips(ml::kClientWidth, ml::kClientHeight);
+  // As high as the toolbar strip's first state, shown, makes it: a shown toolbar restored resizes nothing.
+  SizeClientWidthAndOuterHeightToTwips(ml::kClientWidth, ml::kOuterHeightWithToolbar);
   LayOut();
 }
 
@@ -116,9 +117,7 @@ void frmMain::LayOut() {
   const int width = client.right;
   const int dpi = this->dpi();
   const auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
-  // The strip's own flag: IsWindowVisible also asks the parents, which are hidden while loading.
-  const bool toolbarShown = (GetWindowLongPtrW(picToolBar_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
-  const auto tops = ml::StackDocked(toolbarShown);
+  const auto tops = ml::StackDocked(IsStripShown());
 
   MoveWindow(commandBar0_.hwnd(), 0, px(tops.menuBar), width, px(ml::kMenuBarHeight), TRUE);
   MoveWindow(picLineMainMenu_.hwnd(), 0, px(tops.menuLine), px(ml::kSeparatorPictureWidth), px(ml::kMenuLineHeight),
@@ -136,10 +135,15 @@ void frmMain::LayOut() {
   PlaceAt(lblBackColor_.hwnd(), ml::kBackColorHolder, dpi);
 }
 
+// The strip's own flag: IsWindowVisible also asks the parents, which are hidden while loading.
+bool frmMain::IsStripShown() const { return (GetWindowLongPtrW(picToolBar_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// A frame that already has the height keeps its size: resizing one costs the system a new window surface.
 void frmMain::SetOuterHeight(int twips) {
   const Rect outer = WindowRectOf(hwnd());
-  SetWindowPos(hwnd(), nullptr, 0, 0, outer.width(), TwipsToPixels(twips, dpi()),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int height = TwipsToPixels(twips, dpi());
+  if (outer.height() == height) return;
+  SetWindowPos(hwnd(), nullptr, 0, 0, outer.width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void frmMain::RunLoadStep(LoadStep step, const std::function<void()>& body) {
@@ -219,6 +223,8 @@ bool frmMain::IsMenuItemChecked(const std::wstring& key) const { return commandB
 
 void frmMain::ApplyToolbarVisibility(bool on) {
   SetOuterHeight(on ? ml::kOuterHeightWithToolbar : ml::kOuterHeightWithoutToolbar);
+  // The layout depends on the strip's own flag and the client's width, which the height leaves alone.
+  if (IsStripShown() == on) return;
   ShowWindow(picToolBar_.hwnd(), on ? SW_SHOW : SW_HIDE);
   LayOut();
 }

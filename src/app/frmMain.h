@@ -92,6 +92,7 @@ class frmMain : public TopLevelWindow {
   void ApplyFonts();
   void LayOut();
   void SetOuterHeight(int twips);
+  bool IsStripShown() const;
   void RestorePosition();
   void SetMenuItemChecked(const std::wstring& key, bool checked);
   void RestoreCheckMarks();

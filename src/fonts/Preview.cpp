@@ -75,7 +75,10 @@ void Preview::SetViewerText(const std::wstring& text) {
 }
 
 void Preview::ApplyViewerFontColor() {
-  textColour_ = ReadColourPreference(pref::FontColor);
+  const COLORREF colour = ReadColourPreference(pref::FontColor);
+  // The text is drawn again only in a new colour: the colour it already has would change no pixel.
+  if (colour == textColour_) return;
+  textColour_ = colour;
   InvalidateRect(controls_.viewer, nullptr, TRUE);
 }
 
@@ -119,10 +122,14 @@ void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {
 }
 
 void Preview::RefreshViewerColor() {
-  const int length = GetWindowTextLengthW(controls_.viewer);
-  SendMessageW(controls_.viewer, EM_SETSEL, 0, length);
+  // The colour goes to the whole text, which ends with the caret at its start. Where the caret already
+  // is there with nothing selected, selecting all and then nothing would only draw the text again.
+  DWORD start = 0, end = 0;
+  SendMessageW(controls_.viewer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const bool selectAll = start != 0 || end != 0;
+  if (selectAll) SendMessageW(controls_.viewer, EM_SETSEL, 0, GetWindowTextLengthW(controls_.viewer));
   ApplyViewerFontColor();
-  SendMessageW(controls_.viewer, EM_SETSEL, 0, 0);
+  if (selectAll) SendMessageW(controls_.viewer, EM_SETSEL, 0, 0);
   KillTimer(controls_.mainWindow, controls_.colourTimer);
 }
 

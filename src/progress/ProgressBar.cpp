@@ -205,10 +205,7 @@ void ProgressBar::RefreshStatus() {
 }
 
 progress::StripPicture ProgressBar::ComposePicture() const {
-  const float percentage = progress::ShownPercentage(state_);
-  const double outerWidth = PixelsToTwips(stripOuter_.cx, dpi_);
-  return {progress::Caption(state_, percentage), TwipsToPixels(progress::BarRight(percentage, outerWidth), dpi_),
-          state_.progressColor};
+  return progress::ComposePicture(state_, stripOuter_.cx, dpi_);
 }
 
 void ProgressBar::OnColoursChanged() {

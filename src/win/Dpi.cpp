@@ -86,16 +86,33 @@ void ScaleFrameWithDpi(HWND window) {
 
 void PlaceAt(HWND control, const TwipsRect& place, int dpi) { MoveTo(control, TwipsToPixels(place, dpi)); }
 
-void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
-  RECT frame{0, 0, TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};
+namespace {
+// The outer size of a window whose client area is `client` pixels.
+SIZE OuterSizeOfClient(HWND window, SIZE client, DWORD style, DWORD exStyle) {
+  RECT frame{0, 0, client.cx, client.cy};
   // The system draws the frame at the DPI it gives the window, which is the one WM_DPICHANGED last told
   // it; before Windows 10 1607 the frame keeps the system DPI's size on every monitor.
   if (const AdjustWindowRectExForDpiFn adjust = Later().adjustWindowRectExForDpi)
     adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(DpiForWindow(window)));
   else
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void SizeWindow(HWND window, SIZE outer) {
+  SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+}  // namespace
+
+void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
+  SizeWindow(window, OuterSizeOfClient(window, {TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)}, style,
+                                       exStyle));
+}
+
+void SizeClientWidthAndOuterHeightToTwips(HWND window, int clientWidthTwips, int outerHeightTwips, DWORD style,
+                                          DWORD exStyle, int dpi) {
+  const SIZE outer = OuterSizeOfClient(window, {TwipsToPixels(clientWidthTwips, dpi), 0}, style, exStyle);
+  SizeWindow(window, {outer.cx, TwipsToPixels(outerHeightTwips, dpi)});
 }
 
 void MoveToSuggestedRect(HWND window, const RECT& suggested) {

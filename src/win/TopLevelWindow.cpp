@@ -15,6 +15,10 @@ void TopLevelWindow::SizeClientToTwips(int widthTwips, int heightTwips) {
   ::SizeClientToTwips(hwnd(), widthTwips, heightTwips, style_, exStyle_, dpi_);
 }
 
+void TopLevelWindow::SizeClientWidthAndOuterHeightToTwips(int clientWidthTwips, int outerHeightTwips) {
+  ::SizeClientWidthAndOuterHeightToTwips(hwnd(), clientWidthTwips, outerHeightTwips, style_, exStyle_, dpi_);
+}
+
 void TopLevelWindow::CentreOver(const Rect& over, const Rect& workArea) {
   const Rect outer = WindowRectOf(hwnd());
   MoveOrigin(hwnd(), ::CentreOver(over, {outer.width(), outer.height()}, workArea));

@@ -23,6 +23,8 @@ class TopLevelWindow : public Window {
   void CreateFrame(const Frame& frame, HWND owner, int x = 0, int y = 0);
   // Sizes the frame around a client area of the designed size at the window's DPI.
   void SizeClientToTwips(int widthTwips, int heightTwips);
+  // Sizes the frame as wide as a client area of the designed width needs, and to the designed outer height.
+  void SizeClientWidthAndOuterHeightToTwips(int clientWidthTwips, int outerHeightTwips);
   // Moves the window centred over `over`, kept inside `workArea`.
   void CentreOver(const Rect& over, const Rect& workArea);
 

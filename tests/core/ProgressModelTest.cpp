@@ -115,8 +115,7 @@ TEST(ProgressGeometry, ABarEndingOnAHalfPixelEndsOnTheSamePixelInEveryBuild) {
     SetCalculatePercentage(state, true);
     SetTotalValue(state, c.total);
     state.value = c.value;
-    const double outerTwips = PixelsToTwips(c.stripPixels, c.dpi);
-    EXPECT_EQ(TwipsToPixels(BarRight(ShownPercentage(state), outerTwips), c.dpi), c.barPixels) << c.value;
+    EXPECT_EQ(ComposePicture(state, c.stripPixels, c.dpi).barRightPixels, c.barPixels) << c.value;
   }
 }
 

@@ -39,10 +39,12 @@ TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   window.Create();
   ASSERT_EQ(DpiForWindow(window.hwnd()), dpi);
 
-  RECT client;
+  RECT client, outer;
   GetClientRect(window.hwnd(), &client);
+  GetWindowRect(window.hwnd(), &outer);
   EXPECT_EQ(client.right, dpi == 96 ? 761 : 1142);
-  EXPECT_EQ(client.bottom, dpi == 96 ? 513 : 770);
+  // 8175 twips high, as with the toolbar strip shown, which is how the strip starts out.
+  EXPECT_EQ(outer.bottom - outer.top, dpi == 96 ? 545 : 818);
   for (const auto& p : kPlacements) {
     const RECT want = dpi == 96 ? p.at96 : p.at144;
     EXPECT_EQ(Describe(RectInParent(p.control(window))), Describe(want)) << p.name;

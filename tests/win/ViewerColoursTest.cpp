@@ -67,6 +67,33 @@ TEST_F(ViewerColours, EveryReaderAgreesOnTheStoredOrDefaultColours) {
   }
 }
 
+// The colour tick reads the stored text colour after every selection and focus change: the viewer is
+// drawn again when that colour is new, and left alone when it is the one the text already has.
+TEST_F(ViewerColours, TheColourTickRedrawsTheViewerOnlyForANewColour) {
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  PreferencesSandbox::Clear();
+  LoadWindow();
+  const HWND viewer = window->txtViewer();
+  const auto tick = [&] {
+    UpdateWindow(viewer);
+    SendMessageW(window->hwnd(), WM_TIMER, frmMain::kTimerColor, 0);
+    return GetUpdateRect(viewer, nullptr, FALSE) != FALSE;
+  };
+  EXPECT_FALSE(tick()) << "the same colour again";
+  SetRawText(pref::FontColor, std::to_wstring(kRed));
+  EXPECT_TRUE(tick()) << "a colour stored from elsewhere";
+  UpdateWindow(viewer);
+  EXPECT_GT(CaptureClient(viewer).count(kRed), 0u);
+  EXPECT_FALSE(tick()) << "that colour once more";
+
+  SendMessageW(viewer, EM_SETSEL, 2, 5);
+  tick();
+  DWORD start = 1, end = 1;
+  SendMessageW(viewer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u) << "a selection is cleared, the caret back at the start";
+  EXPECT_EQ(end, 0u);
+}
+
 // The system's colour dialog in place of the recorder's answer; the rest of the desktop stays recorded.
 class RealColourDialog : public RecordingDesktop {
  public:

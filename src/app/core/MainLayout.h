@@ -4,7 +4,6 @@
 // The main window as designed, in twips, relative to the containing control.
 namespace main_layout {
 inline constexpr int kClientWidth = 11415;
-inline constexpr int kClientHeight = 7695;
 inline constexpr int kOuterHeightWithToolbar = 8175;
 inline constexpr int kOuterHeightWithoutToolbar = 7465;
 

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "core/AppError.h"
+#include "core/Geometry.h"
 
 namespace progress {
 
@@ -59,6 +60,12 @@ bool operator==(const StripPicture& a, const StripPicture& b) {
 
 bool ChangesPicture(const std::optional<StripPicture>& drawn, const StripPicture& next) {
   return !drawn || !(*drawn == next);
+}
+
+StripPicture ComposePicture(const ProgressState& state, int outerWidth, int dpi) {
+  const float percentage = ShownPercentage(state);
+  return {Caption(state, percentage), TwipsToPixels(BarRight(percentage, PixelsToTwips(outerWidth, dpi)), dpi),
+          state.progressColor};
 }
 
 bool MessagePassPacer::ShouldRun(bool redrawn, double nowMilliseconds) const {

@@ -62,6 +62,8 @@ struct StripPicture {
 bool operator==(const StripPicture& a, const StripPicture& b);
 // True unless `next` is exactly what is drawn already.
 bool ChangesPicture(const std::optional<StripPicture>& drawn, const StripPicture& next);
+// The picture `state` gives a strip `outerWidth` pixels wide at `dpi`.
+StripPicture ComposePicture(const ProgressState& state, int outerWidth, int dpi);
 
 // When a property change lets pending messages run: after every redraw, and otherwise only once the
 // last pass is 15 ms old, so that thousands of unchanged steps cost no message passes.

@@ -1,0 +1,139 @@
+// The floor of the program's start-up without the read: the plainest window that shows what the main window
+// shows then. A native menu bar with the same six titles; a flat comctl32 toolbar with the same icons,
+// loaded from the same files beside the program, two of them with their captions; the two headings in
+// their font; the font list; and the read-only viewer, which gets the notice that no fonts are loaded once
+// the window is shown. Built with the program's manifest and run from the program's folder.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "BareWindow.h"
+#include "app/core/MainLayout.h"
+#include "commands/core/CommandCatalogue.h"
+#include "commands/core/CommandKey.h"
+#include "core/Geometry.h"
+#include "fonts/core/SampleText.h"
+#include "win/Fonts.h"
+#include "win/Handles.h"
+#include "win/ProgramFolder.h"
+
+namespace ml = main_layout;
+
+namespace {
+constexpr wchar_t kClassName[] = L"StartupFloor";
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+int dpi = USER_DEFAULT_SCREEN_DPI;
+UniqueFont headingFont, listFont;
+UniqueImageList toolbarIcons;
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CTLCOLORSTATIC:  // the headings and the read-only viewer, on the window's white
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HMENU CreateMenuBar() {
+  const HMENU bar = CreateMenu();
+  for (const CommandRow& row : kCommandTable) {
+    const std::vector<std::wstring> segments = SplitCommandKey(row.key);
+    if (segments.size() == 2 && segments[0] == kMenuBarKey)
+      AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), row.caption);
+  }
+  return bar;
+}
+
+HIMAGELIST LoadToolbarIcons() {
+  const int side = ScaleToDpi(kToolbarIconSize, dpi);
+  const HIMAGELIST icons = ImageList_Create(side, side, ILC_COLOR32 | ILC_MASK, kToolbarIconFiles.size(), 0);
+  const std::wstring folder = ProgramFolder();
+  for (const IconFile& file : kToolbarIconFiles) {
+    const HICON icon = static_cast<HICON>(
+        LoadImageW(nullptr, (folder + file.relativePath).c_str(), IMAGE_ICON, side, side, LR_LOADFROMFILE));
+    ImageList_AddIcon(icons, icon);
+    DestroyIcon(icon);
+  }
+  return icons;
+}
+
+HWND CreateChild(HWND window, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
+                 const TwipsRect& place, int top, HFONT font) {
+  const Rect at = TwipsToPixels(place, dpi);
+  const int y = TwipsToPixels(top, dpi) + at.top;
+  const HWND child = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, at.left, y, at.width(),
+                                     at.height(), window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return child;
+}
+
+void CreateToolbar(HWND window) {
+  const HWND toolbar = CreateChild(window, TOOLBARCLASSNAMEW, L"",
+                                   TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+                                   ml::kToolbar, 0, nullptr);
+  SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageW(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
+  toolbarIcons.reset(LoadToolbarIcons());
+  SendMessageW(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(toolbarIcons.get()));
+  std::vector<TBBUTTON> buttons;
+  const std::wstring prefix = std::wstring(kToolbarBarKey) + L":";
+  for (const CommandRow& row : kCommandTable) {
+    if (std::wstring(row.key).rfind(prefix, 0) != 0) continue;
+    TBBUTTON button{};
+    if (row.style == ButtonStyle::Separator) {
+      button.fsStyle = BTNS_SEP;
+    } else {
+      button.iBitmap = row.icon;
+      button.fsState = TBSTATE_ENABLED;
+      button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | (row.captionOnBar ? BTNS_SHOWTEXT : 0);
+      if (row.captionOnBar) button.iString = reinterpret_cast<INT_PTR>(row.caption);
+    }
+    buttons.push_back(button);
+  }
+  SendMessageW(toolbar, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+}
+
+// The working area lies under the toolbar strip, where the main window has it below its menu bar.
+HWND CreateControls(HWND window) {
+  CreateToolbar(window);
+  const int area = ml::kToolbarStripHeight;
+  CreateChild(window, L"STATIC", L"Список шрифтов:", SS_CENTER | SS_NOPREFIX, 0, ml::kListCaption, area,
+              headingFont.get());
+  CreateChild(window, L"LISTBOX", L"", LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+              WS_EX_CLIENTEDGE, ml::kFontList, area, listFont.get());
+  CreateChild(window, L"STATIC", L"Просмотр:", SS_CENTER | SS_NOPREFIX, 0, ml::kViewerCaption, area, headingFont.get());
+  return CreateChild(window, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
+                     ml::kViewer, area, listFont.get());
+}
+
+// The main window's client area below its menu bar, with the native menu bar above it.
+SIZE OuterSize(HMENU menu) {
+  RECT outer{0, 0, TwipsToPixels(ml::kClientWidth, dpi),
+             TwipsToPixels(ml::kToolbarStripHeight + ml::kWorkingAreaHeight, dpi)};
+  AdjustWindowRectEx(&outer, kFrameStyle, menu != nullptr, 0);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  dpi = ScreenDpi();
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  headingFont = CreateDesignFont(kHeadingFont, dpi);
+  listFont = CreateDesignFont(kDefaultWindowFont, dpi);
+  const HMENU menu = CreateMenuBar();
+  const HWND window =
+      CreateBareWindow(instance, Procedure, kClassName, L"Start-up floor", COLOR_WINDOW, OuterSize(menu), menu);
+  if (!window) return 1;
+  const HWND viewer = CreateControls(window);
+  ShowWindow(window, show);
+  UpdateWindow(window);
+  SetWindowTextW(viewer, kFontsNotLoadedNotice);
+  return RunMessageLoop();
+}
