@@ -136,7 +136,6 @@ void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memo
     time.bareFloor.push_back(bareFloor.paintedMs);
     memory.program.push_back(program.peakWorkingSetMb);
     memory.floor.push_back(floor.peakWorkingSetMb);
-    memory.bareFloor.push_back(bareFloor.peakWorkingSetMb);
   }
 }
 

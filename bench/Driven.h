@@ -42,8 +42,8 @@ struct Launch {
 };
 Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
 
-// Figures of the program and of its floor, taken in turn; for a start-up with the read, also of the floor
-// that shows no progress.
+// Figures of the program and of its floor, taken in turn; for the time of a start-up with the read, also
+// of the floor that shows no progress.
 struct Figures {
   std::vector<double> program, floor, bareFloor;
 };

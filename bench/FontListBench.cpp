@@ -49,9 +49,7 @@ ReadCost MeasureRead(FontSource& source, int runs) {
   ProgressFloor progress;
   // Each side's first read creates its progress window: not measured.
   const auto floorRead = [&](ProgressFloor* shown) {
-    if (shown) shown->Show(host);
-    FillSortedList(list, source.ReadFontNames(), shown);
-    if (shown) shown->Hide();
+    FillSortedList(list, source.ReadFontNames(), shown, host);
     UpdateWindow(list);
   };
   fonts.LoadFontList(host);

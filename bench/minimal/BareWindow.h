@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/Geometry.h"
+
 // What the yardstick programs share: a top-level window with the main window's frame style, not yet
 // shown, the screen's DPI and the message loop.
 
@@ -18,6 +20,13 @@ inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_
   if (!RegisterClassExW(&windowClass)) return nullptr;
   return CreateWindowExW(0, className, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
                          CW_USEDEFAULT, outer.cx, outer.cy, nullptr, menu, instance, nullptr);
+}
+
+// A visible child window at `at`, in the parent's client pixels.
+inline HWND CreateChild(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
+                        const Rect& at) {
+  return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.width(),
+                         at.height(), parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 inline int ScreenDpi() {

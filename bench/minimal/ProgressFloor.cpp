@@ -3,20 +3,12 @@
 #include <commctrl.h>
 
 #include "BareWindow.h"
-#include "core/Geometry.h"
+#include "progress/core/ProgressLayout.h"
+
+namespace pl = progress_layout;
 
 namespace {
 constexpr wchar_t kClassName[] = L"ProgressFloor";
-// The program's progress window and bar, in twips.
-constexpr int kClientWidth = 5745, kClientHeight = 1560;
-constexpr TwipsRect kPercentage{1320, 240, 3975, 495};
-constexpr TwipsRect kBar{1320, 840, 3975, 375};
-
-HWND CreateChild(const wchar_t* className, DWORD style, const TwipsRect& place, HWND parent, int dpi) {
-  const Rect at = TwipsToPixels(place, dpi);
-  return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.width(), at.height(),
-                         parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
 }  // namespace
 
 ProgressFloor::~ProgressFloor() {
@@ -31,13 +23,15 @@ void ProgressFloor::Create() {
   windowClass.lpszClassName = kClassName;
   RegisterClassExW(&windowClass);
   dpi_ = ScreenDpi();
-  RECT outer{0, 0, TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_)};
+  RECT outer{0, 0, TwipsToPixels(pl::kClientWidth, dpi_), TwipsToPixels(pl::kClientHeight, dpi_)};
   AdjustWindowRectEx(&outer, WS_POPUP | WS_DLGFRAME, FALSE, WS_EX_TOOLWINDOW);
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP | WS_DLGFRAME, 0, 0, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, nullptr, windowClass.hInstance, nullptr);
-  percentage_ = CreateChild(L"STATIC", SS_CENTER, kPercentage, window_, dpi_);
-  bar_ = CreateChild(PROGRESS_CLASSW, 0, kBar, window_, dpi_);
-  barWidth_ = TwipsToPixels(kBar, dpi_).width();
+  // The percentage where the program's window has its wait message, the bar where it has its own.
+  percentage_ = CreateChild(window_, L"STATIC", L"", SS_CENTER, 0, TwipsToPixels(pl::kInfo, dpi_));
+  const Rect bar = TwipsToPixels(pl::kProgressBar, dpi_);
+  bar_ = CreateChild(window_, PROGRESS_CLASSW, L"", 0, 0, bar);
+  barWidth_ = bar.width();
   SendMessageW(bar_, PBM_SETRANGE32, 0, barWidth_);
 }
 
@@ -72,7 +66,8 @@ void ProgressFloor::ShowPicture(const progress::StripPicture& picture) {
 
 void ProgressFloor::Hide() { ShowWindow(window_, SW_HIDE); }
 
-void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress) {
+void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress, HWND over) {
+  if (progress) progress->Show(over);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   for (size_t i = 0; i < names.size(); ++i) {
@@ -81,4 +76,5 @@ void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressF
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  if (progress) progress->Hide();
 }

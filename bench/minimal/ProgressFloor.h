@@ -33,6 +33,7 @@ class ProgressFloor {
   std::optional<progress::StripPicture> shown_;
 };
 
-// The names into a sorted list box with its drawing off, each step shown by `progress` when given,
-// and the list drawn once at the end.
-void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress);
+// The names into a sorted list box with its drawing off and the list drawn once at the end. With
+// `progress`, that window is shown over `over` for the fill, shows each step and is hidden at its end.
+void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress = nullptr,
+                    HWND over = nullptr);

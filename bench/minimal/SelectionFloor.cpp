@@ -48,9 +48,7 @@ void ShowSelectedFace() {
 
 void FillList(ProgressFloor* progress) {
   SystemFontSource installed;
-  if (progress) progress->Show(mainWindow);
-  FillSortedList(list, installed.ReadFontNames(), progress);
-  if (progress) progress->Hide();
+  FillSortedList(list, installed.ReadFontNames(), progress, mainWindow);
   SendMessageW(list, LB_SETCURSEL, 0, 0);
   ShowSelectedFace();
 }

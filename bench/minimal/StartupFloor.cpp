@@ -63,20 +63,22 @@ HIMAGELIST LoadToolbarIcons() {
   return icons;
 }
 
-HWND CreateChild(HWND window, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
-                 const TwipsRect& place, int top, HFONT font) {
-  const Rect at = TwipsToPixels(place, dpi);
-  const int y = TwipsToPixels(top, dpi) + at.top;
-  const HWND child = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, at.left, y, at.width(),
-                                     at.height(), window, nullptr, GetModuleHandleW(nullptr), nullptr);
+// A child at its designed place in the working area, which lies `top` twips down the client area.
+HWND CreateChildAt(HWND window, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
+                   const TwipsRect& place, int top, HFONT font) {
+  Rect at = TwipsToPixels(place, dpi);
+  const int down = TwipsToPixels(top, dpi);
+  at.top += down;
+  at.bottom += down;
+  const HWND child = CreateChild(window, className, text, style, exStyle, at);
   if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
 }
 
 void CreateToolbar(HWND window) {
-  const HWND toolbar = CreateChild(window, TOOLBARCLASSNAMEW, L"",
-                                   TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
-                                   ml::kToolbar, 0, nullptr);
+  const HWND toolbar = CreateChildAt(window, TOOLBARCLASSNAMEW, L"",
+                                     TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+                                     ml::kToolbar, 0, nullptr);
   SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
   toolbarIcons.reset(LoadToolbarIcons());
@@ -103,13 +105,14 @@ void CreateToolbar(HWND window) {
 HWND CreateControls(HWND window) {
   CreateToolbar(window);
   const int area = ml::kToolbarStripHeight;
-  CreateChild(window, L"STATIC", L"Список шрифтов:", SS_CENTER | SS_NOPREFIX, 0, ml::kListCaption, area,
-              headingFont.get());
-  CreateChild(window, L"LISTBOX", L"", LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-              WS_EX_CLIENTEDGE, ml::kFontList, area, listFont.get());
-  CreateChild(window, L"STATIC", L"Просмотр:", SS_CENTER | SS_NOPREFIX, 0, ml::kViewerCaption, area, headingFont.get());
-  return CreateChild(window, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                     ml::kViewer, area, listFont.get());
+  CreateChildAt(window, L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX, 0, ml::kListCaption, area,
+                headingFont.get());
+  CreateChildAt(window, L"LISTBOX", L"", LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+                WS_EX_CLIENTEDGE, ml::kFontList, area, listFont.get());
+  CreateChildAt(window, L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX, 0, ml::kViewerCaption, area,
+                headingFont.get());
+  return CreateChildAt(window, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
+                       ml::kViewer, area, listFont.get());
 }
 
 // The main window's client area below its menu bar, with the native menu bar above it.

@@ -4,6 +4,7 @@
 
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
+#include "progress/core/ProgressLayout.h"
 #include "resources/resource.h"
 #include "win/Controls.h"
 #include "win/Dpi.h"
@@ -12,6 +13,8 @@
 #include "win/Geometry.h"
 #include "win/SystemColours.h"
 #include "win/TopMost.h"
+
+namespace pl = progress_layout;
 
 namespace {
 // Fixed dialog border without caption or system menu, hence no title bar; a tool window stays out of
@@ -22,14 +25,6 @@ constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_C
 constexpr wchar_t kInfoText[] = L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
-
-// The design in twips; the frame's children are placed relative to the frame.
-constexpr int kClientWidth = 5745;
-constexpr int kClientHeight = 1560;
-constexpr TwipsRect kFrame1{120, 0, 5535, 1455};
-constexpr TwipsRect kImage1{180, 270, 960, 960};
-constexpr TwipsRect kInfo{1320, 240, 3975, 495};
-constexpr TwipsRect kProgressBar{1320, 840, 3975, 375};
 
 // The progress bar as the window's definition saved it: its font and colour; the rest at defaults.
 PropertyBag SavedProgressBar() {
@@ -92,19 +87,19 @@ void frmProgress::CreateControls() {
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
   lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
-  progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(kProgressBar, dpi())), SavedProgressBar(), kWindowFont);
+  progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(pl::kProgressBar, dpi())), SavedProgressBar(), kWindowFont);
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.
 void frmProgress::LayOut() {
-  SizeClientToTwips(kClientWidth, kClientHeight);
+  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
   UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi());
   SetControlFont(lblInfo_, font.get());
   font_ = std::move(font);
-  PlaceAt(frame1_.hwnd(), kFrame1, dpi());
-  PlaceAt(image1_.hwnd(), kImage1, dpi());
-  PlaceAt(lblInfo_, kInfo, dpi());
-  PlaceAt(progressBar_.hwnd(), kProgressBar, dpi());
+  PlaceAt(frame1_.hwnd(), pl::kFrame1, dpi());
+  PlaceAt(image1_.hwnd(), pl::kImage1, dpi());
+  PlaceAt(lblInfo_, pl::kInfo, dpi());
+  PlaceAt(progressBar_.hwnd(), pl::kProgressBar, dpi());
 }
 
 COLORREF frmProgress::SurfaceColour() const { return kWhite; }

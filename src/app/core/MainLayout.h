@@ -27,6 +27,10 @@ inline constexpr TwipsRect kViewer{3720, 600, 7455, 5745};
 inline constexpr TwipsRect kFontColorHolder{360, 1560, 615, 315};
 inline constexpr TwipsRect kBackColorHolder{360, 1920, 615, 315};
 
+// The headings of the list and the viewer.
+inline constexpr wchar_t kListCaptionText[] = L"Список шрифтов:";
+inline constexpr wchar_t kViewerCaptionText[] = L"Просмотр:";
+
 inline constexpr TwipsLine kCaptionRule{0, 360, 11400, 360};
 inline constexpr TwipsLine kListViewerRule{3480, 600, 3480, 6360};
 
