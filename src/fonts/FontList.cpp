@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "win/DisplayFrame.h"
+
 namespace {
 // Marks a read as running for one scope; the progress window is hidden however the read ends.
 class ReadingScope {
@@ -40,6 +42,18 @@ class RedrawOff {
   HWND list_;
 };
 
+// The bar keeps to the display's frames for one scope, and shows where the read ended when it closes.
+class FramePacing {
+ public:
+  FramePacing(ProgressBar& bar, HWND window) : bar_(bar) { bar_.BeginFramePacing(DisplayFrameMilliseconds(window)); }
+  ~FramePacing() { bar_.EndFramePacing(); }
+  FramePacing(const FramePacing&) = delete;
+  FramePacing& operator=(const FramePacing&) = delete;
+
+ private:
+  ProgressBar& bar_;
+};
+
 int EntryCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 }  // namespace
 
@@ -55,7 +69,12 @@ void FontList::LoadFontList(HWND owner) {
   bar.SetCalculatePercentage(false);
   SendMessageW(lstFontName_, LB_RESETCONTENT, 0, 0);
   bar.SetValue(0);
-  FillList(bar);
+  {
+    // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
+    // came meanwhile run, once a frame.
+    const FramePacing pacing(bar, frmProgress_.hwnd());
+    FillList(bar);
+  }
   if (IsWindow(lstFontName_) && EntryCount(lstFontName_) > 0) SelectFirstEntry();
 }
 
@@ -65,7 +84,7 @@ void FontList::FillList(ProgressBar& bar) {
   RedrawOff redrawOff(lstFontName_);
   for (const std::wstring& name : names) {
     SendMessageW(lstFontName_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    // Each step lets pending messages run, which keeps both windows painted during the read.
+    // The steps let pending messages run, which keeps both windows painted during the read.
     bar.SetValue(static_cast<float>(EntryCount(lstFontName_) / fontCount * 100));
     // Among those messages the main window may have been closed, taking the list (and maybe the
     // progress window it owns) with it: nothing is left to fill.

@@ -189,19 +189,27 @@ void ProgressBar::Resize(int width, int height) {
   RefreshStatus();
 }
 
+void ProgressBar::BeginFramePacing(double frameMilliseconds) {
+  pacer_.PaceToFrames(frameMilliseconds, NowMilliseconds());
+}
+
+void ProgressBar::EndFramePacing() {
+  pacer_.StopPacing();
+  // The work may have ended because the windows went, the control's among them.
+  if (hwnd()) RefreshStatus();
+}
+
 void ProgressBar::RefreshStatus() {
   const progress::StripPicture next = ComposePicture();
-  const bool redraw = progress::ChangesPicture(drawn_, next);
-  if (redraw) {
+  const double now = NowMilliseconds();
+  const progress::StripPacer::Turn turn = pacer_.Next(progress::ChangesPicture(drawn_, next), now);
+  pacer_.Took(turn, now);
+  if (turn.draw) {
     DrawStatus(next);
     drawn_ = next;
     AnnounceValue();
   }
-  const double now = NowMilliseconds();
-  if (pacer_.ShouldRun(redraw, now)) {
-    pacer_.Ran(now);
-    PumpPendingMessages();
-  }
+  if (turn.runMessages) PumpPendingMessages();
 }
 
 progress::StripPicture ProgressBar::ComposePicture() const {
@@ -246,6 +254,7 @@ void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
       DrawInvertingBar(dc, bar, picture.colour);
   }
   picStatus_.Refresh();
+  ++drawings_;
 }
 
 // The system's selection colours need not be each other's inverse, nor the inverse of the caption's:

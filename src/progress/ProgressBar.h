@@ -45,8 +45,10 @@ class StatusStrip : public Panel {
 
 // The program's own progress bar: a white strip in which a bar in the progress colour grows from the
 // left and a caption (a text, the rounded percentage or both) is drawn centred, in white where the bar
-// covers it. Every property change redraws the strip when it alters the picture and lets pending
-// messages run, so that the windows stay painted and responsive during long work.
+// covers it. At rest every property change redraws the strip when it alters the picture and lets pending
+// messages run. During long work the strip keeps to the display's frames: it is drawn, and pending
+// messages run, at most once a frame, which keeps the windows painted and responsive at no more cost than
+// the eye can see.
 class ProgressBar : public Window {
  public:
   // A new control, as first placed on a window.
@@ -70,6 +72,14 @@ class ProgressBar : public Window {
   void SetFont(const FontDescription& font);
   COLORREF ProgressColor() const { return state_.progressColor; }
   void SetProgressColor(COLORREF colour);
+  // From now until EndFramePacing, drawings and message passes keep to frames of `frameMilliseconds`.
+  void BeginFramePacing(double frameMilliseconds);
+  // Back at rest: the picture of the state the work ended on is drawn now, if it is not on the screen.
+  void EndFramePacing();
+
+  // How many times the strip has been drawn.
+  int drawings() const { return drawings_; }
+
   // The holder has moved to `dpi`: the caption's font is made again for it. Placing the control at its
   // new size, which draws it, is the holder's part.
   void SetDpi(int dpi);
@@ -89,7 +99,7 @@ class ProgressBar : public Window {
  private:
   void CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place);
   void Resize(int width, int height);
-  // Redraws when the picture changed (or was never drawn), and lets messages run as the pacer says.
+  // Redraws when the picture changed (or was never drawn) and lets messages run, as the pacer says.
   void RefreshStatus();
   progress::StripPicture ComposePicture() const;
   void DrawStatus(const progress::StripPicture& picture);
@@ -106,7 +116,8 @@ class ProgressBar : public Window {
   SIZE stripOuter_{};
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::optional<progress::StripPicture> drawn_;
-  progress::MessagePassPacer pacer_;
+  progress::StripPacer pacer_;
+  int drawings_ = 0;
   std::wstring announcedPercentage_;
   AccessibleSlot accessible_;
 };

@@ -18,9 +18,10 @@ namespace pl = progress_layout;
 
 namespace {
 // Fixed dialog border without caption or system menu, hence no title bar; a tool window stays out of
-// the taskbar whoever owns it.
+// the taskbar whoever owns it. It takes no input, so it never takes activation from the window the user
+// works in, neither when shown nor when clicked.
 constexpr DWORD kFrameStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
-constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT | WS_EX_NOACTIVATE;
 
 constexpr wchar_t kInfoText[] = L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
@@ -65,7 +66,7 @@ void frmProgress::Show(HWND owner, HWND mainWindow) {
     centredOver_ = owner ? owner : mainWindow;
     CentreOverWindow(centredOver_);
   }
-  ShowWindow(hwnd(), SW_SHOW);
+  ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
   UpdateWindow(hwnd());
 }
 
@@ -112,7 +113,10 @@ HBRUSH frmProgress::OnControlColour(HDC dc, HWND) {
   return DcBrush(dc, background);
 }
 
-void frmProgress::Form_Load() { ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn)); }
+// The window never takes the activation, and Wine would give it to the window still hidden here.
+void frmProgress::Form_Load() {
+  ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn), Activation::Keep);
+}
 
 void frmProgress::CentreOverWindow(HWND window) {
   CentreOver(window ? WindowRectOf(window) : PrimaryScreen(), WorkAreaOf(window));

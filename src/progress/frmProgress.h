@@ -20,8 +20,8 @@ class frmProgress : public TopLevelWindow {
  public:
   frmProgress() = default;
   ~frmProgress() override;
-  // Shows the window without disabling anything, owned by `owner` (nullptr: no owner). The first showing
-  // creates it, runs its load handler and centres it over the owner, or over `mainWindow` without one.
+  // Shows the window without disabling or deactivating anything, owned by `owner` (nullptr: no owner). The first
+  // showing creates it, runs its load handler and centres it over the owner, or over `mainWindow` without one.
   void Show(HWND owner, HWND mainWindow);
   void Hide();
 

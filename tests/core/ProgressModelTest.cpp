@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/AppError.h"
 #include "core/Geometry.h"
@@ -148,15 +149,48 @@ TEST(ProgressPicture, OnlyADifferentCaptionBarOrColourChangesIt) {
   EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 88, kWhite}));
 }
 
-TEST(ProgressPicture, MessagesRunAfterEveryRedrawOtherwiseEvery15Milliseconds) {
-  MessagePassPacer pacer;
-  EXPECT_TRUE(pacer.ShouldRun(false, 1000)) << "the first pass is never held back";
-  pacer.Ran(1000);
-  EXPECT_TRUE(pacer.ShouldRun(true, 1000.5));
-  EXPECT_FALSE(pacer.ShouldRun(false, 1014.9));
-  EXPECT_TRUE(pacer.ShouldRun(false, 1015));
-  pacer.Ran(1015);
-  EXPECT_FALSE(pacer.ShouldRun(false, 1020));
+// Each step is a property change at a time, with or without a new picture, and what it should do.
+struct PacedStep {
+  double now;
+  bool changesPicture;
+  bool draws, runsMessages;
+};
+
+void ExpectSteps(StripPacer& pacer, const std::vector<PacedStep>& steps) {
+  for (const PacedStep& step : steps) {
+    SCOPED_TRACE(step.now);
+    const StripPacer::Turn turn = pacer.Next(step.changesPicture, step.now);
+    EXPECT_EQ(turn.draw, step.draws);
+    EXPECT_EQ(turn.runMessages, step.runsMessages);
+    pacer.Took(turn, step.now);
+  }
+}
+
+TEST(StripPacing, AtRestEveryNewPictureIsDrawnAndMessagesRunAfterItOrEvery15Milliseconds) {
+  StripPacer pacer;
+  ExpectSteps(pacer, {{1000, false, false, true},  // the first pass is never held back
+                      {1000.5, true, true, true},
+                      {1001, true, true, true},
+                      {1015.9, false, false, false},
+                      {1016, false, false, true},
+                      {1020, false, false, false}});
+}
+
+TEST(StripPacing, DuringWorkOneDrawingAndOneMessagePassAFrameAtMost) {
+  StripPacer pacer;
+  pacer.PaceToFrames(16, 1000);
+  EXPECT_TRUE(pacer.pacing());
+  ExpectSteps(pacer, {{1000, true, false, false},  // what shows now is this frame's picture
+                      {1015.9, true, false, false},
+                      {1016, false, false, true},  // a frame without a new picture still lets messages run
+                      {1020, true, false, false},
+                      {1032, true, true, true},
+                      {1040, false, false, false},
+                      {1100, true, true, true},  // a long step: the next frame counts from here
+                      {1110, true, false, false}});
+  pacer.StopPacing();
+  EXPECT_FALSE(pacer.pacing());
+  ExpectSteps(pacer, {{1110.1, true, true, true}});
 }
 
 }  // namespace

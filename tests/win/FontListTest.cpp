@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +14,12 @@
 #include "app/frmMain.h"
 #include "fonts/FontList.h"
 #include "support/FedFontSource.h"
+#include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
 #include "support/TestFonts.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "win/DisplayFrame.h"
 
 namespace {
 
@@ -74,20 +79,21 @@ TEST_F(FontListTest, ReadFillsSortedListSelectsFirstAndHidesProgress) {
   }
 }
 
-// Tells the host each time the list takes a name, so that the message pass of that step sees it.
-LRESULT CALLBACK PostOnEachName(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR host) {
-  if (message == LB_ADDSTRING) PostMessageW(reinterpret_cast<HWND>(host), WM_APP, 0, 0);
+// Runs `onName` each time the list is about to take a name.
+LRESULT CALLBACK BeforeEachName(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR onName) {
+  if (message == LB_ADDSTRING) (*reinterpret_cast<std::function<void()>*>(onName))();
   return DefSubclassProc(list, message, wParam, lParam);
 }
 
 TEST_F(FontListTest, EachNameStepsTheBarToItsShareOfTheRead) {
   source.names = {L"Gamma", L"Alpha", L"Beta"};
   std::vector<float> values;
-  host.onApp = [&] { values.push_back(bar().Value()); };
-  SetWindowSubclass(list, &PostOnEachName, 1, reinterpret_cast<DWORD_PTR>(host.hwnd()));
+  std::function<void()> onName = [&] { values.push_back(bar().Value()); };
+  SetWindowSubclass(list, &BeforeEachName, 1, reinterpret_cast<DWORD_PTR>(&onName));
   fonts.LoadFontList(nullptr);
-  RemoveWindowSubclass(list, &PostOnEachName, 1);
-  EXPECT_EQ(values, (std::vector<float>{100.0f / 3, 200.0f / 3, 100.0f}));
+  RemoveWindowSubclass(list, &BeforeEachName, 1);
+  values.push_back(bar().Value());
+  EXPECT_EQ(values, (std::vector<float>{0.0f, 100.0f / 3, 200.0f / 3, 100.0f}));
 }
 
 TEST_F(FontListTest, FirstEntryIsTheAlphabeticallyFirstNotTheFirstGiven) {
@@ -134,6 +140,7 @@ TEST_F(FontListTest, ReadAskedForDuringAReadDoesNothing) {
   };
   // Handled among the messages that the read lets run while it adds names.
   source.onRead = [&] { host.Post(); };
+  const ReadPauses pause(list, {100});
   fonts.LoadFontList(host.hwnd());
   ASSERT_EQ(host.appMessages, 1);
   EXPECT_TRUE(nestedWhileReading);
@@ -147,6 +154,63 @@ TEST_F(FontListTest, ReadAskedForDuringAReadDoesNothing) {
   EXPECT_EQ(source.reads, 2) << "a later read runs";
 }
 
+// A read of many names takes several frames: the strip is drawn at its start, at most once a frame, and at
+// its end, however many names there are.
+TEST_F(FontListTest, ALongReadDrawsTheBarAtMostOnceAFrameNotOnceAName) {
+  source.names = SyntheticFontNames(5000);
+  fonts.LoadFontList(host.hwnd());  // the window's creation and first pictures are not counted
+  const ReadPauses pauses(list, {1000, 2000, 3000, 4000});
+  const int before = bar().drawings();
+  const auto start = std::chrono::steady_clock::now();
+  fonts.LoadFontList(host.hwnd());
+  const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double frame = DisplayFrameMilliseconds(fonts.progressWindow().hwnd());
+  const int drawn = bar().drawings() - before;
+  EXPECT_LE(drawn, 2 + static_cast<int>(elapsed / frame))
+      << "the first picture, one a frame, the last; " << elapsed << " ms in frames of " << frame << " ms";
+  EXPECT_GE(drawn, 3) << "the bar moves on during the read";
+  EXPECT_EQ(Entries(), Sorted(source.names));
+}
+
+// Runs the function at `onHiding` as the window is about to be hidden, while it still shows.
+LRESULT CALLBACK BeforeHiding(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR onHiding) {
+  if (message == WM_SHOWWINDOW && !wParam) (*reinterpret_cast<std::function<void()>*>(onHiding))();
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST_F(FontListTest, TheLastPictureBeforeTheProgressWindowHidesShowsTheWholeRead) {
+  source.names = SyntheticFontNames(1000);
+  fonts.LoadFontList(host.hwnd());  // creates the window
+  const HWND window = fonts.progressWindow().hwnd(), strip = bar().picStatus();
+  std::optional<ClientImage> shownAtHiding;
+  std::function<void()> onHiding = [&] { shownAtHiding = ShownClient(strip); };
+  SetWindowSubclass(window, &BeforeHiding, 1, reinterpret_cast<DWORD_PTR>(&onHiding));
+  {
+    // A frame passes at 98 %, and the bar is drawn there; the last names take less than a frame.
+    const ReadPauses pause(list, {980});
+    fonts.LoadFontList(host.hwnd());
+  }
+  RemoveWindowSubclass(window, &BeforeHiding, 1);
+  ASSERT_TRUE(shownAtHiding.has_value());
+  ASSERT_EQ(bar().Caption(), L" 100%");
+  bar().SetFont(bar().Font());  // draws the state the read ended on anew
+  EXPECT_TRUE(shownAtHiding->pixels == CaptureClient(strip).pixels) << "the strip showed 100 % as it was hidden";
+}
+
+// The names go in with the list's drawing off. A pass that draws through WM_PRINTCLIENT would not see
+// drawing left off: the screen does.
+TEST_F(FontListTest, AfterAReadASelectionShowsItsRowHighlightedOnTheScreen) {
+  source.names = SyntheticFontNames(300);
+  fonts.LoadFontList(nullptr);
+  const int row = 3;
+  SendMessageW(list, LB_SETCURSEL, row, 0);
+  UpdateWindow(list);
+  RECT item{};
+  SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+  const ClientImage shown = ShownClient(list).cropped(item);
+  EXPECT_GT(shown.count(GetSysColor(COLOR_HIGHLIGHT)), shown.pixels.size() / 2) << Describe(item);
+}
+
 // scripts/test.sh gives Wine a fixed set of faces, among them CJK faces that Wine also lists as vertical
 // "@" aliases: exactly that set comes back, each face once.
 TEST(SystemFontSourceTest, ListsEachTestFaceOnceWithoutVerticalAliases) {
@@ -158,6 +222,45 @@ TEST(SystemFontSourceTest, ListsEachTestFaceOnceWithoutVerticalAliases) {
     EXPECT_NE(name.front(), L'@') << testing::PrintToString(name);
   }
   EXPECT_EQ(names.size(), TestFaceNames().size()) << "faces beyond the test set: the machine's own fonts reach Wine";
+}
+
+using MainWindowRead = MainWindowTest;
+
+// The user goes on working in the main window while the progress window shows: it takes neither the
+// activation nor the keyboard.
+TEST_F(MainWindowRead, TheMainWindowKeepsActivationAndFocusWhileTheProgressWindowShows) {
+  FedFontSource fonts;
+  fonts.names = SyntheticFontNames(3000);
+  LoadWindow(&fonts);
+  SetForegroundWindow(window->hwnd());
+  SetFocus(window->lstFontName());
+  ASSERT_EQ(GetActiveWindow(), window->hwnd());
+  struct Moment {
+    const char* when;
+    HWND active, focus;
+    bool progressShown;
+  };
+  std::vector<Moment> moments;
+  const auto note = [&](const char* when) {
+    moments.push_back(
+        {when, GetActiveWindow(), GetFocus(), IsWindowVisible(window->fontList().progressWindow().hwnd()) != FALSE});
+  };
+  fonts.onRead = [&] { note("as the read starts"); };
+  std::function<void()> halfWay = [&] {
+    if (SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0) == 1500) note("half-way");
+  };
+  SetWindowSubclass(window->lstFontName(), &BeforeEachName, 1, reinterpret_cast<DWORD_PTR>(&halfWay));
+  Click(L"TOOLBAR:LOAD");
+  RemoveWindowSubclass(window->lstFontName(), &BeforeEachName, 1);
+  note("after the read");
+  ASSERT_EQ(moments.size(), 3u);
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.when);
+    EXPECT_EQ(moment.active, window->hwnd());
+    EXPECT_EQ(moment.focus, window->lstFontName());
+  }
+  EXPECT_TRUE(moments[0].progressShown && moments[1].progressShown);
+  EXPECT_FALSE(moments[2].progressShown);
 }
 
 // The main window owns the read of the installed fonts and runs the selection handling for list clicks.

@@ -33,7 +33,8 @@ struct Interleaving {
 void PrintTo(const Interleaving& interleaving, std::ostream* out) { *out << interleaving.label; }
 
 // Action i is posted to the courier once the list holds 1 + i * kNamesBetweenActions names, and runs
-// when the read next lets messages through, as input from the user would.
+// when the read next lets messages through, as input from the user would. The read is held up past a
+// frame after each post, so that each action runs at the next step, before the next one is posted.
 constexpr int kNamesBetweenActions = 50;
 
 // A message-only window that runs the actions from its own messages.
@@ -131,6 +132,7 @@ LRESULT CALLBACK ActionCourier::CountNames(HWND list, UINT message, WPARAM wPara
       SendMessageW(list, LB_GETCOUNT, 0, 0) >= 1 + static_cast<LRESULT>(next) * kNamesBetweenActions) {
     PostMessageW(courier.hwnd(), WM_APP, next, 0);
     ++courier.posted_;
+    WaitPastAFrame();
   }
   return result;
 }

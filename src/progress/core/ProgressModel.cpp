@@ -68,8 +68,19 @@ StripPicture ComposePicture(const ProgressState& state, int outerWidth, int dpi)
           state.progressColor};
 }
 
-bool MessagePassPacer::ShouldRun(bool redrawn, double nowMilliseconds) const {
-  return redrawn || !lastRun_ || nowMilliseconds - *lastRun_ >= kQuietMilliseconds;
+void StripPacer::PaceToFrames(double frameMilliseconds, double now) {
+  frame_ = frameMilliseconds;
+  lastPass_ = now;
+}
+
+StripPacer::Turn StripPacer::Next(bool changesPicture, double now) const {
+  if (!frame_) return {changesPicture, changesPicture || Elapsed(kQuietMilliseconds, now)};
+  const bool due = Elapsed(*frame_, now);
+  return {changesPicture && due, due};
+}
+
+void StripPacer::Took(const Turn& turn, double now) {
+  if (turn.runMessages) lastPass_ = now;
 }
 
 }  // namespace progress

@@ -65,16 +65,30 @@ bool ChangesPicture(const std::optional<StripPicture>& drawn, const StripPicture
 // The picture `state` gives a strip `outerWidth` pixels wide at `dpi`.
 StripPicture ComposePicture(const ProgressState& state, int outerWidth, int dpi);
 
-// When a property change lets pending messages run: after every redraw, and otherwise only once the
-// last pass is 15 ms old, so that thousands of unchanged steps cost no message passes.
-class MessagePassPacer {
+// When a property change draws the strip and lets pending messages run. At rest each new picture is drawn
+// at once and followed by a message pass, and a change that draws nothing still lets messages run once
+// the last pass is 15 ms old. During long work the strip keeps to the display's frames: at most one
+// drawing and one message pass a frame, as nobody sees more pictures than the display shows; whoever
+// ends the pacing draws the last picture.
+class StripPacer {
  public:
   static constexpr double kQuietMilliseconds = 15;
-  bool ShouldRun(bool redrawn, double nowMilliseconds) const;
-  void Ran(double nowMilliseconds) { lastRun_ = nowMilliseconds; }
+  struct Turn {
+    bool draw = false;
+    bool runMessages = false;
+  };
+  // From `now` on, one turn a frame of `frameMilliseconds`; what is on the screen now is this frame's.
+  void PaceToFrames(double frameMilliseconds, double now);
+  void StopPacing() { frame_.reset(); }
+  bool pacing() const { return frame_.has_value(); }
+  // What a property change does at `now`, given whether it changes the picture.
+  Turn Next(bool changesPicture, double now) const;
+  void Took(const Turn& turn, double now);
 
  private:
-  std::optional<double> lastRun_;
+  bool Elapsed(double milliseconds, double now) const { return !lastPass_ || now - *lastPass_ >= milliseconds; }
+  std::optional<double> frame_;
+  std::optional<double> lastPass_;
 };
 
 }  // namespace progress
