@@ -51,12 +51,13 @@ class CleanPreferences {
 };
 
 class FontSource;
-// The font list's read of `source`'s names, in a window of this process, against its floor: the same names
-// put in a sorted list box with its drawing off while the plainest progress window shows the share read,
-// and the same without a progress window. Medians of `runs` of each in turn, and of asking the source for
-// its names alone, which all include.
+// The font list's read of `source`'s names, in a window of this process, against its floors: the same names
+// put in a sorted list box with its drawing off while the plainest progress window shows the share read at
+// most once a display frame; the same without a progress window; and the same with a progress window whose
+// comctl32 bar changes as often as the program's bar at rest. Medians of `runs` of each in turn, and of
+// asking the source for its names alone, which all include.
 struct ReadCost {
-  double program = 0, floor = 0, bareFloor = 0, names = 0;  // ms
+  double program = 0, floor = 0, bareFloor = 0, everyChangeFloor = 0, names = 0;  // ms
   int count = 0;
 };
 ReadCost MeasureRead(FontSource& source, int runs);

@@ -1,6 +1,6 @@
 // A real font collection (scripts/bench.sh gives Wine Debian's Noto families and a few dozen other font
-// packages): start-up with the fonts read, against the selection floor that shows the read's progress, and
-// a selection until the preview is painted, against the selection floor, each in the same run.
+// packages): start-up with the fonts read, against the start-up floors that read the same faces, and a
+// selection until the preview is painted, against the selection floor, each in the same run.
 #include <cstdio>
 
 #include "Bench.h"
@@ -19,8 +19,7 @@ std::vector<VerdictRow> RunCollectionBench(const std::vector<VerdictRow>&) {
       MeasureCollection(Repetitions(kStartRuns), kPasses, Repetitions(kFacesPerPass));
   if (!figures) return {FailedRow("Collection: start-up, fonts read")};
   const Figures &start = figures->start, &memory = figures->memory;
-  std::vector<VerdictRow> rows =
-      StartWithReadRows("Collection: start-up, fonts read, first face painted", start, kGoal);
+  std::vector<VerdictRow> rows = StartWithReadRows("Collection: start-up, fonts read, first face painted", start);
   rows.push_back({"  peak working set there (information)", Median(memory.program), Median(memory.floor), "MB", {}});
   for (const VerdictRow& row : SelectionRows("Collection: ", figures->select, kGoal)) rows.push_back(row);
   return rows;

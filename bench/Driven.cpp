@@ -17,8 +17,10 @@ constexpr int kPoints = 18;
 constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
 constexpr wchar_t kProgram[] = L"FontViewer.exe";
 constexpr wchar_t kProgramClass[] = L"FontViewerMain";
-constexpr wchar_t kFloor[] = L"fv_selection_floor.exe";
-constexpr wchar_t kFloorClass[] = L"SelectionFloor";
+constexpr wchar_t kSelectionFloor[] = L"fv_selection_floor.exe";
+constexpr wchar_t kSelectionFloorClass[] = L"SelectionFloor";
+constexpr wchar_t kStartupFloor[] = L"fv_startup_floor.exe";
+constexpr wchar_t kStartupFloorClass[] = L"StartupFloor";
 
 HWND ChildOfClass(HWND window, const wchar_t* className) {
   const HWND child = FindChildOfClass(window, className);
@@ -104,6 +106,8 @@ void PrintFigures(const char* what, const Figures& figures, const char* unit) {
 ProgramAgainstFloor::ProgramAgainstFloor() {
   PreferencesSandbox::Clear();
   WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
+  // The toolbar shown, as the start-up floor shows it.
+  WritePreference(pref::ShowToolBar, pref::kOn);
   WritePreference(pref::FontSize, std::to_wstring(kPoints));
   WritePreference(pref::FontColor, L"0");
   WritePreference(pref::BackColor, L"16777215");
@@ -111,15 +115,20 @@ ProgramAgainstFloor::ProgramAgainstFloor() {
   DrivenProgram program(kProgram, kProgramClass, L"", true);
   faces_ = program.FaceCount();
   const SIZE list = program.ListSize(), viewer = program.ViewerSize();
-  floorArguments_ = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " + std::to_wstring(viewer.cx) +
-                    L" " + std::to_wstring(viewer.cy) + L" " + std::to_wstring(kPoints) + L" \"" + kSample + L"\"";
-  progressFloorArguments_ = floorArguments_ + L" progress";
+  startupFloorArguments_ = std::to_wstring(kPoints) + L" \"" + kSample + L"\"";
+  progressFloorArguments_ = startupFloorArguments_ + L" progress";
+  selectionFloorArguments_ = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " +
+                             std::to_wstring(viewer.cx) + L" " + std::to_wstring(viewer.cy) + L" " +
+                             startupFloorArguments_;
   const std::wstring shown = program.ViewerText();
   program.Close();
-  for (const std::wstring* arguments : {&floorArguments_, &progressFloorArguments_}) {
-    DrivenProgram floor(kFloor, kFloorClass, *arguments, true);
+  const std::pair<const wchar_t*, const std::wstring*> floors[] = {{kStartupFloor, &startupFloorArguments_},
+                                                                   {kStartupFloor, &progressFloorArguments_},
+                                                                   {kSelectionFloor, &selectionFloorArguments_}};
+  for (const auto& [file, arguments] : floors) {
+    DrivenProgram floor(file, file == kStartupFloor ? kStartupFloorClass : kSelectionFloorClass, *arguments, true);
     if (floor.FaceCount() != faces_ || floor.ViewerText() != shown)
-      throw std::runtime_error("the floor shows other faces or another text than the program");
+      throw std::runtime_error("a floor shows other faces or another text than the program");
     floor.Close();
   }
 }
@@ -129,11 +138,13 @@ ProgramAgainstFloor::~ProgramAgainstFloor() { PreferencesSandbox::Clear(); }
 void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memory) const {
   for (int run = 0; run < runs; ++run) {
     const Launch program = StartAndClose(kProgram, kProgramClass, L"", true);
-    const Launch floor = StartAndClose(kFloor, kFloorClass, progressFloorArguments_, true);
-    const Launch bareFloor = StartAndClose(kFloor, kFloorClass, floorArguments_, true);
+    const Launch floor = StartAndClose(kStartupFloor, kStartupFloorClass, progressFloorArguments_, true);
+    const Launch bareFloor = StartAndClose(kStartupFloor, kStartupFloorClass, startupFloorArguments_, true);
+    const Launch selectionFloor = StartAndClose(kSelectionFloor, kSelectionFloorClass, selectionFloorArguments_, true);
     time.program.push_back(program.paintedMs);
     time.floor.push_back(floor.paintedMs);
     time.bareFloor.push_back(bareFloor.paintedMs);
+    time.selectionFloor.push_back(selectionFloor.paintedMs);
     memory.program.push_back(program.peakWorkingSetMb);
     memory.floor.push_back(floor.peakWorkingSetMb);
   }
@@ -141,7 +152,7 @@ void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memo
 
 Figures ProgramAgainstFloor::MeasureSelections(int passes, int perPass) const {
   DrivenProgram program(kProgram, kProgramClass, L"", true);
-  DrivenProgram floor(kFloor, kFloorClass, floorArguments_, true);
+  DrivenProgram floor(kSelectionFloor, kSelectionFloorClass, selectionFloorArguments_, true);
   Figures figures;
   const auto select = [](const DrivenProgram& side, int index, std::vector<double>& times) {
     times.push_back(Milliseconds([&] { side.Select(index); }));
@@ -172,10 +183,18 @@ std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& 
            Percentile(selections.floor, 0.9), "ms", goal}};
 }
 
-std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figures& start, double ratio) {
-  return {
-      {figure, Median(start.program), Median(start.floor), "ms", {GoalKind::Ratio, ratio}},
-      {"  against a floor without progress (information)", Median(start.program), Median(start.bareFloor), "ms", {}}};
+std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figures& start) {
+  return {{figure, Median(start.program), Median(start.bareFloor), "ms", {GoalKind::Ratio, 1.15}},
+          {"  against the progress window paced to frames",
+           Median(start.program),
+           Median(start.floor),
+           "ms",
+           {GoalKind::Ratio, 1.10}},
+          {"  against the selection floor, read before shown (information)",
+           Median(start.program),
+           Median(start.selectionFloor),
+           "ms",
+           {}}};
 }
 
 std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass) {
@@ -191,7 +210,8 @@ std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, in
     return std::nullopt;
   }
   PrintFigures("Start-up, fonts read, first preview painted", figures.start, "ms");
-  std::printf("The floor without progress: median %.1f ms\n", Median(figures.start.bareFloor));
+  std::printf("The floor without progress: median %.1f ms; the selection floor: median %.1f ms\n",
+              Median(figures.start.bareFloor), Median(figures.start.selectionFloor));
   PrintFigures("Peak working set there", figures.memory, "MB");
   PrintFigures("Selection to the painted preview", figures.select, "ms");
   return figures;

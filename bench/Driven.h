@@ -43,19 +43,21 @@ struct Launch {
 Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
 
 // Figures of the program and of its floor, taken in turn; for the time of a start-up with the read, also
-// of the floor that shows no progress.
+// of the floor that shows no progress and of the selection floor.
 struct Figures {
-  std::vector<double> program, floor, bareFloor;
+  std::vector<double> program, floor, bareFloor, selectionFloor;
 };
 void PrintFigures(const char* what, const Figures& figures, const char* unit);
 
-// The program with the fonts read at start against the selection floor (fv_selection_floor: the same list
-// box and edit box, the same names, font and text, nothing else), on the fonts this Wine has. Its start-up
-// is held against the floor that also shows the read's progress as plainly as can be.
+// The program with the fonts read at start, on the fonts this Wine has. Its start-up is held against the
+// start-up floor that reads the same faces (fv_startup_floor: the same window as plainly as can be, the
+// same list and viewer, the same names, font and text), without a progress window and with the plainest one
+// paced to the display's frames; and, for information, against the selection floor, which reads before it
+// shows its list and viewer alone. Its selections are held against the selection floor (fv_selection_floor).
 class ProgramAgainstFloor {
  public:
-  // Stores the preferences both sides show (size, colours, sample) and starts the program once, unmeasured,
-  // to learn the sizes and names the floor is given.
+  // Stores the preferences both sides show (size, colours, sample, the toolbar) and starts the program once,
+  // unmeasured, to learn the sizes and names the floors are given.
   ProgramAgainstFloor();
   ~ProgramAgainstFloor();
   ProgramAgainstFloor(const ProgramAgainstFloor&) = delete;
@@ -63,21 +65,22 @@ class ProgramAgainstFloor {
 
   int faces() const { return faces_; }
   // Start-up to the first face's painted preview, and the peak working set there, `runs` times each in turn:
-  // the program, the floor with progress and the floor without.
+  // the program, the start-up floor with progress and without, and the selection floor.
   void MeasureStartups(int runs, Figures& time, Figures& memory) const;
   // Selections spread over the list, `passes` times `perPass`, each side going first in turn.
   Figures MeasureSelections(int passes, int perPass) const;
 
  private:
-  std::wstring floorArguments_, progressFloorArguments_;
+  std::wstring selectionFloorArguments_, startupFloorArguments_, progressFloorArguments_;
   int faces_ = 0;
 };
 
 // The rows of a selection's median and 90th percentile against the floor, each with the goal `ratio`.
 std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& selections, double ratio);
-// The rows of a start-up with the read: against the floor with progress, with the goal `ratio`, and
-// against the floor without (information).
-std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figures& start, double ratio);
+// The rows of a start-up with the read: against the floor without progress, which showing the progress may
+// exceed by 15 %; against the floor with the plainest progress, by 10 %; against the selection floor
+// (information).
+std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figures& start);
 
 // On the fonts this Wine has: start-up with the read and its peak working set, `startRuns` times, then
 // selections, `passes` times `perPass`, the program against the selection floor; printed as they come.

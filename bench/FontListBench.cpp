@@ -1,7 +1,7 @@
-// Reading font names through LoadFontList against the floor: the same names added to a sorted list box
-// with its drawing off while the plainest progress window shows the share read (ProgressFloor), updated
-// as often as the program's bar. The same without a progress window is information. 5,000 synthetic names,
-// and the names this Wine has.
+// Reading font names through LoadFontList against its floors: the same names added to a sorted list box
+// with its drawing off, with no progress window, and while the plainest progress window (ProgressFloor)
+// shows the share read once a display frame. The same with a comctl32 bar changed at every new picture is
+// information. 5,000 synthetic names, and the names this Wine has.
 #include <windows.h>
 
 #include <cstdint>
@@ -17,6 +17,8 @@
 namespace {
 constexpr int kNames = 5000;
 constexpr int kRuns = 15;
+// What showing the progress may add to reading the names.
+constexpr double kAgainstNoProgress = 1.25;
 
 // Face-like names in no order: two pseudo-random words and a number.
 std::vector<std::wstring> SyntheticNames() {
@@ -46,26 +48,29 @@ ReadCost MeasureRead(FontSource& source, int runs) {
                                         LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                                     16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
   FontList fonts(list, host, source);
-  ProgressFloor progress;
-  // Each side's first read creates its progress window: not measured.
+  ProgressFloor paced(ProgressFloor::Pace::Frames), everyChange(ProgressFloor::Pace::EveryChange);
   const auto floorRead = [&](ProgressFloor* shown) {
     FillSortedList(list, source.ReadFontNames(), shown, host);
     UpdateWindow(list);
   };
+  // Each side's first read creates its progress window: not measured.
   fonts.LoadFontList(host);
-  floorRead(&progress);
-  std::vector<double> loads, floors, bareFloors, names;
+  floorRead(&paced);
+  floorRead(&everyChange);
+  std::vector<double> loads, floors, bareFloors, everyChangeFloors, names;
   for (int run = 0; run < runs; ++run) {
     names.push_back(Milliseconds([&] { source.ReadFontNames(); }));
     bareFloors.push_back(Milliseconds([&] { floorRead(nullptr); }));
-    floors.push_back(Milliseconds([&] { floorRead(&progress); }));
+    floors.push_back(Milliseconds([&] { floorRead(&paced); }));
+    everyChangeFloors.push_back(Milliseconds([&] { floorRead(&everyChange); }));
     loads.push_back(Milliseconds([&] {
       fonts.LoadFontList(host);
       UpdateWindow(list);
     }));
   }
-  const ReadCost cost{Median(loads), Median(floors), Median(bareFloors), Median(names),
-                      static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
+  const ReadCost cost{Median(loads),      Median(floors),
+                      Median(bareFloors), Median(everyChangeFloors),
+                      Median(names),      static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))};
   DestroyWindow(host);
   return cost;
 }
@@ -76,8 +81,9 @@ std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>&) {
   const int runs = Repetitions(kRuns);
   const ReadCost read = MeasureRead(synthetic, runs);
   std::printf("LoadFontList, %d synthetic names: %.1f ms (median of %d runs)\n", read.count, read.program, runs);
-  std::printf("Floor, same names, sorted list with drawing off, plainest progress window: %.1f ms\n", read.floor);
-  std::printf("The same without a progress window: %.1f ms\n", read.bareFloor);
+  std::printf("Floor, same names, sorted list with drawing off, no progress window: %.1f ms\n", read.bareFloor);
+  std::printf("The same with the plainest progress window, paced to frames: %.1f ms\n", read.floor);
+  std::printf("The same with a comctl32 bar changed at every new picture: %.1f ms\n", read.everyChangeFloor);
   SystemFontSource system;
   const ReadCost installed = MeasureRead(system, runs);
   std::printf(
@@ -86,6 +92,7 @@ std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>&) {
       installed.count, installed.program, installed.floor, installed.bareFloor, installed.names);
   std::fflush(stdout);
   const std::string figure = Format("Font list read, %d names", kNames);
-  return {{figure, read.program, read.floor, "ms", {GoalKind::Ratio, 1.10}},
-          {"  against no progress window (information)", read.program, read.bareFloor, "ms", {}}};
+  return {{figure, read.program, read.bareFloor, "ms", {GoalKind::Ratio, kAgainstNoProgress}},
+          {"  against the progress window paced to frames", read.program, read.floor, "ms", {GoalKind::Ratio, 1.10}},
+          {"  against a comctl32 bar at every change (information)", read.program, read.everyChangeFloor, "ms", {}}};
 }

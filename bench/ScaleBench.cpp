@@ -55,7 +55,7 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
   std::fflush(stdout);
 
   const std::string step = "Scale, " + WithThousands(figures->faces) + " faces: ";
-  std::vector<VerdictRow> rows = StartWithReadRows(step + "start-up, fonts read", start, kGoal);
+  std::vector<VerdictRow> rows = StartWithReadRows(step + "start-up, fonts read", start);
   rows.push_back(
       {step + "peak working set", Median(memory.program), Median(memory.floor), "MB", {GoalKind::Ratio, kMemoryGoal}});
   for (const VerdictRow& row : SelectionRows(step, figures->select, kGoal)) rows.push_back(row);

@@ -2,13 +2,21 @@
 
 #include <commctrl.h>
 
+#include <chrono>
+
 #include "BareWindow.h"
 #include "progress/core/ProgressLayout.h"
+#include "win/DisplayFrame.h"
 
 namespace pl = progress_layout;
 
 namespace {
 constexpr wchar_t kClassName[] = L"ProgressFloor";
+
+double NowMilliseconds() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
 
 ProgressFloor::~ProgressFloor() {
@@ -43,19 +51,28 @@ void ProgressFloor::Show(HWND over) {
   const int width = own.right - own.left, height = own.bottom - own.top;
   SetWindowPos(window_, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowPicture(progress::ComposePicture({}, barWidth_, dpi_));
+  last_ = 0;
+  ShowPicture(PictureOf(0));
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);
   RunPendingMessages();
+  if (pace_ == Pace::Frames) pacer_.PaceToFrames(DisplayFrameMilliseconds(window_), NowMilliseconds());
 }
 
 void ProgressFloor::Step(size_t done, size_t total) {
+  last_ = static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100);
+  const double now = NowMilliseconds();
+  const progress::StripPicture picture = PictureOf(last_);
+  const progress::StripPacer::Turn turn = pacer_.Next(progress::ChangesPicture(shown_, picture), now);
+  pacer_.Took(turn, now);
+  if (turn.draw) ShowPicture(picture);
+  if (turn.runMessages) RunPendingMessages();
+}
+
+progress::StripPicture ProgressFloor::PictureOf(float percentage) const {
   progress::ProgressState state;
-  state.value = static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100);
-  const progress::StripPicture picture = progress::ComposePicture(state, barWidth_, dpi_);
-  if (!progress::ChangesPicture(shown_, picture)) return;
-  ShowPicture(picture);
-  RunPendingMessages();
+  state.value = percentage;
+  return progress::ComposePicture(state, barWidth_, dpi_);
 }
 
 void ProgressFloor::ShowPicture(const progress::StripPicture& picture) {
@@ -64,7 +81,15 @@ void ProgressFloor::ShowPicture(const progress::StripPicture& picture) {
   shown_ = picture;
 }
 
-void ProgressFloor::Hide() { ShowWindow(window_, SW_HIDE); }
+void ProgressFloor::Hide() {
+  pacer_.StopPacing();
+  const progress::StripPicture last = PictureOf(last_);
+  if (progress::ChangesPicture(shown_, last)) {
+    ShowPicture(last);
+    RunPendingMessages();
+  }
+  ShowWindow(window_, SW_HIDE);
+}
 
 void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress, HWND over) {
   if (progress) progress->Show(over);

@@ -8,12 +8,15 @@
 #include "progress/core/ProgressModel.h"
 
 // The plainest window that shows a read's progress as the program's progress window does: a small
-// window with a comctl32 progress bar as wide as the program's and the rounded percentage above it. The bar
-// and the percentage change exactly when the program's bar would draw a new picture, and each change
-// lets the pending messages run, as the program's does.
+// window with a comctl32 progress bar as wide as the program's and the rounded percentage above it, shown
+// without taking the activation over the given window. Paced to frames, as the program's bar is during a
+// read, it shows a new picture and lets the pending messages run at most once a display frame, and shows
+// the read's last picture before it is hidden. Paced to every change, the bar and the percentage change
+// exactly when the program's bar at rest would draw a new picture, each change followed by a message pass.
 class ProgressFloor {
  public:
-  ProgressFloor() = default;
+  enum class Pace { Frames, EveryChange };
+  explicit ProgressFloor(Pace pace) : pace_(pace) {}
   ~ProgressFloor();
   ProgressFloor(const ProgressFloor&) = delete;
   ProgressFloor& operator=(const ProgressFloor&) = delete;
@@ -27,10 +30,14 @@ class ProgressFloor {
  private:
   void Create();
   void ShowPicture(const progress::StripPicture& picture);
+  progress::StripPicture PictureOf(float percentage) const;
 
+  Pace pace_;
   HWND window_ = nullptr, bar_ = nullptr, percentage_ = nullptr;
   int barWidth_ = 0, dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::optional<progress::StripPicture> shown_;
+  float last_ = 0;
+  progress::StripPacer pacer_;
 };
 
 // The names into a sorted list box with its drawing off and the list drawn once at the end. With

@@ -9,17 +9,17 @@
 //
 // Without "progress" it reads before its window is shown, and shows no progress. With it, it shows its
 // window first and then reads as the program does: the plainest progress window (ProgressFloor) over it,
-// updated as often as the program's bar, and hidden at the end of the read.
+// shown without taking the activation, paced to the display's frames as the program's bar is during a read,
+// and hidden at the end of the read.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
 
 #include "BareWindow.h"
-#include "ProgressFloor.h"
-#include "fonts/FontSource.h"
-#include "fonts/core/SampleText.h"
+#include "FacePreview.h"
 #include "win/Fonts.h"
 
 namespace {
@@ -30,33 +30,14 @@ constexpr int kMargin = 8;
 HWND mainWindow = nullptr;
 HWND list = nullptr;
 HWND viewer = nullptr;
-UniqueFont listFont, viewerFont;
-double points = 10;
+UniqueFont listFont;
+std::optional<FacePreview> preview;
 int dpi = 96;
-std::wstring sample;
-
-void ShowSelectedFace() {
-  const LRESULT selected = SendMessageW(list, LB_GETCURSEL, 0, 0);
-  if (selected < 0) return;
-  std::wstring face(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, selected, 0)), L'\0');
-  SendMessageW(list, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(face.data()));
-  UniqueFont next = CreateDesignFont({face.c_str(), points, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi);
-  SendMessageW(viewer, WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
-  SetWindowTextW(viewer, ViewerCaption(face, sample).c_str());
-  viewerFont = std::move(next);
-}
-
-void FillList(ProgressFloor* progress) {
-  SystemFontSource installed;
-  FillSortedList(list, installed.ReadFontNames(), progress, mainWindow);
-  SendMessageW(list, LB_SETCURSEL, 0, 0);
-  ShowSelectedFace();
-}
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(wParam) == kListId && HIWORD(wParam) == LBN_SELCHANGE) ShowSelectedFace();
+      if (LOWORD(wParam) == kListId && HIWORD(wParam) == LBN_SELCHANGE) preview->ShowSelected();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -85,8 +66,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argc != 7 && argc != 8) return 2;
   const SIZE listSize{_wtoi(argv[1]), _wtoi(argv[2])}, viewerSize{_wtoi(argv[3]), _wtoi(argv[4])};
-  points = _wtof(argv[5]);
-  sample = argv[6];
+  const double points = _wtof(argv[5]);
+  const std::wstring sample = argv[6];
   const bool withProgress = argc == 8 && std::wstring(argv[7]) == L"progress";
   LocalFree(argv);
   dpi = ScreenDpi();
@@ -96,13 +77,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   mainWindow = CreateBareWindow(instance, Procedure, kClassName, L"Selection floor", COLOR_BTNFACE);
   if (!mainWindow) return 1;
   CreateControls(instance, listSize, viewerSize);
-  ProgressFloor progress;
+  preview.emplace(list, viewer, points, sample, dpi);
+  ProgressFloor progress(ProgressFloor::Pace::Frames);
   if (withProgress) {
     ShowWindow(mainWindow, show);
     UpdateWindow(mainWindow);
-    FillList(&progress);
+    preview->ReadAndShowFirst(&progress, mainWindow);
   } else {
-    FillList(nullptr);
+    preview->ReadAndShowFirst(nullptr, mainWindow);
     ShowWindow(mainWindow, show);
     UpdateWindow(mainWindow);
   }

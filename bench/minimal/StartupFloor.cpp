@@ -1,14 +1,25 @@
-// The floor of the program's start-up without the read: the plainest window that shows what the main window
-// shows then. A native menu bar with the same six titles; a flat comctl32 toolbar with the same icons,
-// loaded from the same files beside the program, two of them with their captions; the two headings in
-// their font; the font list; and the read-only viewer, which gets the notice that no fonts are loaded once
-// the window is shown. Built with the program's manifest and run from the program's folder.
+// The floor of the program's start-up: the plainest window that shows what the main window shows then. A
+// native menu bar with the same six titles; a flat comctl32 toolbar with the same icons, loaded from the
+// same files beside the program, two of them with their captions; the two headings in their font; the
+// font list; and the read-only viewer. Built with the program's manifest and run from the program's folder.
+//
+//   fv_startup_floor.exe [POINTS "SAMPLE" [progress]]
+//
+// Without arguments, as after a start without the read: the viewer gets the notice that no fonts are
+// loaded once the window is shown. With them, as after a start with the read: once the window is shown it
+// asks the system for every face, puts the names in the list, selects the first and shows it at POINTS
+// with the text composed from its name and SAMPLE. With "progress" the plainest progress window
+// (ProgressFloor, paced to the display's frames) shows the share read over the window meanwhile.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "BareWindow.h"
+#include "FacePreview.h"
 #include "app/core/MainLayout.h"
 #include "commands/core/CommandCatalogue.h"
 #include "commands/core/CommandKey.h"
@@ -27,12 +38,17 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 int dpi = USER_DEFAULT_SCREEN_DPI;
 UniqueFont headingFont, listFont;
 UniqueImageList toolbarIcons;
+HWND list = nullptr;
+std::optional<FacePreview> preview;
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CTLCOLORSTATIC:  // the headings and the read-only viewer, on the window's white
       SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lParam) == list && HIWORD(wParam) == LBN_SELCHANGE && preview) preview->ShowSelected();
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -107,8 +123,9 @@ HWND CreateControls(HWND window) {
   const int area = ml::kToolbarStripHeight;
   CreateChildAt(window, L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX, 0, ml::kListCaption, area,
                 headingFont.get());
-  CreateChildAt(window, L"LISTBOX", L"", LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                WS_EX_CLIENTEDGE, ml::kFontList, area, listFont.get());
+  list = CreateChildAt(window, L"LISTBOX", L"",
+                       LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE,
+                       ml::kFontList, area, listFont.get());
   CreateChildAt(window, L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX, 0, ml::kViewerCaption, area,
                 headingFont.get());
   return CreateChildAt(window, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
@@ -122,11 +139,28 @@ SIZE OuterSize(HMENU menu) {
   AdjustWindowRectEx(&outer, kFrameStyle, menu != nullptr, 0);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
+
+// What the command line asks for: the read's size and sample, and whether it shows progress.
+struct Read {
+  double points = 0;
+  std::wstring sample;
+  bool progress = false;
+};
+
+std::optional<Read> ReadAskedFor() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  std::optional<Read> read;
+  if (argc == 3 || argc == 4) read = Read{_wtof(argv[1]), argv[2], argc == 4 && std::wstring(argv[3]) == L"progress"};
+  LocalFree(argv);
+  return read;
+}
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  const std::optional<Read> read = ReadAskedFor();
   dpi = ScreenDpi();
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
   headingFont = CreateDesignFont(kHeadingFont, dpi);
   listFont = CreateDesignFont(kDefaultWindowFont, dpi);
@@ -137,6 +171,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const HWND viewer = CreateControls(window);
   ShowWindow(window, show);
   UpdateWindow(window);
-  SetWindowTextW(viewer, kFontsNotLoadedNotice);
+  if (!read) {
+    SetWindowTextW(viewer, kFontsNotLoadedNotice);
+    return RunMessageLoop();
+  }
+  preview.emplace(list, viewer, read->points, read->sample, dpi);
+  ProgressFloor progress(ProgressFloor::Pace::Frames);
+  preview->ReadAndShowFirst(read->progress ? &progress : nullptr, window);
   return RunMessageLoop();
 }

@@ -1,0 +1,28 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "ProgressFloor.h"
+#include "win/Handles.h"
+
+// The list of faces and the viewer of the floors that read the fonts: the installed faces go into the
+// sorted list, and the selected one is shown in the viewer at the given size, with the text composed from
+// its name and the sample as the program composes it.
+class FacePreview {
+ public:
+  FacePreview(HWND list, HWND viewer, double points, std::wstring sample, int dpi)
+      : list_(list), viewer_(viewer), points_(points), sample_(std::move(sample)), dpi_(dpi) {}
+
+  // Asks the system for every face, puts the names in the list with `progress` shown over `over` (when
+  // given) while it does, then selects the first face and shows it.
+  void ReadAndShowFirst(ProgressFloor* progress, HWND over);
+  void ShowSelected();
+
+ private:
+  HWND list_, viewer_;
+  double points_;
+  std::wstring sample_;
+  int dpi_;
+  UniqueFont font_;
+};
