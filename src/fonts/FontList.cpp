@@ -64,11 +64,13 @@ void FontList::LoadFontList(HWND owner) {
   // Another read would refill the list under this one, which would then add its names once more.
   if (reading_) return;
   const ReadingScope reading(reading_, frmProgress_);
-  frmProgress_.Show(owner, mainWindow_);
-  ProgressBar& bar = frmProgress_.progressBar();
-  bar.SetCalculatePercentage(false);
+  // The bar is set for this read before the window appears: it never shows where the last read ended.
+  frmProgress_.Show(owner, mainWindow_, [](ProgressBar& bar) {
+    bar.SetCalculatePercentage(false);
+    bar.SetValue(0);
+  });
   SendMessageW(lstFontName_, LB_RESETCONTENT, 0, 0);
-  bar.SetValue(0);
+  ProgressBar& bar = frmProgress_.progressBar();
   {
     // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
     // came meanwhile run, once a frame.

@@ -55,7 +55,7 @@ void WhiteFrame::Paint(HDC dc, const RECT& area) {
 
 frmProgress::~frmProgress() { DestroyDetached(); }
 
-void frmProgress::Show(HWND owner, HWND mainWindow) {
+void frmProgress::Show(HWND owner, HWND mainWindow, const std::function<void(ProgressBar&)>& setUp) {
   const bool first = hwnd() == nullptr;
   if (first) {
     Create();
@@ -66,6 +66,7 @@ void frmProgress::Show(HWND owner, HWND mainWindow) {
     centredOver_ = owner ? owner : mainWindow;
     CentreOverWindow(centredOver_);
   }
+  if (setUp) setUp(progressBar_);
   ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
   UpdateWindow(hwnd());
 }

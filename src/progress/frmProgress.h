@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "progress/ProgressBar.h"
 #include "win/Accessible.h"
 #include "win/Handles.h"
@@ -20,9 +22,11 @@ class frmProgress : public TopLevelWindow {
  public:
   frmProgress() = default;
   ~frmProgress() override;
-  // Shows the window without disabling or deactivating anything, owned by `owner` (nullptr: no owner). The first
-  // showing creates it, runs its load handler and centres it over the owner, or over `mainWindow` without one.
-  void Show(HWND owner, HWND mainWindow);
+  // Shows the window without disabling or deactivating anything, owned by `owner` (nullptr: no owner). The
+  // first showing creates it, runs its load handler and centres it over the owner, or over `mainWindow`
+  // without one. `setUp` gets the progress bar before the window appears, so that the window's first
+  // picture is the one it sets up.
+  void Show(HWND owner, HWND mainWindow, const std::function<void(ProgressBar&)>& setUp = {});
   void Hide();
 
   ProgressBar& progressBar() { return progressBar_; }

@@ -172,29 +172,42 @@ TEST_F(FontListTest, ALongReadDrawsTheBarAtMostOnceAFrameNotOnceAName) {
   EXPECT_EQ(Entries(), Sorted(source.names));
 }
 
-// Runs the function at `onHiding` as the window is about to be hidden, while it still shows.
-LRESULT CALLBACK BeforeHiding(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR onHiding) {
-  if (message == WM_SHOWWINDOW && !wParam) (*reinterpret_cast<std::function<void()>*>(onHiding))();
+// Calls the function at `onShowWindow` with whether the window is about to be shown or hidden.
+LRESULT CALLBACK OnShowWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR onShowWindow) {
+  if (message == WM_SHOWWINDOW) (*reinterpret_cast<std::function<void(bool)>*>(onShowWindow))(wParam != FALSE);
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
-TEST_F(FontListTest, TheLastPictureBeforeTheProgressWindowHidesShowsTheWholeRead) {
+// The window appears with the read's first picture, not with where the last read ended, and is hidden
+// with its last, not with a step short of it.
+TEST_F(FontListTest, TheProgressWindowAppearsAtZeroAndIsHiddenAtTheWholeRead) {
   source.names = SyntheticFontNames(1000);
-  fonts.LoadFontList(host.hwnd());  // creates the window
+  fonts.LoadFontList(host.hwnd());  // creates the window, and leaves the bar at 100 %
   const HWND window = fonts.progressWindow().hwnd(), strip = bar().picStatus();
-  std::optional<ClientImage> shownAtHiding;
-  std::function<void()> onHiding = [&] { shownAtHiding = ShownClient(strip); };
-  SetWindowSubclass(window, &BeforeHiding, 1, reinterpret_cast<DWORD_PTR>(&onHiding));
+  std::optional<ClientImage> toAppear, shownAtHiding;
+  std::function<void(bool)> onShowWindow = [&](bool showing) {
+    if (showing)
+      toAppear = CaptureClient(strip);  // what its first paint will show
+    else
+      shownAtHiding = ShownClient(strip);
+  };
+  SetWindowSubclass(window, &OnShowWindow, 1, reinterpret_cast<DWORD_PTR>(&onShowWindow));
   {
     // A frame passes at 98 %, and the bar is drawn there; the last names take less than a frame.
     const ReadPauses pause(list, {980});
     fonts.LoadFontList(host.hwnd());
   }
-  RemoveWindowSubclass(window, &BeforeHiding, 1);
-  ASSERT_TRUE(shownAtHiding.has_value());
+  RemoveWindowSubclass(window, &OnShowWindow, 1);
+  ASSERT_TRUE(toAppear.has_value() && shownAtHiding.has_value());
   ASSERT_EQ(bar().Caption(), L" 100%");
-  bar().SetFont(bar().Font());  // draws the state the read ended on anew
-  EXPECT_TRUE(shownAtHiding->pixels == CaptureClient(strip).pixels) << "the strip showed 100 % as it was hidden";
+  bar().SetValue(0);
+  const ClientImage start = CaptureClient(strip);
+  bar().SetValue(100);
+  const ClientImage end = CaptureClient(strip);
+  ASSERT_FALSE(start.pixels == end.pixels);
+  EXPECT_TRUE(toAppear->pixels == start.pixels) << "the window appeared at 0 %";
+  EXPECT_TRUE(shownAtHiding->pixels == end.pixels) << "the strip showed 100 % as it was hidden";
 }
 
 // The names go in with the list's drawing off. A pass that draws through WM_PRINTCLIENT would not see
