@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <chrono>
-
 #include "BareWindow.h"
 #include "progress/core/ProgressLayout.h"
 #include "win/DisplayFrame.h"
@@ -12,11 +10,6 @@ namespace pl = progress_layout;
 
 namespace {
 constexpr wchar_t kClassName[] = L"ProgressFloor";
-
-double NowMilliseconds() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 ProgressFloor::~ProgressFloor() {
@@ -56,12 +49,12 @@ void ProgressFloor::Show(HWND over) {
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);
   RunPendingMessages();
-  if (pace_ == Pace::Frames) pacer_.PaceToFrames(DisplayFrameMilliseconds(window_), NowMilliseconds());
+  if (pace_ == Pace::Frames) pacer_.PaceToFrames(DisplayFrameMilliseconds(window_), progress::NowMilliseconds());
 }
 
 void ProgressFloor::Step(size_t done, size_t total) {
   last_ = static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100);
-  const double now = NowMilliseconds();
+  const double now = progress::NowMilliseconds();
   const progress::StripPicture picture = PictureOf(last_);
   const progress::StripPacer::Turn turn = pacer_.Next(progress::ChangesPicture(shown_, picture), now);
   pacer_.Took(turn, now);

@@ -1,6 +1,5 @@
 #include "progress/ProgressBar.h"
 
-#include <chrono>
 #include <utility>
 
 #include "win/Dpi.h"
@@ -16,11 +15,6 @@ constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
 UniqueFont CreateDescribedFont(const FontDescription& d, int dpi) {
   return CreateDesignFont(
       {d.face.c_str(), d.points, d.weight, d.italic, d.underline, d.strikethrough, static_cast<BYTE>(d.charset)}, dpi);
-}
-
-double NowMilliseconds() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 SIZE OuterSize(HWND window) {
@@ -190,7 +184,7 @@ void ProgressBar::Resize(int width, int height) {
 }
 
 void ProgressBar::BeginFramePacing(double frameMilliseconds) {
-  pacer_.PaceToFrames(frameMilliseconds, NowMilliseconds());
+  pacer_.PaceToFrames(frameMilliseconds, progress::NowMilliseconds());
 }
 
 void ProgressBar::EndFramePacing() {
@@ -201,7 +195,7 @@ void ProgressBar::EndFramePacing() {
 
 void ProgressBar::RefreshStatus() {
   const progress::StripPicture next = ComposePicture();
-  const double now = NowMilliseconds();
+  const double now = progress::NowMilliseconds();
   const progress::StripPacer::Turn turn = pacer_.Next(progress::ChangesPicture(drawn_, next), now);
   pacer_.Took(turn, now);
   if (turn.draw) {

@@ -1,6 +1,7 @@
 #include "progress/core/ProgressModel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cwchar>
 
@@ -66,6 +67,11 @@ StripPicture ComposePicture(const ProgressState& state, int outerWidth, int dpi)
   const float percentage = ShownPercentage(state);
   return {Caption(state, percentage), TwipsToPixels(BarRight(percentage, PixelsToTwips(outerWidth, dpi)), dpi),
           state.progressColor};
+}
+
+double NowMilliseconds() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 void StripPacer::PaceToFrames(double frameMilliseconds, double now) {

@@ -70,6 +70,9 @@ StripPicture ComposePicture(const ProgressState& state, int outerWidth, int dpi)
 // the last pass is 15 ms old. During long work the strip keeps to the display's frames: at most one
 // drawing and one message pass a frame, as nobody sees more pictures than the display shows; whoever
 // ends the pacing draws the last picture.
+// The steady clock the pacer is given, in milliseconds.
+double NowMilliseconds();
+
 class StripPacer {
  public:
   static constexpr double kQuietMilliseconds = 15;
