@@ -6,7 +6,7 @@
 
 #include "app/MainWindowPosition.h"
 #include "app/core/MainLayout.h"
-#include "commands/core/MenuPreferences.h"
+#include "commands/core/CommandCatalogue.h"
 #include "core/ProgramIdentity.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
@@ -62,7 +62,7 @@ void frmMain::Create() {
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
       Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
-      [this](const wchar_t* key) { return IsMenuItemChecked(key); }, dpi());
+      [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
   // As high as the toolbar strip's first state, shown, makes it: a shown toolbar restored resizes nothing.
   SizeClientWidthAndOuterHeightToTwips(ml::kClientWidth, ml::kOuterHeightWithToolbar);
@@ -159,8 +159,9 @@ void frmMain::Load() {
               [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder()); });
   RunLoadStep(LoadStep::RestoreViewerColours, [this] { preview_->RestoreViewerColors(); });
   RunLoadStep(LoadStep::RestoreToolbar, [this] {
-    const bool shown = IsText(ReadPreference(kToolbarItem.preference), pref::kOn);
-    SetMenuItemChecked(kToolbarItem.key, shown);
+    const CommandRow& item = FirstRowOf(CommandAction::Toolbar);
+    const bool shown = IsText(ReadPreference(item.setting), pref::kOn);
+    SetMenuItemChecked(item.key, shown);
     ApplyToolbarVisibility(shown);
   });
   RestoreCheckMarks();
@@ -171,8 +172,9 @@ void frmMain::Load() {
   RunLoadStep(LoadStep::ShowStartupPreview,
               [this] { preview_->ShowStartupPreview([this] { fontList_->LoadFontList(hwnd()); }); });
   RunLoadStep(LoadStep::RestoreOnTop, [this] {
-    const bool onTop = IsText(ReadPreference(kOnTopItem.preference), pref::kOn);
-    SetMenuItemChecked(kOnTopItem.key, onTop);
+    const CommandRow& item = FirstRowOf(CommandAction::OnTop);
+    const bool onTop = IsText(ReadPreference(item.setting), pref::kOn);
+    SetMenuItemChecked(item.key, onTop);
     ApplyTopMost(hwnd(), onTop);
   });
 }
@@ -180,18 +182,18 @@ void frmMain::Load() {
 // The size and text marks, the position, then the settings marks.
 void frmMain::RestoreCheckMarks() {
   RunLoadStep(LoadStep::MarkFontSize, [this] {
-    for (const wchar_t* size : kFontSizes)
-      if (IsText(ReadPreference(pref::FontSize), size))
-        SetMenuItemChecked(kFontSizeKeyPrefix + std::wstring(size), true);
+    for (const CommandRow& row : kCommandTable)
+      if (row.fontSize && IsText(ReadPreference(row.setting), row.fontSize)) SetMenuItemChecked(row.key, true);
   });
   RunLoadStep(LoadStep::MarkTextSets, [this] {
-    for (const auto& set : kTextSets)
-      if (IsText(ReadPreference(set.preference), pref::kOn)) SetMenuItemChecked(set.commandKey, true);
+    for (const CommandRow& row : kCommandTable)
+      if (row.textSet && IsText(ReadPreference(row.setting), pref::kOn)) SetMenuItemChecked(row.key, true);
   });
   RunLoadStep(LoadStep::RestorePosition, [this] { RestorePosition(); });
   RunLoadStep(LoadStep::MarkSettings, [this] {
-    for (const MenuPreference& item : kSettingsItems)
-      if (IsNumberOne(ReadPreference(item.preference))) SetMenuItemChecked(item.key, true);
+    for (const CommandRow& row : kCommandTable)
+      if (row.action == CommandAction::Setting && IsNumberOne(ReadPreference(row.setting)))
+        SetMenuItemChecked(row.key, true);
   });
 }
 
@@ -212,7 +214,7 @@ void frmMain::Unload() {
 }
 
 void frmMain::OnButtonClick(int, const Button& button) {
-  RunReportingFailures([&] { HandleButtonClick(button.Key(), *this); });
+  RunReportingFailures([&] { HandleButtonClick(button, *this); });
 }
 
 void frmMain::SetMenuItemChecked(const std::wstring& key, bool checked) {

@@ -22,4 +22,9 @@ Rect TwipsToPixels(const TwipsRect& place, int dpi) {
   return {left, top, left + TwipsToPixels(place.width, dpi), top + TwipsToPixels(place.height, dpi)};
 }
 
-int PointsToFontHeight(double points, int dpi) { return -static_cast<int>(std::lround(points * dpi / 72.0)); }
+// A positive size that rounds to no pixel at all is drawn one pixel high: height 0 would ask the system
+// for its default size instead.
+int PointsToFontHeight(double points, int dpi) {
+  const long pixels = std::lround(points * dpi / 72.0);
+  return -static_cast<int>(pixels == 0 && points > 0 ? 1 : pixels);
+}

@@ -54,5 +54,6 @@ constexpr int ScaleToDpi(int pixels, int toDpi, int fromDpi = kDefaultDpi) {
   return static_cast<int>(scaled >= 0 ? (scaled + half) / fromDpi : -((-scaled + half) / fromDpi));
 }
 
-// Font heights for LOGFONT: points to pixels at the given DPI (negative: character height).
+// Font heights for LOGFONT: points to pixels at the given DPI (negative: character height), at least one
+// pixel for a positive size.
 int PointsToFontHeight(double points, int dpi);

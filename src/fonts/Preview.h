@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "fonts/core/SampleText.h"
 #include "win/ColourLabel.h"
 #include "win/Handles.h"
 
@@ -19,7 +20,7 @@ class Preview {
     ColourLabel* fontColorHolder;
     ColourLabel* backColorHolder;
   };
-  using IsTicked = std::function<bool(const wchar_t* commandKey)>;
+  using IsTicked = std::function<bool(const TextSet& set)>;
 
   // `dpi`: the main window's, until OnDpiChanged tells another.
   Preview(const Controls& controls, IsTicked isTicked, int dpi);

@@ -2,7 +2,6 @@
 
 #include <cwchar>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "commands/core/CommandKey.h"
 #include "commands/core/Shortcuts.h"
 #include "core/AppError.h"
+#include "support/GoldenCommands.h"
 
 namespace {
 
@@ -50,173 +50,40 @@ TEST(CommandIcons, GrowWithTheDpi) {
   }
 }
 
-TEST_F(Catalogue, DefinesTheFortyNineKeysInOrder) {
-  const std::vector<std::wstring> expected{L"MENU:FILE",
-                                           L"MENU:VIEW",
-                                           L"MENU:TEXT",
-                                           L"MENU:FONTSIZE",
-                                           L"MENU:SERVICE",
-                                           L"MENU:HELP",
-                                           L"MENU:FILE:LOADFONTS",
-                                           L"MENU:FILE:SEP1",
-                                           L"MENU:FILE:EXIT",
-                                           L"MENU:VIEW:ONTOP",
-                                           L"MENU:VIEW:SEP1",
-                                           L"MENU:VIEW:TOOLBAR",
-                                           L"MENU:TEXT:FIGURES",
-                                           L"MENU:TEXT:SYMBOLS",
-                                           L"MENU:TEXT:RUSSMALL",
-                                           L"MENU:TEXT:RUSBIG",
-                                           L"MENU:TEXT:ENGSMALL",
-                                           L"MENU:TEXT:ENGBIG",
-                                           L"MENU:FONTSIZE:10",
-                                           L"MENU:FONTSIZE:12",
-                                           L"MENU:FONTSIZE:14",
-                                           L"MENU:FONTSIZE:18",
-                                           L"MENU:FONTSIZE:20",
-                                           L"MENU:FONTSIZE:22",
-                                           L"MENU:FONTSIZE:24",
-                                           L"MENU:FONTSIZE:26",
-                                           L"MENU:SERVICE:SETTINGS",
-                                           L"MENU:SERVICE:SETTINGS:SAVESIZE",
-                                           L"MENU:SERVICE:SETTINGS:MANYCOPIES",
-                                           L"MENU:SERVICE:SETTINGS:LOADFONTS",
-                                           L"MENU:SERVICE:COLOR",
-                                           L"MENU:SERVICE:COLOR:FONTCOLOR",
-                                           L"MENU:SERVICE:COLOR:BACKCOLOR",
-                                           L"MENU:HELP:LICENSE",
-                                           L"MENU:HELP:SEP1",
-                                           L"MENU:HELP:HOMEPAGE",
-                                           L"MENU:HELP:SENDMAIL",
-                                           L"MENU:HELP:SEP2",
-                                           L"MENU:HELP:ABOUT",
-                                           L"TOOLBAR:SEP1",
-                                           L"TOOLBAR:LOAD",
-                                           L"TOOLBAR:SEP2",
-                                           L"TOOLBAR:LICENSE",
-                                           L"TOOLBAR:HOMEPAGE",
-                                           L"TOOLBAR:SENDMAIL",
-                                           L"TOOLBAR:ABOUT",
-                                           L"TOOLBAR:SEP3",
-                                           L"TOOLBAR:EXIT",
-                                           L"TOOLBAR:SEP4"};
-  ASSERT_EQ(lists.buttons.Count(), 49);
-  for (int i = 1; i <= 49; ++i) {
-    EXPECT_EQ(lists.buttons.Item(i).Key(), expected[i - 1]);
-    EXPECT_EQ(lists.buttons.Item(i).Position(), i);
-  }
-}
+std::wstring OrNothing(const wchar_t* text) { return text ? text : L"(none)"; }
 
-TEST_F(Catalogue, FieldsFollowTheCommandTable) {
-  const std::map<std::wstring, int> icons{
-      {L"MENU:FILE:LOADFONTS", 0}, {L"MENU:FILE:EXIT", 1},   {L"MENU:HELP:LICENSE", 3}, {L"MENU:HELP:HOMEPAGE", 4},
-      {L"MENU:HELP:SENDMAIL", 5},  {L"MENU:HELP:ABOUT", 6},  {L"TOOLBAR:LOAD", 0},      {L"TOOLBAR:LICENSE", 2},
-      {L"TOOLBAR:HOMEPAGE", 3},    {L"TOOLBAR:SENDMAIL", 4}, {L"TOOLBAR:ABOUT", 5},     {L"TOOLBAR:EXIT", 6}};
-  const std::set<std::wstring> checks{L"MENU:VIEW:ONTOP",
-                                      L"MENU:VIEW:TOOLBAR",
-                                      L"MENU:TEXT:FIGURES",
-                                      L"MENU:TEXT:SYMBOLS",
-                                      L"MENU:TEXT:RUSSMALL",
-                                      L"MENU:TEXT:RUSBIG",
-                                      L"MENU:TEXT:ENGSMALL",
-                                      L"MENU:TEXT:ENGBIG",
-                                      L"MENU:SERVICE:SETTINGS:SAVESIZE",
-                                      L"MENU:SERVICE:SETTINGS:MANYCOPIES",
-                                      L"MENU:SERVICE:SETTINGS:LOADFONTS"};
-  const std::map<std::wstring, Shortcut> shortcuts{
-      {L"MENU:FILE:LOADFONTS", {76, 2}}, {L"MENU:FILE:EXIT", {115, 4}},   {L"MENU:FONTSIZE:10", {49, 2}},
-      {L"MENU:FONTSIZE:12", {50, 2}},    {L"MENU:FONTSIZE:14", {51, 2}},  {L"MENU:FONTSIZE:18", {52, 2}},
-      {L"MENU:FONTSIZE:20", {53, 2}},    {L"MENU:FONTSIZE:22", {54, 2}},  {L"MENU:FONTSIZE:24", {55, 2}},
-      {L"MENU:FONTSIZE:26", {56, 2}},    {L"MENU:HELP:LICENSE", {76, 2}}, {L"MENU:HELP:ABOUT", {112, 2}}};
-  const std::set<std::wstring> captionOnBar{L"MENU:FILE",    L"MENU:VIEW", L"MENU:TEXT",    L"MENU:FONTSIZE",
-                                            L"MENU:SERVICE", L"MENU:HELP", L"TOOLBAR:LOAD", L"TOOLBAR:EXIT"};
-  for (int i = 1; i <= lists.buttons.Count(); ++i) {
-    const Button& b = lists.buttons.Item(i);
-    SCOPED_TRACE(std::string(b.Key().begin(), b.Key().end()));
-    const std::wstring last = SplitCommandKey(b.Key()).back();
-    const bool separator = last.rfind(L"SEP", 0) == 0;
-    const bool option = b.Key().rfind(L"MENU:FONTSIZE:", 0) == 0;
-    const ButtonStyle style = separator               ? ButtonStyle::Separator
-                              : checks.count(b.Key()) ? ButtonStyle::Check
-                              : option                ? ButtonStyle::Option
-                                                      : ButtonStyle::Normal;
-    EXPECT_EQ(b.Style(), style);
-    EXPECT_EQ(b.Icon(), icons.count(b.Key()) ? icons.at(b.Key()) : -1);
-    EXPECT_EQ(b.GetShortcut(), shortcuts.count(b.Key()) ? shortcuts.at(b.Key()) : Shortcut{});
-    EXPECT_EQ(b.ShowCaptionInToolbar(), captionOnBar.count(b.Key()) == 1);
+TEST_F(Catalogue, EveryButtonIsItsRowOfTheDesign) {
+  ASSERT_EQ(static_cast<size_t>(lists.buttons.Count()), std::size(kGoldenCommands));
+  for (size_t i = 0; i < std::size(kGoldenCommands); ++i) {
+    const GoldenCommand& expected = kGoldenCommands[i];
+    const Button& b = lists.buttons.Item(static_cast<int>(i) + 1);
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ": " << expected.key);
+    EXPECT_EQ(b.Key(), expected.key);
+    EXPECT_EQ(b.Caption(), expected.caption);
+    EXPECT_EQ(b.ToolTip(), expected.toolTip);
+    EXPECT_EQ(b.Icon(), expected.icon);
+    EXPECT_EQ(b.Style(), expected.style);
+    EXPECT_EQ(b.GetShortcut(), expected.shortcut);
+    EXPECT_EQ(b.ShowCaptionInToolbar(), expected.captionOnBar);
     EXPECT_FALSE(b.Checked());
+    ASSERT_NE(b.Command(), nullptr);
+    EXPECT_EQ(b.Command()->key, b.Key()) << "the button points at its own row";
+    EXPECT_EQ(OrNothing(b.Command()->setting), OrNothing(expected.setting));
   }
 }
 
-TEST_F(Catalogue, CaptionsAndToolTipsAreExactlyTheCatalogues) {
-  struct Texts {
-    const wchar_t* key;
-    const wchar_t* caption;
-    const wchar_t* toolTip;
-  };
-  const Texts table[] = {
-      {L"MENU:FILE", L"Файл", L""},
-      {L"MENU:VIEW", L"Вид", L""},
-      {L"MENU:TEXT", L"Текст просмотра", L""},
-      {L"MENU:FONTSIZE", L"Размер шрифта", L""},
-      {L"MENU:SERVICE", L"Сервис", L""},
-      {L"MENU:HELP", L"Справка", L""},
-      {L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L""},
-      {L"MENU:FILE:SEP1", L"", L""},
-      {L"MENU:FILE:EXIT", L"Выход", L""},
-      {L"MENU:VIEW:ONTOP", L"Поверх всех окон", L""},
-      {L"MENU:VIEW:SEP1", L"", L""},
-      {L"MENU:VIEW:TOOLBAR", L"Панель инструментов", L""},
-      {L"MENU:TEXT:FIGURES", L"Цифры", L""},
-      {L"MENU:TEXT:SYMBOLS", L"Символы", L""},
-      {L"MENU:TEXT:RUSSMALL", L"Русский алфавит [строчные]", L""},
-      {L"MENU:TEXT:RUSBIG", L"Русский алфавит [прописные]", L""},
-      {L"MENU:TEXT:ENGSMALL", L"Английский алфавит [строчные]", L""},
-      {L"MENU:TEXT:ENGBIG", L"Английский алфавит [прописные]", L""},
-      {L"MENU:FONTSIZE:10", L"10", L""},
-      {L"MENU:FONTSIZE:12", L"12", L""},
-      {L"MENU:FONTSIZE:14", L"14", L""},
-      {L"MENU:FONTSIZE:18", L"18", L""},
-      {L"MENU:FONTSIZE:20", L"20", L""},
-      {L"MENU:FONTSIZE:22", L"22", L""},
-      {L"MENU:FONTSIZE:24", L"24", L""},
-      {L"MENU:FONTSIZE:26", L"26", L""},
-      {L"MENU:SERVICE:SETTINGS", L"Общие параметры", L""},
-      {L"MENU:SERVICE:SETTINGS:SAVESIZE", L"Запоминать положение на экране",
-       L"Запоминать положение программы на экране"},
-      {L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"Разрешить запуск нескольких копий",
-       L"Разрешить одновременный запуск нескольких копий программы"},
-      {L"MENU:SERVICE:SETTINGS:LOADFONTS", L"Загружать шрифты при старте",
-       L"Автоматически загружать список установленных шрифтов при запуске программы"},
-      {L"MENU:SERVICE:COLOR", L"Цвета", L""},
-      {L"MENU:SERVICE:COLOR:FONTCOLOR", L"Цвет шрифта по умолчанию", L"Цвет шрифта по умолчанию"},
-      {L"MENU:SERVICE:COLOR:BACKCOLOR", L"Цвет фона по умолчанию", L"Цвет фона по умолчанию"},
-      {L"MENU:HELP:LICENSE", L"Лицензионное соглашение", L""},
-      {L"MENU:HELP:SEP1", L"", L""},
-      {L"MENU:HELP:HOMEPAGE", L"Посетить домашнюю страничку", L""},
-      {L"MENU:HELP:SENDMAIL", L"Написать письмо автору", L""},
-      {L"MENU:HELP:SEP2", L"", L""},
-      {L"MENU:HELP:ABOUT", L"О программе", L""},
-      {L"TOOLBAR:SEP1", L"", L""},
-      {L"TOOLBAR:LOAD", L"Загрузить", L"Загрузить установленные шрифты"},
-      {L"TOOLBAR:SEP2", L"", L""},
-      {L"TOOLBAR:LICENSE", L"", L"Лицензионное соглашение"},
-      {L"TOOLBAR:HOMEPAGE", L"", L"Посетить домашнюю страничку"},
-      {L"TOOLBAR:SENDMAIL", L"", L"Написать письмо автору"},
-      {L"TOOLBAR:ABOUT", L"", L"О программе"},
-      {L"TOOLBAR:SEP3", L"", L""},
-      {L"TOOLBAR:EXIT", L"Выход", L"Выход"},
-      {L"TOOLBAR:SEP4", L"", L""},
-  };
-  ASSERT_EQ(std::size(table), static_cast<size_t>(lists.buttons.Count()));
-  for (int i = 1; i <= lists.buttons.Count(); ++i) {
-    const Button& b = lists.buttons.Item(i);
-    const Texts& row = table[i - 1];
-    SCOPED_TRACE(std::string(b.Key().begin(), b.Key().end()));
-    EXPECT_EQ(b.Key(), row.key);
-    EXPECT_EQ(b.Caption(), row.caption);
-    EXPECT_EQ(b.ToolTip(), row.toolTip);
+TEST_F(Catalogue, SizeItemsStoreTheirCaptionAndSampleItemsAddTheirSet) {
+  const std::map<std::wstring, const TextSet*> sets{
+      {L"MENU:TEXT:FIGURES", &kFigures},       {L"MENU:TEXT:SYMBOLS", &kSymbols},
+      {L"MENU:TEXT:RUSSMALL", &kRussianSmall}, {L"MENU:TEXT:RUSBIG", &kRussianBig},
+      {L"MENU:TEXT:ENGSMALL", &kEnglishSmall}, {L"MENU:TEXT:ENGBIG", &kEnglishBig}};
+  for (const CommandRow& row : kCommandTable) {
+    SCOPED_TRACE(testing::Message() << row.key);
+    const bool size = row.style == ButtonStyle::Option;
+    EXPECT_EQ(OrNothing(row.fontSize), size ? row.caption : L"(none)");
+    EXPECT_EQ(row.textSet, sets.count(row.key) ? sets.at(row.key) : nullptr);
   }
+  for (const auto& [key, set] : sets) EXPECT_EQ(std::wstring(RowOf(*set).key), key);
 }
 
 TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
@@ -261,10 +128,6 @@ TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
 }
 
 TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
-  std::set<std::wstring> keys;
-  for (int i = 1; i <= lists.buttons.Count(); ++i) keys.insert(lists.buttons.Item(i).Key());
-  EXPECT_EQ(keys.size(), kCommandCount);
-
   struct Case {
     const wchar_t* key;
     long number;  // 0: accepted

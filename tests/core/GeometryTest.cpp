@@ -55,7 +55,9 @@ TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {
     double points;
     int dpi, height;
   };
-  for (const Points& c : {Points{8.25, 96, -11}, Points{8.25, 144, -17}, Points{9.75, 144, -20}, Points{10, 96, -13}}) {
+  for (const Points& c : {Points{8.25, 96, -11}, Points{8.25, 144, -17}, Points{9.75, 144, -20}, Points{10, 96, -13},
+                          // a size that rounds to no pixel is one pixel high, not the system's default
+                          Points{0.3, 96, -1}, Points{0.01, 192, -1}, Points{0.4, 96, -1}, Points{0.6, 96, -1}}) {
     EXPECT_EQ(PointsToFontHeight(c.points, c.dpi), c.height) << c.points << " at " << c.dpi;
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "progress/core/PropertyBag.h"
 
 namespace {
@@ -73,6 +76,20 @@ TEST(PropertyBagRules, WritingTheDefaultRemovesWhatWasKeptAndOtherTypesReadAsDef
   EXPECT_EQ(bag.Names().size(), 1u);
   EXPECT_EQ(bag.Read(L"Value", 0.0f), 9.0f);
   EXPECT_EQ(bag.Read(L"Value", 1.0), 1.0) << "kept as a single, asked as a double";
+}
+
+TEST(PropertyBagRules, NamesMatchWholeNeverByTheirStart) {
+  PropertyBag bag;
+  bag.Write(L"Value", 5.0f, 0.0f);
+  for (const wchar_t* other : {L"ValueX", L"Valu", L"Value ", L""}) {
+    EXPECT_FALSE(bag.Contains(other)) << other;
+    EXPECT_EQ(bag.Read(other, 0.0f), 0.0f) << other;
+  }
+  bag.Write(L"ValueX", 6.0f, 0.0f);
+  bag.Write(L"Valu", 0.0f, 0.0f);  // the default: removes "Valu" alone
+  EXPECT_EQ(bag.Names(), (std::vector<std::wstring>{L"Value", L"ValueX"}));
+  EXPECT_EQ(bag.Read(L"Value", 0.0f), 5.0f);
+  EXPECT_EQ(bag.Read(L"valuex", 0.0f), 6.0f);
 }
 
 TEST(ProgressProperties, LoadingKeepsAStateThatBreaksTheSettersRule) {

@@ -9,46 +9,42 @@
 
 namespace {
 
-std::wstring ComposeWith(std::set<std::wstring> ticked) {
-  return ComposeSample([&](const wchar_t* key) { return ticked.count(key) > 0; });
+std::wstring ComposeWith(std::set<const TextSet*> ticked) {
+  return ComposeSample([&](const TextSet& set) { return ticked.count(&set) > 0; });
 }
 
 TEST(SampleText, SetsJoinInTheFixedOrderWhateverWasTicked) {
   EXPECT_EQ(ComposeWith({}), L"");
-  EXPECT_EQ(ComposeWith({L"MENU:TEXT:ENGBIG", L"MENU:TEXT:FIGURES"}), L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
-  const std::wstring all = ComposeWith({L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL",
-                                        L"MENU:TEXT:RUSBIG", L"MENU:TEXT:ENGSMALL", L"MENU:TEXT:ENGBIG"});
+  EXPECT_EQ(ComposeWith({&kEnglishBig, &kFigures}), L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+  const std::wstring all =
+      ComposeWith({&kFigures, &kSymbols, &kRussianSmall, &kRussianBig, &kEnglishSmall, &kEnglishBig});
   EXPECT_EQ(all.size(), 155u);
   EXPECT_EQ(all.back(), L' ');
 }
 
 TEST(SampleText, TheSixSetsAreExactlyTheseInThisOrder) {
   struct Row {
-    const wchar_t* commandKey;
-    const wchar_t* preference;
     const wchar_t* text;
     size_t length;
   };
   const Row table[] = {
-      {L"MENU:TEXT:FIGURES", L"TextFigures", L"0123456789 ", 11},
-      {L"MENU:TEXT:SYMBOLS", L"TextSymbols", L"!№;%:?*()_=-+@#~^&$<> ", 22},
-      {L"MENU:TEXT:RUSSMALL", L"TextRussianSmall", L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя ", 34},
-      {L"MENU:TEXT:RUSBIG", L"TextRussianBig", L"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ ", 34},
-      {L"MENU:TEXT:ENGSMALL", L"TextEnglishSmall", L"abcdefghijklmnopqrstuvwxyz ", 27},
-      {L"MENU:TEXT:ENGBIG", L"TextEnglishBig", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 27},
+      {L"0123456789 ", 11},
+      {L"!№;%:?*()_=-+@#~^&$<> ", 22},
+      {L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя ", 34},
+      {L"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ ", 34},
+      {L"abcdefghijklmnopqrstuvwxyz ", 27},
+      {L"ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 27},
   };
   ASSERT_EQ(std::size(kTextSets), std::size(table));
   for (size_t i = 0; i < std::size(table); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(std::wstring(kTextSets[i].commandKey), table[i].commandKey);
-    EXPECT_EQ(std::wstring(kTextSets[i].preference), table[i].preference);
-    EXPECT_EQ(std::wstring(kTextSets[i].text), table[i].text);
-    EXPECT_EQ(std::wstring(kTextSets[i].text).size(), table[i].length);
+    EXPECT_EQ(std::wstring(kTextSets[i]->characters), table[i].text);
+    EXPECT_EQ(std::wstring(kTextSets[i]->characters).size(), table[i].length);
   }
   // The look-alike letters, spelt out: the numero sign, and ё (Ё) right after е (Е).
-  EXPECT_EQ(std::wstring(kTextSets[1].text).substr(0, 2), L"!\u2116");
-  EXPECT_EQ(std::wstring(kTextSets[2].text).substr(5, 2), L"е\u0451");
-  EXPECT_EQ(std::wstring(kTextSets[3].text).substr(5, 2), L"Е\u0401");
+  EXPECT_EQ(std::wstring(kSymbols.characters).substr(0, 2), L"!\u2116");
+  EXPECT_EQ(std::wstring(kRussianSmall.characters).substr(5, 2), L"е\u0451");
+  EXPECT_EQ(std::wstring(kRussianBig.characters).substr(5, 2), L"Е\u0401");
 }
 
 TEST(SampleText, CaptionIsNameDashSample) {
@@ -58,11 +54,17 @@ TEST(SampleText, CaptionIsNameDashSample) {
 }
 
 TEST(SampleText, CaptionShowsEveryComposedSampleWholeAndCutsHandEditedGiants) {
-  const std::wstring everySet = ComposeSample([](const wchar_t*) { return true; });
+  const std::wstring everySet = ComposeSample([](const TextSet&) { return true; });
   EXPECT_EQ(ViewerCaption(L"A", Setting(everySet)), L"A - " + everySet);
   const std::wstring longest(kLongestShownSample, L'9');
   EXPECT_EQ(ViewerCaption(L"A", Setting(longest)), L"A - " + longest);
   EXPECT_EQ(ViewerCaption(L"A", Setting(std::wstring(32767, L'9'))), L"A - " + longest);
+  // A surrogate pair across the cut goes whole: the cut moves before it.
+  const std::wstring pair{wchar_t{0xD834}, wchar_t{0xDD1E}};  // U+1D11E, in UTF-16 on every platform
+  const std::wstring straddling = std::wstring(kLongestShownSample - 1, L'9') + pair + L"9";
+  EXPECT_EQ(ViewerCaption(L"A", Setting(straddling)), L"A - " + std::wstring(kLongestShownSample - 1, L'9'));
+  const std::wstring endingWithIt = std::wstring(kLongestShownSample - 2, L'9') + pair + L"9";
+  EXPECT_EQ(ViewerCaption(L"A", Setting(endingWithIt)), L"A - " + std::wstring(kLongestShownSample - 2, L'9') + pair);
 }
 
 TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < reported.size(); ++i) firstReport.try_emplace(reported[i], i);
 
   const std::vector<std::wstring> faces = DistinctFaceNames(reported);
-  static const std::wstring everySet = ComposeSample([](const wchar_t*) { return true; });
+  static const std::wstring everySet = ComposeSample([](const TextSet&) { return true; });
   std::unordered_map<std::wstring, size_t> listed;
   for (const std::wstring& face : faces) {
     CHECK(!face.empty() && face[0] != L'@', "no empty names and no vertical-writing aliases");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "commands/core/MenuPreferences.h"
+#include "commands/core/CommandCatalogue.h"
 #include "core/Geometry.h"
 #include "core/Text.h"
 #include "fonts/core/SampleText.h"
@@ -22,20 +22,33 @@ void CheckCaption(const Setting& viewerText) {
   CHECK(caption.compare(0, start.size(), start) == 0, "the caption starts with the face's name and \" - \"");
   const std::wstring shown = caption.substr(start.size()), stored = AsText(viewerText);
   CHECK(stored.compare(0, shown.size(), shown) == 0, "the caption shows the start of the stored sample");
-  CHECK(shown.size() == std::min(stored.size(), kLongestShownSample), "the stored sample is shown up to the limit");
+  const bool cutsAPair = stored.size() > kLongestShownSample && stored[kLongestShownSample - 1] >= 0xD800 &&
+                         stored[kLongestShownSample - 1] <= 0xDBFF;
+  CHECK(shown.size() == std::min(stored.size(), kLongestShownSample) - (cutsAPair ? 1 : 0),
+        "the stored sample is shown up to the limit, a pair across it left out whole");
+}
+
+double LargestSizeOnTheMenu() {
+  double largest = 0;
+  for (const CommandRow& row : kCommandTable)
+    if (row.fontSize) largest = std::max(largest, *ParseNumber(row.fontSize));
+  return largest;
 }
 
 void CheckPointSize(const Setting& fontSize) {
   const std::optional<double> points = ViewerPointSize(fontSize), number = ParseNumber(*fontSize);
   if (!points) {
-    static const double largestOnTheMenu = *ParseNumber(*std::prev(std::end(kFontSizes)));
+    static const double largestOnTheMenu = LargestSizeOnTheMenu();
     CHECK(!number || *number <= 0 || *number > largestOnTheMenu, "every size up to the menu's reaches the viewer");
     return;
   }
   CHECK(points == number && *points > 0, "the viewer's size is the stored positive number");
-  for (int dpi : {96, 120, 144, 192, 240, 480})
-    CHECK(std::fabs(-PointsToFontHeight(*points, dpi) - *points * dpi / 72) <= 0.5,
+  for (int dpi : {96, 120, 144, 192, 240, 480}) {
+    const int height = PointsToFontHeight(*points, dpi);
+    CHECK(height < 0, "every size reaches the viewer as a character height, never the system's default");
+    CHECK(std::fabs(-height - *points * dpi / 72) <= 0.5 || height == -1,
           "the font's height is the size in whole pixels, without overflow");
+  }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/FedFontSource.h"
+#include "support/GoldenCommands.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
 #include "support/TestWindows.h"
@@ -89,12 +89,12 @@ TEST_F(CommandsWithFonts, TextSetsComposeInTableOrderAndStoreTheSample) {
   Click(L"MENU:TEXT:ENGBIG");  // off again: composed anew at once
   EXPECT_EQ(ReadPreference(pref::TextEnglishBig), Setting(L"0"));
   EXPECT_EQ(ViewerText(), first + L" - 0123456789 ");
-  for (const auto& set : kTextSets)
-    if (!Checked(set.commandKey)) Click(set.commandKey);
+  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:"))
+    if (!Checked(item.key)) Click(item.key);
   EXPECT_EQ(AsText(ReadPreference(pref::ViewerText)).size(), 155u);
   Click(L"MENU:TEXT:FIGURES");
-  for (const auto& set : kTextSets)
-    if (Checked(set.commandKey)) Click(set.commandKey);
+  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:"))
+    if (Checked(item.key)) Click(item.key);
   EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"")) << "nothing ticked stores the empty text";
   EXPECT_EQ(ViewerText(), first + L" - ");
 }
@@ -241,13 +241,13 @@ TEST_F(Commands, LoadCommandsReadTheFontsWithoutAnOwner) {
   }
 }
 
-TEST_F(Commands, TitlesSeparatorsAndForeignKeysDoNothing) {
+TEST_F(Commands, TitlesSeparatorsAndButtonsWithoutARowDoNothing) {
   LoadWindow();
   const auto before = SnapshotPreferences();
-  for (const wchar_t* key : {L"MENU:FILE", L"MENU:SERVICE:SETTINGS", L"MENU:FILE:SEP1", L"TOOLBAR:SEP3",
-                             L"MENU:FONTSIZE:16", L"menu:file:exit", L"OTHER:FILE:EXIT", L"TOOLBAR", L""}) {
-    HandleButtonClick(key, *window);
-  }
+  for (const wchar_t* key : {L"MENU:FILE", L"MENU:SERVICE:SETTINGS", L"MENU:FILE:SEP1", L"TOOLBAR:SEP3"}) Click(key);
+  // A button of the exit item's key that was not made from the command table.
+  const Button stray(1, L"MENU:FILE:EXIT", 1, L"Выход", ButtonStyle::Normal, L"", {});
+  HandleButtonClick(stray, *window);
   EXPECT_EQ(SnapshotPreferences(), before);
   EXPECT_EQ(desktop.endProcessCalls, 0);
   EXPECT_TRUE(desktop.shellCalls.empty());

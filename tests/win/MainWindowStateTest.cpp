@@ -9,32 +9,13 @@
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/FedFontSource.h"
+#include "support/GoldenCommands.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
 #include "support/TestWindows.h"
 #include "win/TopMost.h"
 
 namespace {
-
-const wchar_t* const kMarkedItems[] = {L"MENU:VIEW:ONTOP",
-                                       L"MENU:VIEW:TOOLBAR",
-                                       L"MENU:TEXT:FIGURES",
-                                       L"MENU:TEXT:SYMBOLS",
-                                       L"MENU:TEXT:RUSSMALL",
-                                       L"MENU:TEXT:RUSBIG",
-                                       L"MENU:TEXT:ENGSMALL",
-                                       L"MENU:TEXT:ENGBIG",
-                                       L"MENU:FONTSIZE:10",
-                                       L"MENU:FONTSIZE:12",
-                                       L"MENU:FONTSIZE:14",
-                                       L"MENU:FONTSIZE:18",
-                                       L"MENU:FONTSIZE:20",
-                                       L"MENU:FONTSIZE:22",
-                                       L"MENU:FONTSIZE:24",
-                                       L"MENU:FONTSIZE:26",
-                                       L"MENU:SERVICE:SETTINGS:SAVESIZE",
-                                       L"MENU:SERVICE:SETTINGS:MANYCOPIES",
-                                       L"MENU:SERVICE:SETTINGS:LOADFONTS"};
 
 using MainWindowLoad = MainWindowTest;
 
@@ -53,7 +34,11 @@ TEST_F(MainWindowLoad, FirstRunShowsEveryDefaultAndClosingWritesNothing) {
   EXPECT_FALSE(GetWindowLongPtrW(window->picToolBar(), GWL_STYLE) & WS_VISIBLE);
   const RECT outer = OuterRect();
   EXPECT_EQ(outer.bottom - outer.top, 498) << "7465 twips";
-  for (const wchar_t* key : kMarkedItems) EXPECT_FALSE(Checked(key)) << std::wstring(key).size();
+  for (const GoldenCommand& item : kGoldenCommands) {
+    if (IsMarkedItem(item)) {
+      EXPECT_FALSE(Checked(item.key)) << item.key;
+    }
+  }
   const POINT centre = CentreOnScreen(outer);
   EXPECT_EQ(outer.left, centre.x);
   EXPECT_EQ(outer.top, centre.y);
@@ -114,21 +99,19 @@ TEST_F(MainWindowLoad, OnlyTheStoredSizeIsMarked) {
     PreferencesSandbox::Clear();
     SetRawText(pref::FontSize, c.stored);
     LoadWindow();
-    for (const wchar_t* size : {L"10", L"12", L"14", L"18", L"20", L"22", L"24", L"26"}) {
-      const std::wstring key = std::wstring(L"MENU:FONTSIZE:") + size;
-      EXPECT_EQ(Checked(key), c.marked && key == c.marked) << std::wstring(c.stored).size();
-    }
+    for (const GoldenCommand& size : GoldenItemsOf(L"MENU:FONTSIZE:"))
+      EXPECT_EQ(Checked(size.key), c.marked && std::wstring(size.key) == c.marked) << c.stored << " " << size.key;
     window.reset();
   }
 }
 
 TEST_F(MainWindowLoad, TextSetsAndSettingsMarksFollowTheirRules) {
-  for (const auto& set : kTextSets) SetRawText(set.preference, L"1");
+  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:")) SetRawText(item.setting, L"1");
   SetRawText(pref::SaveSize, L"01");  // marks (a number equal to 1) but does not restore the position
   SetRawText(pref::ManyCopies, L"1.0");
   SetRawText(pref::LoadFontsAtProgramStartup, L"01");
   LoadWindow();
-  for (const auto& set : kTextSets) EXPECT_TRUE(Checked(set.commandKey));
+  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:")) EXPECT_TRUE(Checked(item.key)) << item.key;
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:SAVESIZE"));
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:MANYCOPIES"));
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));

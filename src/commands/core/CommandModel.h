@@ -28,6 +28,7 @@ inline constexpr long kNumericKeyError = 13;
 inline constexpr long kKeyTakenError = 457;
 
 class Bar;
+struct CommandRow;
 
 class Button {
  public:
@@ -56,6 +57,10 @@ class Button {
   Bar* DropDown() const { return dropDown_; }
   void SetDropDown(Bar* bar) { dropDown_ = bar; }
 
+  // The row of the command table the button was made from; nullptr for a button made without one.
+  const CommandRow* Command() const { return command_; }
+  void SetCommand(const CommandRow& row) { command_ = &row; }
+
   // What a click does to the mark, before the click is reported: a check item flips; an option
   // item ends up checked, since a click that clears the group's only mark puts it straight back.
   void Click();
@@ -72,6 +77,7 @@ class Button {
   bool showCaptionInToolbar_ = false;
   bool checked_ = false;
   Bar* dropDown_ = nullptr;
+  const CommandRow* command_ = nullptr;
   std::vector<Bar*> bars_;  // the bars it hangs on, whose option groups it belongs to
 };
 

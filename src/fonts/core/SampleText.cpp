@@ -1,21 +1,29 @@
 #include "fonts/core/SampleText.h"
 
+#include <algorithm>
+
 #include "core/Text.h"
 
 namespace {
 // Larger sizes overflow a font's height at high DPI.
 constexpr double kLargestPointSize = 1638.0;
+
+bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 }  // namespace
 
-std::wstring ComposeSample(const std::function<bool(const wchar_t* commandKey)>& isTicked) {
+std::wstring ComposeSample(const std::function<bool(const TextSet& set)>& isTicked) {
   std::wstring sample;
-  for (const auto& set : kTextSets)
-    if (isTicked(set.commandKey)) sample += set.text;
+  for (const TextSet* set : kTextSets)
+    if (isTicked(*set)) sample += set->characters;
   return sample;
 }
 
 std::wstring ViewerCaption(const std::wstring& fontName, const Setting& sample) {
-  return fontName + L" - " + AsText(sample).substr(0, kLongestShownSample);
+  const std::wstring& text = AsText(sample);
+  size_t shown = std::min(text.size(), kLongestShownSample);
+  // A cut between the halves of a surrogate pair would leave half a character: the pair goes whole.
+  if (shown < text.size() && IsHighSurrogate(text[shown - 1])) --shown;
+  return fontName + L" - " + text.substr(0, shown);
 }
 
 std::optional<double> ViewerPointSize(const Setting& fontSize) {

@@ -3,27 +3,26 @@
 #include <optional>
 #include <string>
 
-#include "prefs/core/PreferenceNames.h"
 #include "prefs/core/PreferenceRules.h"
 
-// One of the six character sets a sample is made of, in the fixed order they are joined.
+// One of the six character sets a sample is made of.
 struct TextSet {
-  const wchar_t* commandKey;
-  const wchar_t* preference;
-  const wchar_t* text;
+  const wchar_t* characters;
 };
 
-inline constexpr TextSet kTextSets[] = {
-    {L"MENU:TEXT:FIGURES", pref::TextFigures, L"0123456789 "},
-    {L"MENU:TEXT:SYMBOLS", pref::TextSymbols, L"!№;%:?*()_=-+@#~^&$<> "},
-    {L"MENU:TEXT:RUSSMALL", pref::TextRussianSmall, L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя "},
-    {L"MENU:TEXT:RUSBIG", pref::TextRussianBig, L"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ "},
-    {L"MENU:TEXT:ENGSMALL", pref::TextEnglishSmall, L"abcdefghijklmnopqrstuvwxyz "},
-    {L"MENU:TEXT:ENGBIG", pref::TextEnglishBig, L"ABCDEFGHIJKLMNOPQRSTUVWXYZ "},
-};
+inline constexpr TextSet kFigures{L"0123456789 "};
+inline constexpr TextSet kSymbols{L"!№;%:?*()_=-+@#~^&$<> "};
+inline constexpr TextSet kRussianSmall{L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя "};
+inline constexpr TextSet kRussianBig{L"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ "};
+inline constexpr TextSet kEnglishSmall{L"abcdefghijklmnopqrstuvwxyz "};
+inline constexpr TextSet kEnglishBig{L"ABCDEFGHIJKLMNOPQRSTUVWXYZ "};
 
-// The texts of the ticked sets, always in the table's order.
-std::wstring ComposeSample(const std::function<bool(const wchar_t* commandKey)>& isTicked);
+// The sets in the fixed order they are joined.
+inline constexpr const TextSet* kTextSets[] = {&kFigures,    &kSymbols,      &kRussianSmall,
+                                               &kRussianBig, &kEnglishSmall, &kEnglishBig};
+
+// The characters of the ticked sets, always in the joining order.
+std::wstring ComposeSample(const std::function<bool(const TextSet& set)>& isTicked);
 
 // What the viewer shows for a font: its name, " - ", then the sample, of which at most
 // kLongestShownSample characters. Composed samples are far shorter; a longer one was edited by hand, and
