@@ -161,14 +161,14 @@ HBRUSH frmAbout::OnControlColour(HDC dc, HWND control) {
   return DcBrush(dc, background);
 }
 
-void frmAbout::DrawLabel(const DRAWITEMSTRUCT& item) {
+void frmAbout::OnDrawItem(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &item.rcItem, OnControlColour(item.hDC, item.hwndItem));
   const ScopedSelect font(item.hDC, LabelFont(item.hwndItem));
   TextLine(item.hDC, LabelText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
 }
 
 // Centred over the owner again at its new size, unless the user is dragging it to another monitor.
-void frmAbout::OnDpiChanged() {
+void frmAbout::OnDpiTaken() {
   SizeClientToTwips(al::kClientWidth, al::kClientHeight);
   ApplyFonts();
   LayOut();
@@ -180,20 +180,14 @@ void frmAbout::OnClose() { Unload(); }
 
 void frmAbout::OnSetFocus() { SetFocus(cmdClose_); }
 
+void frmAbout::OnMoveLoop(bool entering) {
+  userMoving_ = entering;
+  TopLevelWindow::OnMoveLoop(entering);
+}
+
 LRESULT frmAbout::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case DM_GETDEFID:
-      return MAKELRESULT(kCloseId, DC_HASDEFID);
-    case WM_DRAWITEM:
-      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
-    case WM_ENTERSIZEMOVE:
-    case WM_EXITSIZEMOVE:
-      userMoving_ = message == WM_ENTERSIZEMOVE;
-      return DefaultHandling(message, wParam, lParam);
-    default:
-      return DefaultHandling(message, wParam, lParam);
-  }
+  if (message == DM_GETDEFID) return MAKELRESULT(kCloseId, DC_HASDEFID);
+  return TopLevelWindow::OnOtherMessage(message, wParam, lParam);
 }
 
 void ShowAboutWindow(HWND mainWindow) {

@@ -32,11 +32,13 @@ class frmAbout : public TopLevelWindow {
 
  protected:
   COLORREF SurfaceColour() const override;
-  void OnDpiChanged() override;
+  void OnDpiTaken() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   void OnCommand(int id, HWND control, UINT code) override;
   void OnClose() override;
   void OnSetFocus() override;
+  void OnDrawItem(const DRAWITEMSTRUCT& item) override;
+  void OnMoveLoop(bool entering) override;
   LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -46,7 +48,6 @@ class frmAbout : public TopLevelWindow {
   void LayOut();
   Rect FittedLabel(about_layout::LabelIndex index) const;
   void CentreOverOwner();
-  void DrawLabel(const DRAWITEMSTRUCT& item);
 
   HWND owner_ = nullptr;
   bool reenableOwner_ = false;

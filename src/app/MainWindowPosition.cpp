@@ -12,8 +12,7 @@ namespace {
 constexpr int kCaptionButtons = 3;
 
 // The title bar as the window has it now, at its DPI.
-saved_position::TitleBar MeasureTitleBar(HWND window) {
-  const int dpi = DpiForWindow(window);
+saved_position::TitleBar MeasureTitleBar(HWND window, int dpi) {
   const Rect outer = WindowRectOf(window);
   POINT client{0, 0};
   ClientToScreen(window, &client);
@@ -26,12 +25,12 @@ saved_position::TitleBar MeasureTitleBar(HWND window) {
 }
 }  // namespace
 
-std::optional<Point> SavedMainWindowPosition(HWND window) {
+std::optional<Point> SavedMainWindowPosition(HWND window, int dpi) {
   if (!IsText(ReadPreference(pref::SaveSize), pref::kOn)) return std::nullopt;
   const int systemDpi = SystemDpi();
   const Point corner{saved_position::ToPixels(ToSingle(ReadPreference(pref::MainLeft)), systemDpi),
                      saved_position::ToPixels(ToSingle(ReadPreference(pref::MainTop)), systemDpi)};
-  if (!saved_position::TitleBarCanBeGrabbed(corner, MeasureTitleBar(window), MonitorAreas())) return std::nullopt;
+  if (!saved_position::TitleBarCanBeGrabbed(corner, MeasureTitleBar(window, dpi), MonitorAreas())) return std::nullopt;
   return corner;
 }
 

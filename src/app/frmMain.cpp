@@ -84,10 +84,10 @@ void frmMain::ApplyFonts() {
 
 void frmMain::CreateControls() {
   const auto onButtonClick = [this](int index, const Button& button) { OnButtonClick(index, button); };
-  commandBar0_.Create(hwnd(), 0, commandLists_, onButtonClick);
+  commandBar0_.Create(hwnd(), 0, commandLists_, onButtonClick, dpi());
   picLineMainMenu_.Create(hwnd(), IDB_LINE_SEPARATOR);
   picToolBar_.Create(hwnd(), kBackgroundColour, true);
-  commandBar1_.Create(picToolBar_.hwnd(), 1, commandLists_, onButtonClick);
+  commandBar1_.Create(picToolBar_.hwnd(), 1, commandLists_, onButtonClick, dpi());
   picLineToolBar_.Create(picToolBar_.hwnd(), IDB_LINE_SEPARATOR);
   picMain_.Create(hwnd(), kBackgroundColour, {ml::kCaptionRule, ml::kListViewerRule});
   picMain_.SetDpi(dpi());
@@ -156,7 +156,7 @@ void frmMain::RunLoadStep(LoadStep step, const std::function<void()>& body) {
 void frmMain::Load() {
   Create();
   RunLoadStep(LoadStep::BuildCommandBars,
-              [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder()); });
+              [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi()); });
   RunLoadStep(LoadStep::RestoreViewerColours, [this] { preview_->RestoreViewerColors(); });
   RunLoadStep(LoadStep::RestoreToolbar, [this] {
     const CommandRow& item = FirstRowOf(CommandAction::Toolbar);
@@ -198,7 +198,7 @@ void frmMain::RestoreCheckMarks() {
 }
 
 void frmMain::RestorePosition() {
-  if (const std::optional<Point> saved = SavedMainWindowPosition(hwnd()))
+  if (const std::optional<Point> saved = SavedMainWindowPosition(hwnd(), dpi()))
     MoveOrigin(hwnd(), *saved);
   else
     CentreOver(PrimaryScreen(), PrimaryScreen());
@@ -235,7 +235,7 @@ COLORREF frmMain::SurfaceColour() const { return GetSysColor(kBackgroundColour);
 
 HBRUSH frmMain::OnControlColour(HDC dc, HWND control) {
   if (control == txtViewer_) return preview_->ViewerColours(dc);
-  if (control != label6_ && control != label1_) return nullptr;
+  if (control != label6_ && control != label1_) return TopLevelWindow::OnControlColour(dc, control);
   // Transparent labels: the working area's own drawing (the dotted rule) shows through.
   DrawThemeParentBackground(control, dc, nullptr);
   const COLORREF background = CurrentColourOf(contrast::Part::Surface, SurfaceColour());
@@ -244,8 +244,10 @@ HBRUSH frmMain::OnControlColour(HDC dc, HWND control) {
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
-void frmMain::OnDpiChanged() {
+void frmMain::OnDpiTaken() {
   picMain_.SetDpi(dpi());
+  commandBar0_.SetDpi(dpi());
+  commandBar1_.SetDpi(dpi());
   ApplyFonts();
   preview_->OnDpiChanged(dpi());
   RebuildCommandImages(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi());
@@ -276,27 +278,12 @@ void frmMain::OnTimer(UINT_PTR id) {
 
 void frmMain::OnActivate(UINT state) {
   if (state == WA_INACTIVE && IsChild(hwnd(), GetFocus())) lastFocus_ = GetFocus();
+  TopLevelWindow::OnActivate(state);
 }
+
+bool frmMain::OnQueryEndSession() { return true; }
 
 // The session ends with the program open: the same unload step as a close.
 void frmMain::OnEndSession(bool ending) {
   if (ending) Unload();
-}
-
-LRESULT frmMain::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_QUERYENDSESSION:
-      return TRUE;
-    case WM_ENDSESSION:
-      OnEndSession(wParam != FALSE);
-      return 0;
-    case WM_TIMER:
-      OnTimer(wParam);
-      return 0;
-    case WM_ACTIVATE:
-      OnActivate(LOWORD(wParam));
-      return DefaultHandling(message, wParam, lParam);
-    default:
-      return DefaultHandling(message, wParam, lParam);
-  }
 }

@@ -79,13 +79,16 @@ class frmMain : public TopLevelWindow {
 
  protected:
   COLORREF SurfaceColour() const override;
-  void OnDpiChanged() override;
+  void OnDpiTaken() override;
   void OnColoursChanged() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   void OnCommand(int id, HWND control, UINT code) override;
   void OnClose() override;
   void OnSetFocus() override;
-  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnActivate(UINT state) override;
+  bool OnQueryEndSession() override;
+  void OnEndSession(bool ending) override;
 
  private:
   void CreateControls();
@@ -98,9 +101,6 @@ class frmMain : public TopLevelWindow {
   void RestoreCheckMarks();
   void RunLoadStep(LoadStep step, const std::function<void()>& body);
   void OnButtonClick(int index, const Button& button);
-  void OnTimer(UINT_PTR id);
-  void OnActivate(UINT state);
-  void OnEndSession(bool ending);
 
   // The command bars share these lists, so they are made before the bars and outlive them.
   CommandLists commandLists_;

@@ -58,7 +58,7 @@ class CommandBarControl::Accessible : public AccessibleObject {
 
 LRESULT CommandBarControl::OnGetObject(WPARAM flags, LPARAM objectId) {
   // Only the menu bar draws its own parts; the toolbar's container leaves them to the toolbar control.
-  if (!mainMenu_ || !toolbar_) return Panel::HandleMessage(WM_GETOBJECT, flags, objectId);
+  if (!mainMenu_ || !toolbar_) return Panel::OnGetObject(flags, objectId);
   return accessible_.Answer(hwnd(), flags, objectId, [this] { return new Accessible(*this); });
 }
 

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "commands/ShortcutHook.h"
-#include "win/Dpi.h"
 #include "win/Failure.h"
 #include "win/Fonts.h"
 
@@ -39,12 +38,13 @@ CommandBarControl::CommandBarControl() = default;
 
 CommandBarControl::~CommandBarControl() { StopWatchingShortcutsFor(*this); }
 
-void CommandBarControl::Create(HWND parent, int index, CommandLists& lists, ButtonClickHandler onButtonClick) {
+void CommandBarControl::Create(HWND parent, int index, CommandLists& lists, ButtonClickHandler onButtonClick, int dpi) {
   index_ = index;
   lists_ = &lists;
   onButtonClick_ = std::move(onButtonClick);
+  dpi_ = dpi;
   Panel::Create(parent, COLOR_MENUBAR, true);
-  menuToolTip_.SetOwner(hwnd());
+  menuToolTip_.SetOwner(hwnd(), dpi);
   CreateFontForDpi();
   WatchShortcutsFor(*this);
 }
@@ -75,10 +75,17 @@ void CommandBarControl::ClickButtonLater(const Button& button) {
   PostMessageW(hwnd(), kClickLaterMessage, static_cast<WPARAM>(button.Position()), 0);
 }
 
-void CommandBarControl::CreateFontForDpi() {
-  fontDpi_ = DpiForWindow(hwnd());
-  font_ = CreateDesignFont(kCommandBarFont, fontDpi_);
+void CommandBarControl::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  menuToolTip_.SetDpi(dpi);
+  // The toolbar goes before the font it was given.
+  toolbarWindow_.reset();
+  CreateFontForDpi();
+  Rebuild();
 }
+
+void CommandBarControl::CreateFontForDpi() { font_ = CreateDesignFont(kCommandBarFont, dpi_); }
 
 void CommandBarControl::Rebuild() {
   toolbarWindow_.reset();
@@ -89,12 +96,6 @@ void CommandBarControl::Rebuild() {
 }
 
 void CommandBarControl::LayOut() {
-  if (DpiForWindow(hwnd()) != fontDpi_) {
-    toolbarWindow_.reset();
-    CreateFontForDpi();
-    Rebuild();
-    return;
-  }
   RECT client;
   GetClientRect(hwnd(), &client);
   if (toolbarWindow_) MoveWindow(toolbarWindow_.get(), 0, 0, client.right, client.bottom, TRUE);
@@ -132,16 +133,18 @@ LRESULT CommandBarControl::OnNotify(const NMHDR& header) {
       lstrcpynW(tip.pszText, Buttons().Item(tip.iItem).ToolTip().c_str(), tip.cchTextMax);
     return 0;
   }
-  return Panel::HandleMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+  return Panel::OnNotify(header);
 }
 
-bool CommandBarControl::OnCommand(HWND control, int id) {
-  if (!toolbarWindow_ || control != toolbarWindow_.get()) return false;
-  ClickButtonAt(id);
-  return true;
+void CommandBarControl::OnCommand(int id, HWND control, UINT code) {
+  if (toolbarWindow_ && control == toolbarWindow_.get())
+    ClickButtonAt(id);
+  else
+    Panel::OnCommand(id, control, code);
 }
 
 void CommandBarControl::OnMouseMove(POINT client) {
+  if (!mainMenu_) return Panel::OnMouseMove(client);
   POINT screen = client;
   ClientToScreen(hwnd(), &screen);
   if (MouseMovedTo(screen)) SetHot(TitleAtScreen(screen));
@@ -167,6 +170,7 @@ void CommandBarControl::OnSetFocus() {
 void CommandBarControl::OnKillFocus() {
   SetKeyboardMode(false);
   if (!IsTrackingDropDown()) SetHot(-1);
+  Panel::OnKillFocus();
 }
 
 // The window may have been disabled or minimised since the key was pressed.
@@ -174,62 +178,37 @@ void CommandBarControl::OnClickLater(int position) {
   if (TakesShortcuts(GetAncestor(hwnd(), GA_ROOT))) ClickButtonAt(position);
 }
 
-LRESULT CommandBarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+void CommandBarControl::OnSize(int, int) { LayOut(); }
+
+void CommandBarControl::OnUninitMenuPopup(HMENU menu) {
+  // Leaving a submenu with Left highlights its parent item again without a WM_MENUSELECT.
+  menuToolTip_.MenuClosed(menu);
+}
+
+void CommandBarControl::OnTimer(UINT_PTR id) {
+  if (!menuToolTip_.OnTimer(id)) Panel::OnTimer(id);
+}
+
+void CommandBarControl::OnKeyDown(UINT key) {
+  if (!keyboardMode_ || !OnMenuBarKey(key)) Panel::OnKeyDown(key);
+}
+
+UINT CommandBarControl::OnGetDialogCode() { return keyboardMode_ ? DLGC_WANTALLKEYS : Panel::OnGetDialogCode(); }
+
+void CommandBarControl::OnDestroy() {
+  accessible_.Disconnect();
+  Panel::OnDestroy();
+}
+
+LRESULT CommandBarControl::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SIZE:
-      LayOut();
-      return 0;
-    case WM_COMMAND:
-      if (OnCommand(reinterpret_cast<HWND>(lParam), LOWORD(wParam))) return 0;
-      break;
-    case WM_NOTIFY:
-      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_MENUSELECT:
-      OnMenuSelect(wParam, lParam);
-      return 0;
-    case WM_UNINITMENUPOPUP:
-      // Leaving a submenu with Left highlights its parent item again without a WM_MENUSELECT.
-      menuToolTip_.MenuClosed(reinterpret_cast<HMENU>(wParam));
-      return 0;
-    case WM_TIMER:
-      if (menuToolTip_.OnTimer(wParam)) return 0;
-      break;
-    case WM_MOUSEMOVE:
-      if (!mainMenu_) break;
-      OnMouseMove(point);
-      return 0;
-    case WM_MOUSELEAVE:
-      OnMouseLeave();
-      return 0;
-    case WM_LBUTTONDOWN:
-      OnLeftButtonDown(point);
-      return 0;
-    case WM_KEYDOWN:
-      if (keyboardMode_ && OnMenuBarKey(static_cast<UINT>(wParam))) return 0;
-      break;
-    case WM_GETDLGCODE:
-      if (keyboardMode_) return DLGC_WANTALLKEYS;
-      break;
-    case WM_SETFOCUS:
-      OnSetFocus();
-      return 0;
-    case WM_KILLFOCUS:
-      OnKillFocus();
-      break;
-    case WM_GETOBJECT:
-      return OnGetObject(wParam, lParam);
     case kOpenTitleMessage:
       OpenTitle(static_cast<int>(wParam));
       return 0;
     case kClickLaterMessage:
       OnClickLater(static_cast<int>(wParam));
       return 0;
-    case WM_DESTROY:
-      accessible_.Disconnect();
-      break;
     default:
-      break;
+      return Panel::OnOtherMessage(message, wParam, lParam);
   }
-  return Panel::HandleMessage(message, wParam, lParam);
 }

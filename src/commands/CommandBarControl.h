@@ -25,7 +25,10 @@ class CommandBarControl : public Panel {
   CommandBarControl();
   ~CommandBarControl() override;
 
-  void Create(HWND parent, int index, CommandLists& lists, ButtonClickHandler onButtonClick);
+  // `dpi`: the window's, until SetDpi tells another.
+  void Create(HWND parent, int index, CommandLists& lists, ButtonClickHandler onButtonClick, int dpi);
+  // The window has moved to `dpi`: the font, the titles and the toolbar are made again for it.
+  void SetDpi(int dpi);
 
   int Index() const { return index_; }
   CommandLists& Lists() const { return *lists_; }
@@ -59,7 +62,23 @@ class CommandBarControl : public Panel {
   void Paint(HDC dc, const RECT& area) override;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnSize(int width, int height) override;
+  void OnCommand(int id, HWND control, UINT code) override;
+  LRESULT OnNotify(const NMHDR& header) override;
+  void OnMenuSelect(UINT item, UINT flags, HMENU menu) override;
+  void OnUninitMenuPopup(HMENU menu) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnMouseMove(POINT client) override;
+  void OnMouseLeave() override;
+  void OnLeftButtonDown(POINT client) override;
+  void OnKeyDown(UINT key) override;
+  UINT OnGetDialogCode() override;
+  void OnSetFocus() override;
+  void OnKillFocus() override;
+  // The menu bar as screen readers and automation see it.
+  LRESULT OnGetObject(WPARAM flags, LPARAM objectId) override;
+  void OnDestroy() override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   class MenuFilter;
@@ -75,20 +94,12 @@ class CommandBarControl : public Panel {
   const std::wstring& TitleCaption(int title) const;
   void SetHot(int title);
   bool MouseMovedTo(POINT screen);
-  // The typed handlers of the window's messages. OnCommand: false when the command is not the toolbar's.
-  bool OnCommand(HWND control, int id);
-  void OnMouseMove(POINT client);
-  void OnMouseLeave();
-  void OnLeftButtonDown(POINT client);
-  void OnSetFocus();
-  void OnKillFocus();
   void OnClickLater(int position);
 
   void OpenDropDowns(int title, bool byKeyboard);
   Button* TrackDropDown(int title, const Bar& bar, bool byKeyboard);
   bool OnMenuMessage(const MSG& message);
   void SwitchDropDown(int title, bool byKeyboard);
-  void OnMenuSelect(WPARAM wParam, LPARAM lParam);
 
   void EnterKeyboardMode();
   void LeaveKeyboardMode();
@@ -101,10 +112,7 @@ class CommandBarControl : public Panel {
 
   // A click on the button at that place in the shared list; none for a place outside it.
   void ClickButtonAt(int position);
-  LRESULT OnNotify(const NMHDR& header);
 
-  // The menu bar as screen readers and automation see it.
-  LRESULT OnGetObject(WPARAM flags, LPARAM objectId);
   // A title's drop-down, opened once the current message is done: asked for by an accessibility
   // client, which must not wait for the menu to close.
   void OpenTitleLater(int title);
@@ -122,7 +130,7 @@ class CommandBarControl : public Panel {
   Bar* toolbar_ = nullptr;
 
   UniqueFont font_;
-  int fontDpi_ = 0;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
   UniqueWindow toolbarWindow_;
   std::vector<RECT> titleRects_;
 

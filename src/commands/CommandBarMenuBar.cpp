@@ -103,8 +103,8 @@ void CommandBarControl::LayOutTitles() {
   GetClientRect(hwnd(), &client);
   const WindowDC dc(hwnd());
   const ScopedSelect font(dc.get(), font_.get());
-  const int padding = TwipsToPixels(hwnd(), kTitlePaddingTwips);
-  int left = TwipsToPixels(hwnd(), kTitleMarginTwips);
+  const int padding = TwipsToPixels(kTitlePaddingTwips, dpi_);
+  int left = TwipsToPixels(kTitleMarginTwips, dpi_);
   for (const Button* button : toolbar_->Buttons()) {
     const std::wstring& caption = TitleText(*button);
     SIZE size{};
@@ -238,19 +238,17 @@ void CommandBarControl::SwitchDropDown(int title, bool byKeyboard) {
   EndMenu();
 }
 
-void CommandBarControl::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
-  const UINT flags = HIWORD(wParam);
-  if (flags == 0xFFFF && !lParam) {  // the menu is closing
+void CommandBarControl::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
+  if (flags == 0xFFFF && !menu) {  // the menu is closing
     menuToolTip_.Hide();
     return;
   }
   // A submenu's item reports its position, not a command id; none of those has a tip.
-  const UINT item = LOWORD(wParam);
   const bool command = (flags & (MF_POPUP | MF_SEPARATOR)) == 0 && item >= 1 &&
                        static_cast<int>(item) <= Buttons().Count();
   static const std::wstring none;
-  menuToolTip_.Highlight(reinterpret_cast<HMENU>(lParam), item,
-                         command ? Buttons().Item(static_cast<int>(item)).ToolTip() : none, highlightByKeyboard_);
+  menuToolTip_.Highlight(menu, item, command ? Buttons().Item(static_cast<int>(item)).ToolTip() : none,
+                         highlightByKeyboard_);
 }
 
 void CommandBarControl::ToggleKeyboardMode() {

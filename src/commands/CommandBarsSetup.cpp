@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "commands/core/CommandCatalogue.h"
-#include "win/Dpi.h"
 
 namespace {
 CommandImageLists MakeImageLists(const std::wstring& programFolder, int dpi) {
@@ -12,8 +11,8 @@ CommandImageLists MakeImageLists(const std::wstring& programFolder, int dpi) {
 }  // namespace
 
 void BuildCommandBars(CommandBarControl& menuBar, CommandBarControl& toolbar, CommandImageLists& images,
-                      const std::wstring& programFolder) {
-  images = MakeImageLists(programFolder, DpiForWindow(menuBar.hwnd()));
+                      const std::wstring& programFolder, int dpi) {
+  images = MakeImageLists(programFolder, dpi);
   DefineCommandButtons(menuBar.Buttons());
   AssembleCommandBars(menuBar.Lists());
   menuBar.SetMainMenu(true);

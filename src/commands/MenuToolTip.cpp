@@ -67,7 +67,16 @@ void MenuToolTip::CreateWindowOnce() {
   window_.reset(window);
   TTTOOLINFOW tool = Tool();
   SendMessageW(window, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(window, TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(owner_, kMaxWidthTwips));
+  SetMaximumWidth();
+}
+
+void MenuToolTip::SetDpi(int dpi) {
+  dpi_ = dpi;
+  if (window_) SetMaximumWidth();
+}
+
+void MenuToolTip::SetMaximumWidth() {
+  SendMessageW(window_.get(), TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(kMaxWidthTwips, dpi_));
 }
 
 TTTOOLINFOW MenuToolTip::Tool() {

@@ -10,8 +10,14 @@
 // delay; highlighted from the keyboard, it shows its tip at once.
 class MenuToolTip {
  public:
-  // `owner` gets the delay timer (see OnTimer) and, through its top-level window, owns the tool tip.
-  void SetOwner(HWND owner) { owner_ = owner; }
+  // `owner` gets the delay timer (see OnTimer) and, through its top-level window, owns the tool tip, which
+  // is as wide as it may be at `dpi`.
+  void SetOwner(HWND owner, int dpi) {
+    owner_ = owner;
+    dpi_ = dpi;
+  }
+  // The owner's window has moved to `dpi`.
+  void SetDpi(int dpi);
 
   // The item with command id `item` of `menu` is highlighted; an empty `text` shows no tip.
   void Highlight(HMENU menu, UINT item, const std::wstring& text, bool byKeyboard);
@@ -25,10 +31,12 @@ class MenuToolTip {
 
  private:
   void CreateWindowOnce();
+  void SetMaximumWidth();
   TTTOOLINFOW Tool();
   void Show();
 
   HWND owner_ = nullptr;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
   UniqueWindow window_;
   HMENU menu_ = nullptr;
   UINT item_ = 0;

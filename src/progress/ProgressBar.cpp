@@ -93,30 +93,30 @@ void StatusStrip::Paint(HDC dc, const RECT& area) {
          SRCCOPY);
 }
 
-LRESULT StatusStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // The strip covers the whole control: a client looking at it (from a point, say) finds the progress bar.
-  if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
-    return SendMessageW(GetParent(hwnd()), message, wParam, lParam);
-  return Panel::HandleMessage(message, wParam, lParam);
+LRESULT StatusStrip::OnGetObject(WPARAM flags, LPARAM objectId) {
+  if (static_cast<DWORD>(objectId) == static_cast<DWORD>(OBJID_CLIENT)) return ForwardToParent();
+  return Panel::OnGetObject(flags, objectId);
 }
 
-void ProgressBar::Create(HWND parent, const RECT& place) {
+void ProgressBar::Create(HWND parent, const RECT& place, int dpi) {
   progress::ProgressProperties fresh;
   fresh.font = kDesignFont;
-  CreateWindows(parent, fresh, place);
+  CreateWindows(parent, fresh, place, dpi);
 }
 
-void ProgressBar::Create(HWND parent, const RECT& place, const PropertyBag& saved, const FontDescription& holderFont) {
-  CreateWindows(parent, progress::ReadProgressProperties(saved, holderFont), place);
+void ProgressBar::Create(HWND parent, const RECT& place, int dpi, const PropertyBag& saved,
+                         const FontDescription& holderFont) {
+  CreateWindows(parent, progress::ReadProgressProperties(saved, holderFont), place, dpi);
 }
 
-void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place) {
+void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place,
+                                int dpi) {
   CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
   picStatus_.Create(hwnd());
   scheme_ = CurrentScheme();
   state_ = properties.state;
   announcedPercentage_ = PercentageText();
-  dpi_ = DpiForWindow(hwnd());
+  dpi_ = dpi;
   picStatus_.SetFont(properties.font, dpi_);
   // Placing the control is what draws it the first time.
   MoveTo(hwnd(), ToRect(place));
@@ -210,7 +210,7 @@ progress::StripPicture ProgressBar::ComposePicture() const {
   return progress::ComposePicture(state_, stripOuter_.cx, dpi_);
 }
 
-void ProgressBar::OnColoursChanged() {
+void ProgressBar::OnSystemColoursChanged() {
   scheme_ = CurrentScheme();
   drawn_ = ComposePicture();
   DrawStatus(*drawn_);
@@ -269,23 +269,13 @@ void ProgressBar::AnnounceValue() {
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
-LRESULT ProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_GETOBJECT:
-      return accessible_.Answer(hwnd(), wParam, lParam, [this] { return new ProgressBarAccessible(*this); });
-    case WM_DESTROY:
-      accessible_.Disconnect();
-      return 0;
-    case WM_SIZE:
-      // The first WM_SIZE comes while the control is created, before it has a strip.
-      if (picStatus_.hwnd()) Resize(LOWORD(lParam), HIWORD(lParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the strip covers the whole control
-    case WM_SYSCOLORCHANGE:
-      OnColoursChanged();
-      return 0;
-    default:
-      return DefaultHandling(message, wParam, lParam);
-  }
+LRESULT ProgressBar::OnGetObject(WPARAM flags, LPARAM objectId) {
+  return accessible_.Answer(hwnd(), flags, objectId, [this] { return new ProgressBarAccessible(*this); });
+}
+
+void ProgressBar::OnDestroy() { accessible_.Disconnect(); }
+
+void ProgressBar::OnSize(int width, int height) {
+  // The first WM_SIZE comes while the control is created, before it has a strip.
+  if (picStatus_.hwnd()) Resize(width, height);
 }

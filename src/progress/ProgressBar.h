@@ -32,7 +32,8 @@ class StatusStrip : public Panel {
   void Paint(HDC dc, const RECT& area) override;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The strip covers the whole control: a client looking at it (from a point, say) finds the progress bar.
+  LRESULT OnGetObject(WPARAM flags, LPARAM objectId) override;
 
  private:
   UniqueDC canvas_;
@@ -51,10 +52,10 @@ class StatusStrip : public Panel {
 // the eye can see.
 class ProgressBar : public Window {
  public:
-  // A new control, as first placed on a window.
-  void Create(HWND parent, const RECT& place);
+  // A new control, as first placed on a window shown at `dpi`.
+  void Create(HWND parent, const RECT& place, int dpi);
   // A control loaded from its holder's saved properties; a missing font is the holder's font.
-  void Create(HWND parent, const RECT& place, const PropertyBag& saved, const FontDescription& holderFont);
+  void Create(HWND parent, const RECT& place, int dpi, const PropertyBag& saved, const FontDescription& holderFont);
   PropertyBag SaveProperties(const FontDescription& holderFont) const;
 
   float Value() const { return state_.value; }
@@ -94,18 +95,22 @@ class ProgressBar : public Window {
   static const FontDescription kDesignFont;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnGetObject(WPARAM flags, LPARAM objectId) override;
+  void OnDestroy() override;
+  void OnSize(int width, int height) override;
+  // The strip covers the whole control.
+  bool OnEraseBackground(HDC) override { return true; }
+  // The system's colours or high contrast changed: the strip is drawn again in the new ones.
+  void OnSystemColoursChanged() override;
 
  private:
-  void CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place);
+  void CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place, int dpi);
   void Resize(int width, int height);
   // Redraws when the picture changed (or was never drawn) and lets messages run, as the pacer says.
   void RefreshStatus();
   progress::StripPicture ComposePicture() const;
   void DrawStatus(const progress::StripPicture& picture);
   void DrawCoveringBar(HDC dc, const RECT& bar, const std::wstring& caption, POINT at);
-  // The system's colours or high contrast changed: the strip is drawn again in the new ones.
-  void OnColoursChanged();
   // Tells accessibility clients when the rounded percentage has changed.
   void AnnounceValue();
 

@@ -89,7 +89,8 @@ void frmProgress::CreateControls() {
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
   lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
-  progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(pl::kProgressBar, dpi())), SavedProgressBar(), kWindowFont);
+  progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(pl::kProgressBar, dpi())), dpi(), SavedProgressBar(),
+                      kWindowFont);
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.
@@ -123,23 +124,16 @@ void frmProgress::CentreOverWindow(HWND window) {
   CentreOver(window ? WindowRectOf(window) : PrimaryScreen(), WorkAreaOf(window));
 }
 
-void frmProgress::OnDpiChanged() {
+void frmProgress::OnDpiTaken() {
   progressBar_.SetDpi(dpi());
   LayOut();
   RedrawWhole(hwnd());
   CentreOverWindow(IsWindow(centredOver_) ? centredOver_ : nullptr);
 }
 
-LRESULT frmProgress::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_GETOBJECT:
-      // Without a caption, the window goes by its wait message.
-      return accessible_.Answer(hwnd(), wParam, lParam,
-                                [this] { return new NamedClientAccessible(hwnd(), kInfoText); });
-    case WM_DESTROY:
-      accessible_.Disconnect();
-      return 0;
-    default:
-      return DefaultHandling(message, wParam, lParam);
-  }
+// Without a caption, the window goes by its wait message.
+LRESULT frmProgress::OnGetObject(WPARAM flags, LPARAM objectId) {
+  return accessible_.Answer(hwnd(), flags, objectId, [this] { return new NamedClientAccessible(hwnd(), kInfoText); });
 }
+
+void frmProgress::OnDestroy() { accessible_.Disconnect(); }

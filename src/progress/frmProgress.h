@@ -39,11 +39,12 @@ class frmProgress : public TopLevelWindow {
 
  protected:
   COLORREF SurfaceColour() const override;
-  void OnDpiChanged() override;
+  void OnDpiTaken() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   // Only the code that showed the window hides it.
   void OnClose() override {}
-  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnGetObject(WPARAM flags, LPARAM objectId) override;
+  void OnDestroy() override;
 
  private:
   void Create();

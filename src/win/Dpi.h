@@ -17,9 +17,6 @@ int SystemMetricForDpi(int index, int dpi);
 // and refuse the request.
 void ScaleFrameWithDpi(HWND window);
 
-// Designed twips in this window's pixels.
-inline int TwipsToPixels(HWND window, double twips) { return TwipsToPixels(twips, DpiForWindow(window)); }
-
 // Moves a control to its designed place, converted at `dpi`.
 void PlaceAt(HWND control, const TwipsRect& place, int dpi);
 // Sizes a top-level window so that its client area has the designed size at `dpi`; the frame of these

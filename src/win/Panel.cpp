@@ -24,33 +24,21 @@ void Panel::PaintClient(HDC dc) {
   Paint(dc, client);
 }
 
-LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      // Transparent children (a toolbar) ask their parent to erase under them into their own DC.
-      PaintClient(reinterpret_cast<HDC>(wParam));
-      return 1;
-    case WM_PAINT: {
-      const PaintScope paint(hwnd());
-      PaintClient(paint.dc());
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      PaintClient(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-      return SendMessageW(GetParent(hwnd()), message, wParam, lParam);
-    default:
-      return DefaultHandling(message, wParam, lParam);
-  }
+bool Panel::OnEraseBackground(HDC dc) {
+  PaintClient(dc);
+  return true;
 }
+
+void Panel::OnPaint() {
+  const PaintScope paint(hwnd());
+  PaintClient(paint.dc());
+}
+
+void Panel::OnPrintClient(HDC dc) { PaintClient(dc); }
+void Panel::OnCommand(int, HWND, UINT) { ForwardToParent(); }
+LRESULT Panel::OnNotify(const NMHDR&) { return ForwardToParent(); }
+HBRUSH Panel::OnControlColour(HDC, HWND) { return reinterpret_cast<HBRUSH>(ForwardToParent()); }
+void Panel::OnDrawItem(const DRAWITEMSTRUCT&) { ForwardToParent(); }
 
 void SurfacePanel::Paint(HDC dc, const RECT& area) { FillSurface(dc, area, GetSysColor(systemColour())); }
 

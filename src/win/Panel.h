@@ -19,8 +19,17 @@ class Panel : public Window {
  protected:
   // For a panel that needs a window class of its own (a class style such as CS_OWNDC).
   void CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   int systemColour() const { return systemColour_; }
+
+  // Transparent children (a toolbar) ask their parent to erase under them into their own DC.
+  bool OnEraseBackground(HDC dc) override;
+  void OnPaint() override;
+  void OnPrintClient(HDC dc) override;
+  // The children's notifications go on to the parent.
+  void OnCommand(int id, HWND control, UINT code) override;
+  LRESULT OnNotify(const NMHDR& header) override;
+  HBRUSH OnControlColour(HDC dc, HWND control) override;
+  void OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
   void PaintClient(HDC dc);

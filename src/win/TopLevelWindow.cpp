@@ -26,39 +26,20 @@ void TopLevelWindow::CentreOver(const Rect& over, const Rect& workArea) {
 
 void TopLevelWindow::OnColoursChanged() { RepaintInNewColours(hwnd()); }
 
-void TopLevelWindow::TakeDpi(int dpi, const RECT& suggested) {
-  dpi_ = dpi;
-  MoveToSuggestedRect(hwnd(), suggested);
-  OnDpiChanged();
+bool TopLevelWindow::OnEraseBackground(HDC dc) { return EraseAsSurface(hwnd(), dc, SurfaceColour()) != 0; }
+
+void TopLevelWindow::OnSystemColoursChanged() {
+  OnColoursChanged();
+  Default();
 }
 
-LRESULT TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return EraseAsSurface(hwnd(), reinterpret_cast<HDC>(wParam), SurfaceColour());
-    case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
-      OnColoursChanged();
-      return DefaultHandling(message, wParam, lParam);
-    case WM_DPICHANGED:
-      TakeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      if (const HBRUSH brush = OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-        return reinterpret_cast<LRESULT>(brush);
-      return DefaultHandling(message, wParam, lParam);
-    case WM_COMMAND:
-      OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-      return 0;
-    case WM_CLOSE:
-      OnClose();
-      return 0;
-    case WM_SETFOCUS:
-      OnSetFocus();
-      return 0;
-    default:
-      return OnOtherMessage(message, wParam, lParam);
-  }
+void TopLevelWindow::OnSettingChange() {
+  OnColoursChanged();
+  Default();
+}
+
+void TopLevelWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  MoveToSuggestedRect(hwnd(), suggested);
+  OnDpiTaken();
 }

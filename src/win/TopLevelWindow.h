@@ -6,7 +6,7 @@
 
 // What the program's top-level windows do alike: they are laid out for their DPI and take the place
 // Windows suggests when it changes, erase as their designed surface and repaint when the system's
-// colours change. Their messages arrive unpacked, in typed handlers.
+// colours change.
 class TopLevelWindow : public Window {
  public:
   // The DPI the window is laid out for: WM_DPICHANGED's, once Windows has moved it to another monitor.
@@ -30,24 +30,17 @@ class TopLevelWindow : public Window {
 
   // The colour the window's surface is designed in; high contrast has its say over it.
   virtual COLORREF SurfaceColour() const = 0;
-  // The window has moved to the place Windows suggested for `dpi()`, its new DPI.
-  virtual void OnDpiChanged() {}
+  // The window has moved to the place Windows suggested for `dpi()`, its new DPI, and tells its controls.
+  virtual void OnDpiTaken() {}
   // The user switched the colour scheme or high contrast.
   virtual void OnColoursChanged();
-  // A control's colours for the DC it draws with; nullptr leaves it the system's.
-  virtual HBRUSH OnControlColour(HDC, HWND) { return nullptr; }
-  virtual void OnCommand(int, HWND, UINT) {}
-  virtual void OnClose() { DestroyWindow(hwnd()); }
-  virtual void OnSetFocus() {}
-  // Every message not unpacked here.
-  virtual LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefaultHandling(message, wParam, lParam);
-  }
+
+  bool OnEraseBackground(HDC dc) override;
+  void OnSystemColoursChanged() override;
+  void OnSettingChange() override;
+  void OnDpiChanged(int dpi, const RECT& suggested) final;
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
-  void TakeDpi(int dpi, const RECT& suggested);
-
   DWORD style_ = 0, exStyle_ = 0;
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };

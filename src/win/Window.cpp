@@ -1,5 +1,9 @@
 #include "win/Window.h"
 
+#include <windowsx.h>
+
+#include <utility>
+
 #include "win/Dpi.h"
 #include "win/Failure.h"
 #include "win/Handles.h"
@@ -35,8 +39,132 @@ void Window::CreateBound(const ClassSpec& classInfo, DWORD exStyle, DWORD style,
     ThrowLastError();
 }
 
-LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefaultHandling(message, wParam, lParam);
+LRESULT Window::Default() { return DefWindowProcW(hwnd_, current_->id, current_->wParam, current_->lParam); }
+
+LRESULT Window::ForwardToParent() {
+  return SendMessageW(GetParent(hwnd_), current_->id, current_->wParam, current_->lParam);
+}
+
+void Window::OnSize(int, int) { Default(); }
+void Window::OnPaint() { Default(); }
+void Window::OnPrintClient(HDC) { Default(); }
+bool Window::OnEraseBackground(HDC) { return Default() != 0; }
+void Window::OnCommand(int, HWND, UINT) { Default(); }
+LRESULT Window::OnNotify(const NMHDR&) { return Default(); }
+HBRUSH Window::OnControlColour(HDC, HWND) { return reinterpret_cast<HBRUSH>(Default()); }
+void Window::OnDrawItem(const DRAWITEMSTRUCT&) { Default(); }
+void Window::OnTimer(UINT_PTR) { Default(); }
+void Window::OnActivate(UINT) { Default(); }
+void Window::OnSetFocus() { Default(); }
+void Window::OnKillFocus() { Default(); }
+UINT Window::OnGetDialogCode() { return static_cast<UINT>(Default()); }
+LRESULT Window::OnGetObject(WPARAM, LPARAM) { return Default(); }
+bool Window::OnQueryEndSession() { return Default() != 0; }
+void Window::OnEndSession(bool) { Default(); }
+void Window::OnClose() { Default(); }
+void Window::OnDestroy() { Default(); }
+void Window::OnMouseMove(POINT) { Default(); }
+void Window::OnMouseLeave() { Default(); }
+void Window::OnLeftButtonDown(POINT) { Default(); }
+void Window::OnKeyDown(UINT) { Default(); }
+void Window::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+void Window::OnUninitMenuPopup(HMENU) { Default(); }
+void Window::OnMoveLoop(bool) { Default(); }
+void Window::OnSystemColoursChanged() { Default(); }
+void Window::OnSettingChange() { Default(); }
+void Window::OnDpiChanged(int, const RECT&) { Default(); }
+LRESULT Window::OnOtherMessage(UINT, WPARAM, LPARAM) { return Default(); }
+
+LRESULT Window::Dispatch(const Message& message) {
+  const WPARAM wParam = message.wParam;
+  const LPARAM lParam = message.lParam;
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message.id) {
+    case WM_SIZE:
+      OnSize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_PRINTCLIENT:
+      OnPrintClient(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      return reinterpret_cast<LRESULT>(OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    case WM_DRAWITEM:
+      OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_TIMER:
+      OnTimer(wParam);
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wParam));
+      return 0;
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
+    case WM_KILLFOCUS:
+      OnKillFocus();
+      return 0;
+    case WM_GETDLGCODE:
+      return OnGetDialogCode();
+    case WM_GETOBJECT:
+      return OnGetObject(wParam, lParam);
+    case WM_QUERYENDSESSION:
+      return OnQueryEndSession() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      OnEndSession(wParam != FALSE);
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(point);
+      return 0;
+    case WM_MOUSELEAVE:
+      OnMouseLeave();
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(point);
+      return 0;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<UINT>(wParam));
+      return 0;
+    case WM_MENUSELECT:
+      OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+      return 0;
+    case WM_UNINITMENUPOPUP:
+      OnUninitMenuPopup(reinterpret_cast<HMENU>(wParam));
+      return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      OnMoveLoop(message.id == WM_ENTERSIZEMOVE);
+      return 0;
+    case WM_SYSCOLORCHANGE:
+      OnSystemColoursChanged();
+      return 0;
+    case WM_SETTINGCHANGE:
+      OnSettingChange();
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    default:
+      return OnOtherMessage(message.id, wParam, lParam);
+  }
 }
 
 LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -54,16 +182,18 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
 
   LRESULT result = 0;
+  const Message current{message, wParam, lParam};
+  const Message* outer = std::exchange(self->current_, &current);
   try {
-    result = self->HandleMessage(message, wParam, lParam);
+    result = self->Dispatch(current);
   } catch (...) {
     ReportFailure(std::current_exception());
   }
+  self->current_ = outer;
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
     CountHandleReleased(HandleKind::Window);
-    self->OnDestroyed();
   }
   return result;
 }

@@ -2,8 +2,9 @@
 #include <windows.h>
 
 // Base of every window class of the program. One static procedure per class attaches the C++ object
-// at WM_NCCREATE and forwards every message to HandleMessage. Nothing thrown gets past it: a failure
-// goes to the error report and the message counts as handled.
+// at WM_NCCREATE and unpacks every message it handles into a typed handler; a handler that is not
+// overridden does what DefWindowProc does. Nothing thrown gets past the procedure: a failure goes to the
+// error report and the message counts as handled.
 class Window {
  public:
   Window(const Window&) = delete;
@@ -26,20 +27,61 @@ class Window {
   // Registers the class the first time and creates the window bound to this object.
   void CreateBound(const ClassSpec& classInfo, DWORD exStyle, DWORD style, const wchar_t* title, int x, int y,
                    int width, int height, HWND parent, HMENU idOrMenu = nullptr);
-
-  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
-  }
-  // Called after WM_NCDESTROY, when the handle is gone.
-  virtual void OnDestroyed() {}
   // Destroys the window, with its children, without passing it any more messages. A window that gives
   // its controls fonts it owns calls this from its destructor, so the controls go before the fonts do.
   void DestroyDetached();
 
+  // What DefWindowProc does with the message being handled.
+  LRESULT Default();
+  // The message being handled, sent on to the parent: a panel's children notify the top-level window.
+  LRESULT ForwardToParent();
+
+  // The typed handlers, one a message the program handles.
+  virtual void OnSize(int width, int height);
+  virtual void OnPaint();
+  virtual void OnPrintClient(HDC dc);
+  // True when the background is erased.
+  virtual bool OnEraseBackground(HDC dc);
+  virtual void OnCommand(int id, HWND control, UINT code);
+  virtual LRESULT OnNotify(const NMHDR& header);
+  // A control's colours for the DC it draws with (WM_CTLCOLOR...).
+  virtual HBRUSH OnControlColour(HDC dc, HWND control);
+  virtual void OnDrawItem(const DRAWITEMSTRUCT& item);
+  virtual void OnTimer(UINT_PTR id);
+  virtual void OnActivate(UINT state);
+  virtual void OnSetFocus();
+  virtual void OnKillFocus();
+  virtual UINT OnGetDialogCode();
+  virtual LRESULT OnGetObject(WPARAM flags, LPARAM objectId);
+  virtual bool OnQueryEndSession();
+  virtual void OnEndSession(bool ending);
+  virtual void OnClose();
+  virtual void OnDestroy();
+  virtual void OnMouseMove(POINT client);
+  virtual void OnMouseLeave();
+  virtual void OnLeftButtonDown(POINT client);
+  virtual void OnKeyDown(UINT key);
+  virtual void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+  virtual void OnUninitMenuPopup(HMENU menu);
+  // The user starts (true) or ends (false) moving or sizing the window.
+  virtual void OnMoveLoop(bool entering);
+  virtual void OnSystemColoursChanged();
+  virtual void OnSettingChange();
+  virtual void OnDpiChanged(int dpi, const RECT& suggested);
+  // Every message without a handler of its own: the program's own messages and the dialog ones.
+  virtual LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
  private:
+  struct Message {
+    UINT id;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(const Message& message);
+
   HWND hwnd_ = nullptr;
+  const Message* current_ = nullptr;
 };
 
 // Runs a handler body with the same guarantee as the window procedure: failures go to the error report.

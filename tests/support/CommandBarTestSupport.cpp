@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "win/Dpi.h"
 #include "win/MessageLoop.h"
 #include "win/ProgramFolder.h"
 
@@ -17,13 +18,15 @@ CommandBarHost::CommandBarHost(const std::wstring& programFolder) {
     clicks.emplace_back(index, button.Key());
     if (onClick) onClick();
   };
-  menuBar.Create(hwnd(), 0, lists, record);
-  toolbar.Create(hwnd(), 1, lists, record);
+  // A top-level window: it tells its bars the DPI it is shown at.
+  const int dpi = DpiForWindow(hwnd());
+  menuBar.Create(hwnd(), 0, lists, record, dpi);
+  toolbar.Create(hwnd(), 1, lists, record, dpi);
   edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 100, 200, 24, hwnd(),
                          nullptr, GetModuleHandleW(nullptr), nullptr);
   MoveWindow(menuBar.hwnd(), 0, 0, 680, 25, TRUE);
   MoveWindow(toolbar.hwnd(), 0, 30, 680, 41, TRUE);
-  BuildCommandBars(menuBar, toolbar, images, programFolder.empty() ? ProgramFolder() : programFolder);
+  BuildCommandBars(menuBar, toolbar, images, programFolder.empty() ? ProgramFolder() : programFolder, dpi);
 }
 
 void CommandBarHost::ShowInForeground() {
@@ -32,10 +35,6 @@ void CommandBarHost::ShowInForeground() {
   SetFocus(edit);
   PumpUntil([this] { return GetForegroundWindow() == hwnd(); }, 2000);
   ASSERT_EQ(GetForegroundWindow(), hwnd());
-}
-
-LRESULT CommandBarHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefaultHandling(message, wParam, lParam);
 }
 
 void CommandBarHostTest::SetUp() {

@@ -28,9 +28,6 @@ class CommandBarHost : public Window {
   CommandImageLists images;
   std::vector<std::pair<int, std::wstring>> clicks;
   std::function<void()> onClick;
-
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // The host shown in the foreground with the mouse away from its bars; no menu stays open after a test.

@@ -8,8 +8,8 @@ TestHost::TestHost(int width, int height) {
               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, L"Test host", 100, 100, width, height, nullptr);
 }
 
-LRESULT TestHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_APP) return DefaultHandling(message, wParam, lParam);
+LRESULT TestHost::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_APP) return Window::OnOtherMessage(message, wParam, lParam);
   ++appMessages;
   if (onApp) onApp();
   return 0;

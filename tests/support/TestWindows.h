@@ -18,7 +18,7 @@ class TestHost : public Window {
   std::function<void()> onApp;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // A window's client area as drawn by its WM_PRINTCLIENT, as 0x00BBGGRR colours.

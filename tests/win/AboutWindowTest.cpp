@@ -147,7 +147,7 @@ class AboutWindow : public ::testing::Test {
     ShowWindow(main.hwnd(), SW_SHOW);
   }
 
-  int Px(int twips) const { return TwipsToPixels(main.hwnd(), twips); }
+  int Px(int twips) const { return TwipsToPixels(twips, DpiForWindow(main.hwnd())); }
 
   PreferencesSandbox sandbox;
   RecordingDesktop desktop;

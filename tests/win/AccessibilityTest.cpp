@@ -14,6 +14,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "win/Dpi.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST(ProgressBarAccessibility, ReadsAsAProgressBarWorthItsRoundedPercentageAndAn
   ComApartment apartment;
   TestHost host;
   ProgressBar bar;
-  bar.Create(host.hwnd(), {10, 10, 275, 35});
+  bar.Create(host.hwnd(), {10, 10, 275, 35}, DpiForWindow(host.hwnd()));
   AccessibleView view(bar.hwnd());
   ASSERT_TRUE(view) << std::hex << view.last;
   EXPECT_EQ(view.Role(), ROLE_SYSTEM_PROGRESSBAR);

@@ -241,9 +241,9 @@ class OtherWindow : public Window {
   }
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
-    return DefaultHandling(message, wParam, lParam);
+    return Window::OnOtherMessage(message, wParam, lParam);
   }
 };
 

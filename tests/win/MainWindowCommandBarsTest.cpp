@@ -225,4 +225,34 @@ TEST(MainWindowCommandBars, IconsAreMadeAgainWhenTheWindowMovesToAnotherDpi) {
   }
 }
 
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font;
+}
+
+// The window tells its bars the new DPI: the menu bar's titles are measured and spaced again, and the
+// toolbar's captions get the font for that DPI.
+TEST(MainWindowCommandBars, TitlesAndCaptionsAreLaidOutAgainWhenTheWindowMovesToAnotherDpi) {
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  frmMain window;
+  window.Load();
+  const std::vector<RECT> titlesAt96 = window.CommandBar(0).TitleRects();
+  ASSERT_EQ(titlesAt96.size(), 6u);
+  for (const int dpi : {144, 192, 96}) {
+    SCOPED_TRACE(dpi);
+    SendDpiChange(window.hwnd(), dpi);
+    const std::vector<RECT>& titles = window.CommandBar(0).TitleRects();
+    ASSERT_EQ(titles.size(), titlesAt96.size());
+    for (size_t i = 0; i < titles.size(); ++i) {
+      // Text does not grow exactly with the DPI; a tenth either way is the titles' new measure, not the old.
+      const double scale = dpi / 96.0;
+      EXPECT_NEAR(titles[i].left, titlesAt96[i].left * scale, titlesAt96[i].right * scale / 10) << i;
+      EXPECT_NEAR(titles[i].right, titlesAt96[i].right * scale, titlesAt96[i].right * scale / 10) << i;
+    }
+    EXPECT_EQ(FontOf(window.CommandBar(1).ToolbarWindow()).lfHeight, PointsToFontHeight(8.25, dpi));
+  }
+}
+
 }  // namespace

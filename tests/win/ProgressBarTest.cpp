@@ -21,10 +21,12 @@ const FontDescription kHolderFont{L"MS Sans Serif", 8.25, FW_NORMAL, false, fals
 // A progress bar as the progress window holds it: 3975 x 375 twips.
 class ProgressBarTest : public ::testing::Test {
  protected:
-  void SetUp() override { bar.Create(host.hwnd(), Place(3975, 375)); }
+  void SetUp() override { bar.Create(host.hwnd(), Place(3975, 375), Dpi()); }
 
+  // The host is a top-level window: it tells its controls the DPI it is shown at.
+  int Dpi() const { return DpiForWindow(host.hwnd()); }
   RECT Place(int widthTwips, int heightTwips) const {
-    return {10, 10, 10 + TwipsToPixels(host.hwnd(), widthTwips), 10 + TwipsToPixels(host.hwnd(), heightTwips)};
+    return {10, 10, 10 + TwipsToPixels(widthTwips, Dpi()), 10 + TwipsToPixels(heightTwips, Dpi())};
   }
   int OuterWidth() const {
     RECT r;
@@ -83,7 +85,7 @@ TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     ProgressBar fresh;
-    fresh.Create(host.hwnd(), Place(3975, 375));
+    fresh.Create(host.hwnd(), Place(3975, 375), Dpi());
     c.setUp(fresh);
     EXPECT_EQ(fresh.Caption(), c.caption);
 
@@ -135,7 +137,7 @@ TEST_F(ProgressBarTest, BarInvertsTheCaptionItCovers) {
   saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, progress::kNavy);
   saved.Write(L"showstatus", false, true);
   saved.Write(L"text", std::wstring(L"Чтение шрифтов"), std::wstring());
-  loaded.Create(host.hwnd(), Place(3975, 375), saved, kHolderFont);
+  loaded.Create(host.hwnd(), Place(3975, 375), Dpi(), saved, kHolderFont);
   const ClientImage captionOnly = CaptureClient(loaded.picStatus());
 
   loaded.SetValue(50);
@@ -248,7 +250,7 @@ TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {
   saved.Write(L"text", std::wstring(L"Шрифты"), std::wstring());
   saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, progress::kNavy);
   ProgressBar loaded;
-  loaded.Create(host.hwnd(), Place(3975, 375), saved, kHolderFont);
+  loaded.Create(host.hwnd(), Place(3975, 375), Dpi(), saved, kHolderFont);
   EXPECT_EQ(loaded.Value(), 12.5f);
   EXPECT_TRUE(loaded.CalculatePercentage());
   EXPECT_EQ(loaded.TotalValue(), 50);
@@ -271,7 +273,7 @@ TEST_F(ProgressBarTest, NewPictureIsDrawnAndLetsMessagesRunAKeptOneOnlyAfter15Mi
   RECT below = Place(3975, 375);
   OffsetRect(&below, 0, 50);
   ProgressBar other;
-  other.Create(host.hwnd(), below);
+  other.Create(host.hwnd(), below, Dpi());
   other.SetValue(32.8f);
   bar.SetValue(33);
   ASSERT_EQ(CaptureClient(other.picStatus()).pixels, CaptureClient(bar.picStatus()).pixels);

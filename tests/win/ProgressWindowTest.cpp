@@ -57,13 +57,13 @@ TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls)
 
   RECT client;
   GetClientRect(w, &client);
-  EXPECT_EQ(client.right, TwipsToPixels(w, 5745));
-  EXPECT_EQ(client.bottom, TwipsToPixels(w, 1560));
+  EXPECT_EQ(client.right, TwipsToPixels(5745, DpiForWindow(w)));
+  EXPECT_EQ(client.bottom, TwipsToPixels(1560, DpiForWindow(w)));
   const RECT frame = RectInParent(window.Frame1());
-  EXPECT_EQ(frame.left, TwipsToPixels(w, 120));
-  EXPECT_EQ(frame.right - frame.left, TwipsToPixels(w, 5535));
+  EXPECT_EQ(frame.left, TwipsToPixels(120, DpiForWindow(w)));
+  EXPECT_EQ(frame.right - frame.left, TwipsToPixels(5535, DpiForWindow(w)));
   const RECT image = RectInParent(window.Image1());
-  EXPECT_EQ(image.left, TwipsToPixels(w, 180));
+  EXPECT_EQ(image.left, TwipsToPixels(180, DpiForWindow(w)));
   EXPECT_EQ(image.right - image.left, 64);
 
   wchar_t text[200] = {};
@@ -73,8 +73,8 @@ TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls)
 
   ProgressBar& bar = window.progressBar();
   const RECT barPlace = RectInParent(bar.hwnd());
-  EXPECT_EQ(barPlace.left, TwipsToPixels(w, 1320));
-  EXPECT_EQ(barPlace.bottom - barPlace.top, TwipsToPixels(w, 375));
+  EXPECT_EQ(barPlace.left, TwipsToPixels(1320, DpiForWindow(w)));
+  EXPECT_EQ(barPlace.bottom - barPlace.top, TwipsToPixels(375, DpiForWindow(w)));
   EXPECT_EQ(bar.ProgressColor(), 16170835u);
   EXPECT_EQ(bar.Font(), (FontDescription{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false, 204}));
   EXPECT_EQ(bar.Caption(), L" 0%");

@@ -54,7 +54,7 @@ class ActionCourier : public Window {
   std::vector<bool> ranDuringRead;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   static LRESULT CALLBACK CountNames(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -115,12 +115,12 @@ class ReadInterleaving : public MainWindowTest, public testing::WithParamInterfa
   std::vector<std::wstring> clickedFaces;
 };
 
-LRESULT ActionCourier::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ActionCourier::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_APP) {
     Deliver(wParam);
     return 0;
   }
-  return DefaultHandling(message, wParam, lParam);
+  return Window::OnOtherMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK ActionCourier::CountNames(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

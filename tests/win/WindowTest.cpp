@@ -13,9 +13,9 @@ class FailingWindow : public Window {
   void Create() { CreateBound({L"FontViewerTestFailing"}, 0, WS_OVERLAPPEDWINDOW, L"", 0, 0, 100, 100, nullptr); }
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == kFailNow) throw AppError(5, L"Недопустимый вызов процедуры");
-    return DefaultHandling(message, wParam, lParam);
+    return Window::OnOtherMessage(message, wParam, lParam);
   }
 };
 
