@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Geometry.h"
 #include "progress/core/ProgressModel.h"
 
 // The plainest window that shows a read's progress as the program's progress window does: a small
@@ -34,7 +35,7 @@ class ProgressFloor {
 
   Pace pace_;
   HWND window_ = nullptr, bar_ = nullptr, percentage_ = nullptr;
-  int barWidth_ = 0, dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int barWidth_ = 0, dpi_ = kDefaultDpi;
   std::optional<progress::StripPicture> shown_;
   float last_ = 0;
   progress::StripPacer pacer_;

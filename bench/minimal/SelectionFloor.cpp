@@ -20,6 +20,7 @@
 
 #include "BareWindow.h"
 #include "FacePreview.h"
+#include "core/Geometry.h"
 #include "win/Fonts.h"
 
 namespace {
@@ -32,7 +33,7 @@ HWND list = nullptr;
 HWND viewer = nullptr;
 UniqueFont listFont;
 std::optional<FacePreview> preview;
-int dpi = 96;
+int dpi = kDefaultDpi;
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -35,7 +35,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"StartupFloor";
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-int dpi = USER_DEFAULT_SCREEN_DPI;
+int dpi = kDefaultDpi;
 UniqueFont headingFont, listFont;
 UniqueImageList toolbarIcons;
 HWND list = nullptr;

@@ -9,16 +9,6 @@
 #include "win/Failure.h"
 #include "win/MessageLoop.h"
 
-bool PrepareCommonControls() {
-  try {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES};
-    InitCommonControlsEx(&controls);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 void ShowErrorReport(const AppError& failure) {
   if (!ShowsErrorReport(failure.number())) return;
   // Owned by a visible main window, the report stays above it, top-most or not, and blocks its input.
@@ -29,6 +19,11 @@ void ShowErrorReport(const AppError& failure) {
 void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
 
 namespace {
+void PrepareCommonControls() {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
 // Every copy holds the marker for its whole run; finding it already there means another copy runs,
 // also when it is there but out of reach (a copy started as administrator).
 UniqueKernelHandle MarkThisCopy(bool& anotherCopyRunning) {

@@ -10,9 +10,6 @@
 // Named so that every copy of the program, whoever started it, finds the others.
 inline constexpr wchar_t kInstanceMutexName[] = L"Local\\Dorvalinek Font Viewer 2.4";
 
-// True when the platform call raised no failure; the call's own result is not looked at.
-bool PrepareCommonControls();
-
 // The program as start-up leaves it: the instance marker it holds, and its main window if it has one.
 struct Program {
   UniqueKernelHandle instanceMarker;

@@ -130,7 +130,7 @@ class CommandBarControl : public Panel {
   Bar* toolbar_ = nullptr;
 
   UniqueFont font_;
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int dpi_ = kDefaultDpi;
   UniqueWindow toolbarWindow_;
   std::vector<RECT> titleRects_;
 

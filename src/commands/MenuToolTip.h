@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Geometry.h"
 #include "win/Handles.h"
 
 // The tool tip of the highlighted drop-down item: a standard tool tip that tracks the item, beside it
@@ -36,7 +37,7 @@ class MenuToolTip {
   void Show();
 
   HWND owner_ = nullptr;
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int dpi_ = kDefaultDpi;
   UniqueWindow window_;
   HMENU menu_ = nullptr;
   UINT item_ = 0;

@@ -20,10 +20,13 @@ struct Rect {
   }
 };
 
+// The DPI of a screen at 100 %, which the designs' pixels are counted at.
+constexpr int kDefaultDpi = 96;
+
 // A monitor's work area (without the taskbar and docked bars) and its DPI.
 struct MonitorArea {
   Rect workArea;
-  int dpi = 96;
+  int dpi = kDefaultDpi;
 };
 
 // Moves a span of `length` starting at `start` inside [low, high), keeping `low` when it cannot fit.
@@ -41,7 +44,6 @@ struct TwipsLine {
   int x1, y1, x2, y2;
 };
 constexpr int kTwipsPerInch = 1440;
-constexpr int kDefaultDpi = 96;
 
 int TwipsToPixels(double twips, int dpi);
 double PixelsToTwips(int pixels, int dpi);

@@ -1,6 +1,5 @@
 #include "prefs/modRegistry.h"
 
-#include <mutex>
 #include <vector>
 
 #include "prefs/core/PreferenceNames.h"
@@ -60,24 +59,6 @@ void WriteSetting(HKEY root, const std::wstring& path, const std::wstring& name,
 
 void CreateSettingsKey(HKEY root, const std::wstring& path) { CreateKey(root, path); }
 
-long ReadNumberSetting(HKEY root, const std::wstring& path, const std::wstring& name) {
-  const UniqueKey key = OpenKey(root, path, KEY_QUERY_VALUE);
-  if (!key) return 0;
-  DWORD type = 0, number = 0, size = sizeof(number);
-  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&number), &size) !=
-          ERROR_SUCCESS ||
-      type != REG_DWORD)
-    return 0;
-  return static_cast<long>(number);
-}
-
-void WriteNumberSetting(HKEY root, const std::wstring& path, const std::wstring& name, long value) {
-  const UniqueKey key = CreateKey(root, path);
-  if (!key) return;
-  const DWORD number = static_cast<DWORD>(value);
-  RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
-}
-
 void DeleteSettingValue(HKEY root, const std::wstring& path, const std::wstring& name) {
   const UniqueKey key = OpenKey(root, path, KEY_SET_VALUE);
   if (key) RegDeleteValueW(key.get(), name.c_str());
@@ -92,7 +73,6 @@ namespace {
 class PreferenceReader {
  public:
   Setting Read(const wchar_t* name) {
-    const std::lock_guard<std::mutex> lock(mutex_);
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (!key_) key_ = OpenKey(HKEY_CURRENT_USER, PreferencesKey, KEY_QUERY_VALUE);
       if (!key_) return std::nullopt;
@@ -105,7 +85,6 @@ class PreferenceReader {
   }
 
  private:
-  std::mutex mutex_;
   UniqueKey key_;
 };
 }  // namespace

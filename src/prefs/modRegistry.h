@@ -13,8 +13,6 @@ void WriteSetting(HKEY root, const std::wstring& path, const std::wstring& name,
 
 // The rest of the store's operations; the program itself keeps to the two above.
 void CreateSettingsKey(HKEY root, const std::wstring& path);
-long ReadNumberSetting(HKEY root, const std::wstring& path, const std::wstring& name);
-void WriteNumberSetting(HKEY root, const std::wstring& path, const std::wstring& name, long value);
 void DeleteSettingValue(HKEY root, const std::wstring& path, const std::wstring& name);
 void DeleteSettingsKey(HKEY root, const std::wstring& path);
 

@@ -119,7 +119,7 @@ class ProgressBar : public Window {
   // The colours in force, read again when they change.
   contrast::Scheme scheme_;
   SIZE stripOuter_{};
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int dpi_ = kDefaultDpi;
   std::optional<progress::StripPicture> drawn_;
   progress::StripPacer pacer_;
   int drawings_ = 0;

@@ -53,7 +53,7 @@ class RuledPanel : public SurfacePanel {
 
  private:
   std::vector<TwipsLine> rules_;
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int dpi_ = kDefaultDpi;
 };
 
 // A panel that shows one bitmap resource, stretched to the panel. The bitmap is loaded once, not on

@@ -42,5 +42,5 @@ class TopLevelWindow : public Window {
 
  private:
   DWORD style_ = 0, exStyle_ = 0;
-  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int dpi_ = kDefaultDpi;
 };
