@@ -5,10 +5,11 @@
 
 #include "app/frmMain.h"
 #include "core/AppError.h"
+#include "core/ProgramIdentity.h"
 #include "win/Handles.h"
 
 // Named so that every copy of the program, whoever started it, finds the others.
-inline constexpr wchar_t kInstanceMutexName[] = L"Local\\Dorvalinek Font Viewer 2.4";
+inline constexpr wchar_t kInstanceMutexName[] = FV_WIDE_TEXT("Local\\" FV_FULL_PRODUCT_NAME);
 
 // True when the platform call raised no failure; the call's own result is not looked at.
 bool PrepareCommonControls();
