@@ -23,10 +23,11 @@ openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -subj "/CN=Font Viewer signin
         -addext keyUsage=critical,digitalSignature -addext extendedKeyUsage=codeSigning \
         -passout env:FV_SIGN_PASSWORD -keyout "$FV_SIGN_KEY" -out "$FV_SIGN_CERT" 2>/dev/null
 
+build=$FV_BUILD/x86_64-w64-mingw32
 package=$work/FontViewer
 mkdir -p "$package"
 cp -R "$FV_ROOT/data/." "$package/"
-cp "$FV_BUILD/x86_64-w64-mingw32/bin/FontViewer.exe" "$package/"
+cp "$build/bin/FontViewer.exe" "$package/"
 bash "$FV_ROOT/scripts/sign.sh" "$package/FontViewer.exe"
 signed_by_certificate "$package/FontViewer.exe" ||
   { cat "$package/FontViewer.exe.verify"; fail "the signed program does not verify"; }
@@ -47,7 +48,7 @@ cat >"$wrapper" <<EOF
 bash "$FV_ROOT/scripts/sign.sh" "\$@"
 osslsigncode verify -CAfile "$FV_SIGN_CERT" -in "\$1" >/dev/null && echo "Verified: \${1##*/}"
 EOF
-fv_make_installer "$package" x86_64 "$work/FontViewer-setup.exe" -DFV_SIGN="$wrapper" >"$work/makensis.log" 2>&1 ||
+fv_make_installer "$build" "$package" x86_64 "$work/FontViewer-setup.exe" -DFV_SIGN="$wrapper" >"$work/makensis.log" 2>&1 ||
   { cat "$work/makensis.log"; fail "makensis failed to sign the uninstaller or the installer"; }
 [ "$(grep -c '^Verified: ' "$work/makensis.log")" -eq 2 ] ||
   { cat "$work/makensis.log"; fail "makensis did not sign both the uninstaller and the installer"; }

@@ -346,10 +346,11 @@ fv_program_shows_main_window() {  # $1 = the program file
 # The version of CMakeLists.txt's project line, "2.4.0.132".
 fv_project_version() { sed -n 's/^project(FontViewer VERSION \([0-9.]*\).*/\1/p' "$FV_ROOT/CMakeLists.txt"; }
 
-# One target's installer, from a folder that holds the program as it is installed (FontViewer.exe,
-# License.rtf, Data/icons/...).
-fv_make_installer() {  # $1 = that folder, $2 = target's architecture, $3 = the installer to write, then
-                       # more options for makensis
-  makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$(fv_project_version)" -DFV_ARCH="$2" -DFV_SOURCE="$1" \
-           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_OUTFILE="$3" "${@:4}" "$FV_ROOT/installer/FontViewer.nsi"
+# One target's installer, from a folder that holds the program as it is installed (the program file,
+# License.rtf, Data/icons/...), with the program's names that the configured build folder wrote for it.
+fv_make_installer() {  # $1 = the build folder, $2 = that folder, $3 = target's architecture, $4 = the
+                       # installer to write, then more options for makensis
+  makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$(fv_project_version)" -DFV_ARCH="$3" -DFV_SOURCE="$2" \
+           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_IDENTITY="$1/ProgramIdentity.nsh" -DFV_OUTFILE="$4" \
+           "${@:5}" "$FV_ROOT/installer/FontViewer.nsi"
 }

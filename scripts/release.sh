@@ -160,7 +160,7 @@ for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
   settle_package "$package"
 
   write_zip "$build/package" "$name" "$out/$name.zip"
-  fv_make_installer "$package" "$arch" "$out/$name-setup.exe" ${signing:+-DFV_SIGN="$signing"}
+  fv_make_installer "$build" "$package" "$arch" "$out/$name-setup.exe" ${signing:+-DFV_SIGN="$signing"}
   released+=("$name.zip" "$name-setup.exe")
 done
 
