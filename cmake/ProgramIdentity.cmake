@@ -1,5 +1,9 @@
 # The program's names as src/core/ProgramIdentity.h defines them, for what no C compiler reads: the
-# manifest and the installer.
+# manifest, the installer and the scripts. Run as a script it prints one of them:
+#   cmake -D FV_PRINT=FV_PRODUCT_NAME -P cmake/ProgramIdentity.cmake
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_minimum_required(VERSION 3.22)
+endif()
 set(FV_IDENTITY_HEADER ${CMAKE_CURRENT_LIST_DIR}/../src/core/ProgramIdentity.h)
 
 # Sets each FV_ macro of the header that is made of strings (pieces in quotes and the names of macros
@@ -47,3 +51,11 @@ function(fv_write_installer_identity file)
   endforeach()
   file(WRITE ${file} "${content}")
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  fv_read_program_identity()
+  if(NOT FV_PRINT IN_LIST FV_IDENTITY_NAMES)
+    message(FATAL_ERROR "ProgramIdentity.h defines no '${FV_PRINT}'; it has: ${FV_IDENTITY_NAMES}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${${FV_PRINT}}")
+endif()

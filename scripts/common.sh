@@ -327,9 +327,16 @@ fv_report_second_tries() {  # $1 = what ran, $2 = the first try's failures, $3 =
   if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
 }
 
-# Whether the program's main window shows on the current display within `seconds`.
+# One of the program's names, as src/core/ProgramIdentity.h defines it (FV_PRODUCT_NAME and the others),
+# read by the build's own reader of that file.
+fv_identity() {  # $1 = the macro's name
+  cmake -D FV_PRINT="$1" -P "$FV_ROOT/cmake/ProgramIdentity.cmake"
+}
+
+# Whether the program's main window (its caption: the file description) shows on the current display
+# within `seconds`.
 fv_main_window_shows() {  # $1 = seconds
-  timeout "$1" xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null
+  timeout "$1" xdotool search --sync --onlyvisible --name "^$(fv_identity FV_FILE_DESCRIPTION)\$" >/dev/null
 }
 
 # Starts a program file under Wine, waits for its main window and ends it again: false when none showed.

@@ -1,9 +1,9 @@
 #pragma once
 // Who the program says it is, in the version resource and in its own windows alike, so that the two
-// cannot drift apart. Plain macros: the resource compiler reads this file too, and so does the build
-// (cmake/ProgramIdentity.cmake, for the manifest and the installer). Each of them is a string, or string
-// pieces and the names of macros above it. The numbers of the version come from CMakeLists.txt
-// (FV_VERSION_MAJOR and the others).
+// cannot drift apart. Plain macros: the resource compiler reads this file too, and so do the build
+// (cmake/ProgramIdentity.cmake, for the manifest and the installer) and the scripts. Each of them is a
+// string, or string pieces and the names of macros above it. The numbers of the version come from
+// CMakeLists.txt (FV_VERSION_MAJOR and the others).
 #define FV_MAKER "Dorvalinek"
 #define FV_UNVERSIONED_NAME "Font Viewer"
 #define FV_PRODUCT_NAME FV_UNVERSIONED_NAME " 2.4"
