@@ -1,10 +1,12 @@
 ; The installer of one target. scripts/release.sh passes:
 ;   FV_VERSION    2.4.0.132
 ;   FV_ARCH       i686 or x86_64
-;   FV_SOURCE     the folder of the zip: FontViewer.exe, License.rtf, Data/icons/...
+;   FV_SOURCE     the folder of the zip: the program, License.rtf, Data/icons/...
 ;   FV_RESOURCES  the program's resources folder (for the icon)
 ;   FV_OUTFILE    the installer to write
 ;   FV_SIGN       (only for a signed release) scripts/sign.sh, which signs a program in place
+;   FV_IDENTITY   ProgramIdentity.nsh of a build folder: the program's names (FV_PRODUCT_NAME and the
+;                 others of src/core/ProgramIdentity.h) as !defines
 ; Read as UTF-8 (makensis -INPUTCHARSET UTF8).
 
 !if "${FV_ARCH}" == "x86_64"
@@ -15,17 +17,13 @@
   Target x86-unicode
 !endif
 
-; The names as the program's version resource gives them.
-!define FV_IDENTITY "${FV_RESOURCES}/../src/core/ProgramIdentity.h"
-!searchparse /file "${FV_IDENTITY}" '#define FV_PRODUCT_NAME "' FV_PRODUCT '"'
-!searchparse /file "${FV_IDENTITY}" '#define FV_COMPANY_NAME "' FV_COMPANY '"'
-!searchparse /file "${FV_IDENTITY}" '#define FV_COPYRIGHT "' FV_COPYRIGHT_YEARS '"'
-!define FV_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvalinek Font Viewer 2.4"
-; The program's own key; the uninstaller leaves it unless the user asks.
-!define FV_SETTINGS_KEY "Software\Dorvalinek Software\Font Viewer 2.4"
-!define FV_SHORTCUT "$SMPROGRAMS\${FV_PRODUCT}.lnk"
+; The names as the program's version resource gives them. FV_SETTINGS_KEY is the program's own key,
+; which the uninstaller leaves unless the user asks.
+!include "${FV_IDENTITY}"
+!define FV_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${FV_FULL_PRODUCT_NAME}"
+!define FV_SHORTCUT "$SMPROGRAMS\${FV_PRODUCT_NAME}.lnk"
 
-Name "${FV_PRODUCT}"
+Name "${FV_PRODUCT_NAME}"
 OutFile "${FV_OUTFILE}"
 SetCompressor /SOLID lzma
 
@@ -38,19 +36,19 @@ SetCompressor /SOLID lzma
 ManifestDPIAware true
 
 VIProductVersion "${FV_VERSION}"
-VIAddVersionKey /LANG=1049 "ProductName" "${FV_PRODUCT}"
-VIAddVersionKey /LANG=1049 "CompanyName" "${FV_COMPANY}"
-VIAddVersionKey /LANG=1049 "FileDescription" "Установка ${FV_PRODUCT}"
+VIAddVersionKey /LANG=1049 "ProductName" "${FV_PRODUCT_NAME}"
+VIAddVersionKey /LANG=1049 "CompanyName" "${FV_COMPANY_NAME}"
+VIAddVersionKey /LANG=1049 "FileDescription" "Установка ${FV_PRODUCT_NAME}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${FV_VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${FV_VERSION}"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "${FV_COPYRIGHT_YEARS}${FV_COMPANY}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "${FV_COPYRIGHT}"
 
 ; Per machine or per user: an administrator chooses on the first page (or with /AllUsers or
 ; /CurrentUser on the command line); anyone else installs for themselves.
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
-!define MULTIUSER_INSTALLMODE_INSTDIR "${FV_PRODUCT}"
+!define MULTIUSER_INSTALLMODE_INSTDIR "${FV_PRODUCT_NAME}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${FV_UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 ; A second run, or the uninstaller, finds the mode of the installation that is there.
@@ -64,7 +62,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${FV_COPYRIGHT_YEARS}${FV_COMPANY}"
 !define MUI_UNICON "${FV_RESOURCES}/FontViewer.ico"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
-!define MUI_FINISHPAGE_RUN "$INSTDIR\FontViewer.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${FV_ORIGINAL_FILE_NAME}"
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_LICENSE "${FV_SOURCE}/License.rtf"
@@ -87,10 +85,10 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
-Section "${FV_PRODUCT}"
+Section "${FV_PRODUCT_NAME}"
   SectionIn RO
   SetOutPath "$INSTDIR"
-  File "${FV_SOURCE}/FontViewer.exe"
+  File "${FV_SOURCE}/${FV_ORIGINAL_FILE_NAME}"
   File "${FV_SOURCE}/License.rtf"
   SetOutPath "$INSTDIR\Data\icons\menu"
   File "${FV_SOURCE}/Data/icons/menu/*.ico"
@@ -100,13 +98,13 @@ Section "${FV_PRODUCT}"
 
   ; The shortcut starts the program in its own folder.
   SetOutPath "$INSTDIR"
-  CreateShortCut "${FV_SHORTCUT}" "$INSTDIR\FontViewer.exe"
+  CreateShortCut "${FV_SHORTCUT}" "$INSTDIR\${FV_ORIGINAL_FILE_NAME}"
 
-  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayName" "${FV_PRODUCT}"
+  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayName" "${FV_PRODUCT_NAME}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayVersion" "${FV_VERSION}"
-  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "Publisher" "${FV_COMPANY}"
+  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "Publisher" "${FV_COMPANY_NAME}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "URLInfoAbout" "http://www.dorvalinek.example"
-  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\FontViewer.exe"
+  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${FV_ORIGINAL_FILE_NAME}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe" /$MultiUser.InstallMode'
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /$MultiUser.InstallMode /S'
@@ -116,10 +114,10 @@ Section "${FV_PRODUCT}"
   WriteRegDWORD SHCTX "${FV_UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "un.Программа ${FV_PRODUCT}"
+Section "un.Программа ${FV_PRODUCT_NAME}"
   SectionIn RO
   Delete "${FV_SHORTCUT}"
-  Delete "$INSTDIR\FontViewer.exe"
+  Delete "$INSTDIR\${FV_ORIGINAL_FILE_NAME}"
   Delete "$INSTDIR\License.rtf"
   Delete "$INSTDIR\Data\icons\menu\*.ico"
   Delete "$INSTDIR\Data\icons\toolbar\*.ico"
@@ -137,7 +135,7 @@ SectionEnd
 ; settings too.
 Section /o "un.Мои настройки (в реестре)" SecPreferences
   DeleteRegKey HKCU "${FV_SETTINGS_KEY}"
-  DeleteRegKey /ifempty HKCU "Software\${FV_COMPANY}"
+  DeleteRegKey /ifempty HKCU "${FV_COMPANY_KEY}"
 SectionEnd
 
 Function un.onInit

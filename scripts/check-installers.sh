@@ -13,9 +13,12 @@ source "$(dirname "$0")/common.sh"
 
 export WINEPREFIX=$FV_BUILD/wineprefix-installers
 version=$(fv_project_version)
-product="Font Viewer 2.4"
-entry_name="Dorvalinek Font Viewer 2.4"
-preferences='HKCU\Software\Dorvalinek Software\Font Viewer 2.4\Preferences'
+# Where the installer puts things, from the program's names. What it writes into the uninstall entry is
+# checked against values of this script's own.
+product=$(fv_identity FV_PRODUCT_NAME)
+entry_name=$(fv_identity FV_FULL_PRODUCT_NAME)
+program_file=$(fv_identity FV_ORIGINAL_FILE_NAME)
+preferences="HKCU\\$(fv_identity FV_SETTINGS_KEY)\\Preferences"
 failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -62,13 +65,13 @@ check_mode() {
   rm -rf "$unix"
 
   fv_wine "$setup" /S "/$mode" "/D=$folder"
-  [ -f "$unix/FontViewer.exe" ] || { fail "$what did not install into $folder"; return; }
+  [ -f "$unix/$program_file" ] || { fail "$what did not install into $folder"; return; }
 
   if [ ! -f "$link" ]; then
     fail "$what made no shortcut $link"
   else
     target=$(shortcut_target "$link")
-    [ "${target,,}" = "${folder,,}\\fontviewer.exe" ] || fail "$what: the shortcut starts '$target'"
+    [ "${target,,}" = "${folder,,}\\${program_file,,}" ] || fail "$what: the shortcut starts '$target'"
   fi
 
   local name expected
@@ -76,7 +79,7 @@ check_mode() {
     case $name in
       DisplayVersion) expected=$version ;;
       Publisher) expected="Dorvalinek Software" ;;
-      DisplayIcon) expected="$folder\\FontViewer.exe" ;;
+      DisplayIcon) expected="$folder\\$program_file" ;;
       UninstallString) expected="\"$folder\\Uninstall.exe\" /$mode" ;;
       EstimatedSize) expected="" ;;
     esac
@@ -89,7 +92,7 @@ check_mode() {
   done
   if reg_key_exists "$other_key" "$view"; then fail "$what wrote an uninstall entry under $other too"; fi
 
-  fv_program_shows_main_window "$unix/FontViewer.exe" || fail "the program installed by $what did not show its main window"
+  fv_program_shows_main_window "$unix/$program_file" || fail "the program installed by $what did not show its main window"
 
   # A second install, told neither mode nor folder, finds the first and replaces it.
   echo damaged >"$unix/License.rtf"

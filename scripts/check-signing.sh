@@ -23,18 +23,20 @@ openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -subj "/CN=Font Viewer signin
         -addext keyUsage=critical,digitalSignature -addext extendedKeyUsage=codeSigning \
         -passout env:FV_SIGN_PASSWORD -keyout "$FV_SIGN_KEY" -out "$FV_SIGN_CERT" 2>/dev/null
 
+build=$FV_BUILD/x86_64-w64-mingw32
 package=$work/FontViewer
+program=$package/$(fv_identity FV_ORIGINAL_FILE_NAME)
 mkdir -p "$package"
 cp -R "$FV_ROOT/data/." "$package/"
-cp "$FV_BUILD/x86_64-w64-mingw32/bin/FontViewer.exe" "$package/"
-bash "$FV_ROOT/scripts/sign.sh" "$package/FontViewer.exe"
-signed_by_certificate "$package/FontViewer.exe" ||
-  { cat "$package/FontViewer.exe.verify"; fail "the signed program does not verify"; }
+cp "$build/bin/${program##*/}" "$package/"
+bash "$FV_ROOT/scripts/sign.sh" "$program"
+signed_by_certificate "$program" ||
+  { cat "$program.verify"; fail "the signed program does not verify"; }
 echo "The signed program verifies against the certificate"
 
 # One byte of the code changed after signing, its bits inverted.
 changed=$work/changed.exe
-cp "$package/FontViewer.exe" "$changed"
+cp "$program" "$changed"
 byte=$(od -An -tu1 -j 4096 -N 1 "$changed")
 fv_bytes 1 $((byte ^ 0xFF)) | dd of="$changed" bs=1 seek=4096 conv=notrunc status=none
 if signed_by_certificate "$changed"; then fail "a program changed by one byte after signing still verifies"; fi
@@ -47,7 +49,7 @@ cat >"$wrapper" <<EOF
 bash "$FV_ROOT/scripts/sign.sh" "\$@"
 osslsigncode verify -CAfile "$FV_SIGN_CERT" -in "\$1" >/dev/null && echo "Verified: \${1##*/}"
 EOF
-fv_make_installer "$package" x86_64 "$work/FontViewer-setup.exe" -DFV_SIGN="$wrapper" >"$work/makensis.log" 2>&1 ||
+fv_make_installer "$build" "$package" x86_64 "$work/FontViewer-setup.exe" -DFV_SIGN="$wrapper" >"$work/makensis.log" 2>&1 ||
   { cat "$work/makensis.log"; fail "makensis failed to sign the uninstaller or the installer"; }
 [ "$(grep -c '^Verified: ' "$work/makensis.log")" -eq 2 ] ||
   { cat "$work/makensis.log"; fail "makensis did not sign both the uninstaller and the installer"; }
@@ -60,5 +62,5 @@ fv_start_xvfb
 fv_prepare_prefix
 fv_without_crash_debugger
 fv_start_server
-fv_program_shows_main_window "$package/FontViewer.exe" || fail "the signed program did not show its main window under Wine"
+fv_program_shows_main_window "$program" || fail "the signed program did not show its main window under Wine"
 echo "The signed program starts under Wine"

@@ -327,9 +327,16 @@ fv_report_second_tries() {  # $1 = what ran, $2 = the first try's failures, $3 =
   if [ -n "$names" ]; then echo "== $1: passed only on a second try: $names"; fi
 }
 
-# Whether the program's main window shows on the current display within `seconds`.
+# One of the program's names, as src/core/ProgramIdentity.h defines it (FV_PRODUCT_NAME and the others),
+# read by the build's own reader of that file.
+fv_identity() {  # $1 = the macro's name
+  cmake -D FV_PRINT="$1" -P "$FV_ROOT/cmake/ProgramIdentity.cmake"
+}
+
+# Whether the program's main window (its caption: the file description) shows on the current display
+# within `seconds`.
 fv_main_window_shows() {  # $1 = seconds
-  timeout "$1" xdotool search --sync --onlyvisible --name '^Dorvalinek Font Viewer$' >/dev/null
+  timeout "$1" xdotool search --sync --onlyvisible --name "^$(fv_identity FV_FILE_DESCRIPTION)\$" >/dev/null
 }
 
 # Starts a program file under Wine, waits for its main window and ends it again: false when none showed.
@@ -346,10 +353,11 @@ fv_program_shows_main_window() {  # $1 = the program file
 # The version of CMakeLists.txt's project line, "2.4.0.132".
 fv_project_version() { sed -n 's/^project(FontViewer VERSION \([0-9.]*\).*/\1/p' "$FV_ROOT/CMakeLists.txt"; }
 
-# One target's installer, from a folder that holds the program as it is installed (FontViewer.exe,
-# License.rtf, Data/icons/...).
-fv_make_installer() {  # $1 = that folder, $2 = target's architecture, $3 = the installer to write, then
-                       # more options for makensis
-  makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$(fv_project_version)" -DFV_ARCH="$2" -DFV_SOURCE="$1" \
-           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_OUTFILE="$3" "${@:4}" "$FV_ROOT/installer/FontViewer.nsi"
+# One target's installer, from a folder that holds the program as it is installed (the program file,
+# License.rtf, Data/icons/...), with the program's names that the configured build folder wrote for it.
+fv_make_installer() {  # $1 = the build folder, $2 = that folder, $3 = target's architecture, $4 = the
+                       # installer to write, then more options for makensis
+  makensis -INPUTCHARSET UTF8 -V2 -DFV_VERSION="$(fv_project_version)" -DFV_ARCH="$3" -DFV_SOURCE="$2" \
+           -DFV_RESOURCES="$FV_ROOT/resources" -DFV_IDENTITY="$1/ProgramIdentity.nsh" -DFV_OUTFILE="$4" \
+           "${@:5}" "$FV_ROOT/installer/FontViewer.nsi"
 }

@@ -10,6 +10,8 @@ import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
+from ico_writer import ico_bytes
+
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 SANS_BOLD = "DejaVuSans-Bold.ttf"
 SERIF_BOLD = "DejaVuSerif-Bold.ttf"
@@ -615,20 +617,6 @@ def dib_entry(im, bpp):
     return header + pal + bytes(xor) + bytes(mask)
 
 
-def ico_bytes(images):
-    """images: list of (RGBA image, bits per pixel), written in that order."""
-    blobs = [dib_entry(im, bpp) for im, bpp in images]
-    out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
-    offset = 6 + 16 * len(images)
-    for (im, bpp), blob in zip(images, blobs):
-        w, h = im.size
-        out += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, bpp, len(blob), offset)
-        offset += len(blob)
-    for blob in blobs:
-        out += blob
-    return bytes(out)
-
-
 def bmp_bytes(im):
     w, h = im.size
     stride = xor_row_bytes(w, 24)
@@ -656,7 +644,7 @@ class Problems(list):
 
 
 def check_ico(path, expected, probs):
-    """expected: list of (RGBA image, bpp) exactly as passed to ico_bytes."""
+    """expected: list of (RGBA image, bpp) exactly as written, in that order."""
     data = open(path, "rb").read()
     probs.check(len(data) >= 6, f"{path}: too short")
     if len(data) < 6:
@@ -793,7 +781,7 @@ def main():
         "resources/Logo.bmp": logo_picture(),
     }
     for path, images in icons.items():
-        write(path, ico_bytes(images))
+        write(path, ico_bytes([(im.width, im.height, bpp, dib_entry(im, bpp)) for im, bpp in images]))
     for path, im in bitmaps.items():
         write(path, bmp_bytes(im))
 

@@ -10,6 +10,8 @@ import struct
 
 from PIL import Image, ImageDraw
 
+from ico_writer import ico_bytes
+
 OUT = "tests/fuzz/corpus/IconDecodingFuzzer"
 
 
@@ -77,18 +79,6 @@ def bitmap(image, bits, keep_alpha=True):
     return header + palette + b"".join(rows) + mask_rows(image)
 
 
-def icon_file(images):
-    """The directory, then the images: each (side, bits per pixel, bytes)."""
-    directory = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for side, bits, data in images:
-        stored = side % 256  # 256 pixels are stored as 0
-        directory += struct.pack("<BBBBHHII", stored, stored, (1 << bits) % 256 if bits < 8 else 0, 0, 1, bits,
-                                 len(data), offset)
-        offset += len(data)
-    return directory + b"".join(data for _, _, data in images)
-
-
 def png(image):
     path = os.path.join(OUT, ".png-image")
     image.save(path, "PNG", optimize=True)
@@ -116,7 +106,7 @@ def main():
     }
     for name, images in seeds.items():
         with open(os.path.join(OUT, name), "wb") as f:
-            f.write(icon_file(images))
+            f.write(ico_bytes([(side, side, bits, data) for side, bits, data in images]))
 
 
 main()

@@ -25,6 +25,7 @@ fv_install_missing
 
 version=$(fv_project_version)
 [ -n "$version" ] || { echo "No version found in CMakeLists.txt" >&2; exit 1; }
+program_file=$(fv_identity FV_ORIGINAL_FILE_NAME)
 out=$FV_ROOT/out
 
 # Every time the release writes (the PE header's, the files' in the zip and the installer) is the commit's.
@@ -91,7 +92,7 @@ verify() {  # $1 = the mode of each build: --no-checks or --program
   # The programs too, as they were before packing.
   if [ "$1" = --no-checks ]; then
     local program
-    for program in "$work"/one/build/release-*/package/*/FontViewer.exe; do
+    for program in "$work"/one/build/release-*/package/*/"$program_file"; do
       compare_file "$program" "$work/two/${program#"$work"/one/}" "${program#"$work"/one/build/}"
     done
   fi
@@ -112,7 +113,7 @@ sign() {  # $1 = the program to sign in place, when a certificate is given
 # The folder as the user gets it: the stripped program and what lies beside it.
 write_program() {  # $1 = target triplet, $2 = build folder, $3 = the program to write
   fv_configure_and_build_in "$2" "$1" --target FontViewer
-  "$1-strip" -o "$3" "$2/bin/FontViewer.exe"
+  "$1-strip" -o "$3" "$2/bin/$program_file"
   sign "$3"
 }
 
@@ -134,7 +135,7 @@ case $mode in
   --verify-program) verify --program; exit ;;
   --program)
     mkdir -p "$out"
-    write_program x86_64-w64-mingw32 "$FV_BUILD/release-x86_64-w64-mingw32" "$out/FontViewer.exe"
+    write_program x86_64-w64-mingw32 "$FV_BUILD/release-x86_64-w64-mingw32" "$out/$program_file"
     exit ;;
 esac
 
@@ -156,11 +157,11 @@ for triplet in i686-w64-mingw32 x86_64-w64-mingw32; do
   rm -rf "$build/package"
   mkdir -p "$package"
   cp -R "$FV_ROOT/data/." "$package/"
-  write_program "$triplet" "$build" "$package/FontViewer.exe"
+  write_program "$triplet" "$build" "$package/$program_file"
   settle_package "$package"
 
   write_zip "$build/package" "$name" "$out/$name.zip"
-  fv_make_installer "$package" "$arch" "$out/$name-setup.exe" ${signing:+-DFV_SIGN="$signing"}
+  fv_make_installer "$build" "$package" "$arch" "$out/$name-setup.exe" ${signing:+-DFV_SIGN="$signing"}
   released+=("$name.zip" "$name-setup.exe")
 done
 

@@ -17,7 +17,7 @@ fi
 
 if [ -n "$screenshots" ]; then fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"; else fv_install_missing; fi
 fv_configure_and_build x86_64-w64-mingw32 --target FontViewer
-program=$FV_BUILD/x86_64-w64-mingw32/bin/FontViewer.exe
+program=$FV_BUILD/x86_64-w64-mingw32/bin/$(fv_identity FV_ORIGINAL_FILE_NAME)
 
 if [ -z "$screenshots" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   # shellcheck disable=SC2119  # without "32" it needs no 32-bit half
@@ -32,8 +32,10 @@ wait_for_main_window() {
   fi
 }
 
-# The program's visible top-level windows (Wine names their X class after the program file).
-program_windows() { xdotool search --onlyvisible --classname '^fontviewer\.exe$' 2>/dev/null || true; }
+# The program's visible top-level windows: Wine names their X class after the program file, in lower case.
+program_class=${program##*/}
+program_class=${program_class,,}
+program_windows() { xdotool search --onlyvisible --classname "^${program_class//./\\.}\$" 2>/dev/null || true; }
 
 # Until only the main window has shown for two seconds: the progress window of the font read is gone.
 wait_for_fonts_read() {
@@ -58,7 +60,8 @@ save_program_windows() {  # $1 = file
   import -window root -crop "$box" +repage "$1"
 }
 
-readonly kSettingsKey='HKCU\Software\Dorvalinek Software\Font Viewer 2.4'
+kSettingsKey="HKCU\\$(fv_identity FV_SETTINGS_KEY)"
+readonly kSettingsKey
 readonly kPreferencesKey="$kSettingsKey\\Preferences"
 
 # Fonts read at start, the toolbar, three text sets and 18 points, in the first run's black on white.

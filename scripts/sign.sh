@@ -8,10 +8,12 @@
 # Used by scripts/release.sh for the programs, and by the installer script for the installer and its
 # uninstaller.
 set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 file=$1
 shown=${2:-${file##*/}}  # the name to report, where the file is a temporary one
-args=(sign -h sha256 -n "Font Viewer 2.4" -certs "$FV_SIGN_CERT" -key "$FV_SIGN_KEY")
+args=(sign -h sha256 -n "$(fv_identity FV_PRODUCT_NAME)" -certs "$FV_SIGN_CERT" -key "$FV_SIGN_KEY")
 # The signing time the signature claims is the commit's, as every other time in a release.
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then args+=(-time "$SOURCE_DATE_EPOCH"); fi
 if [ -n "${FV_SIGN_TIMESTAMP_URL:-}" ]; then args+=(-ts "$FV_SIGN_TIMESTAMP_URL"); fi

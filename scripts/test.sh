@@ -90,7 +90,7 @@ check_installers() {
     fi
     setup=$FV_BUILD/installers/FontViewer-$arch-setup.exe
     mkdir -p "${setup%/*}"
-    fv_make_installer "$FV_BUILD/$arch-w64-mingw32/bin" "$arch" "$setup"
+    fv_make_installer "$FV_BUILD/$arch-w64-mingw32" "$FV_BUILD/$arch-w64-mingw32/bin" "$arch" "$setup"
     installers+=("$setup" "$arch")
   done
   bash "$FV_ROOT/scripts/check-installers.sh" "${installers[@]}"

@@ -5,10 +5,11 @@
 
 #include "app/frmMain.h"
 #include "core/AppError.h"
+#include "core/ProgramIdentity.h"
 #include "win/Handles.h"
 
 // Named so that every copy of the program, whoever started it, finds the others.
-inline constexpr wchar_t kInstanceMutexName[] = L"Local\\Dorvalinek Font Viewer 2.4";
+inline constexpr wchar_t kInstanceMutexName[] = FV_WIDE_TEXT("Local\\" FV_FULL_PRODUCT_NAME);
 
 // The program as start-up leaves it: the instance marker it holds, and its main window if it has one.
 struct Program {

@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
+#include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceNames.h"
 #include "win/MessageLoop.h"
 
 namespace {
-constexpr wchar_t kMakerKey[] = L"Software\\Dorvalinek Software";
+constexpr wchar_t kMakerKey[] = FV_WIDE_TEXT(FV_COMPANY_KEY);
 }
 
 PreferencesSandbox::PreferencesSandbox() { Clear(); }
@@ -77,8 +78,7 @@ void SetRawText(const std::wstring& name, const std::wstring& text) {
 
 bool PreferencesKeyExists() {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Dorvalinek Software", 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return false;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kMakerKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
 }

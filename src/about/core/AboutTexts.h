@@ -10,7 +10,7 @@ inline constexpr wchar_t kAuthorMail[] = L"fv@dorvalinek.example";
 inline constexpr wchar_t kSecondMail[] = L"help@dorvalinek.example";
 inline constexpr wchar_t kWebSite[] = L"www.dorvalinek.example";
 inline constexpr wchar_t kHomePage[] = L"http://www.dorvalinek.example";
-inline constexpr wchar_t kMailSubject[] = L"Dorvalinek Font Viewer 2.4";
+inline constexpr wchar_t kMailSubject[] = FV_WIDE_TEXT(FV_FULL_PRODUCT_NAME);
 inline constexpr wchar_t kCopyright[] = FV_WIDE_TEXT(FV_COPYRIGHT);
 inline constexpr wchar_t kLegalNotice[] =
     L"Программа распространяется бесплатно и предоставляется «как есть», без каких-либо гарантий. "

@@ -1,7 +1,8 @@
 #pragma once
+#include "core/ProgramIdentity.h"
 
 // Where the program keeps its choices, under HKEY_CURRENT_USER, and the names of the seventeen values.
-inline constexpr wchar_t PreferencesKey[] = L"Software\\Dorvalinek Software\\Font Viewer 2.4\\Preferences";
+inline constexpr wchar_t PreferencesKey[] = FV_WIDE_TEXT(FV_SETTINGS_KEY "\\Preferences");
 
 namespace pref {
 inline constexpr wchar_t ManyCopies[] = L"ManyCopies";
