@@ -22,21 +22,20 @@ namespace {
 constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;
-constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 // Indexed by al::Look.
-constexpr FontSpec kLookFonts[] = {
-    kHeadingFont,
-    {L"MS Sans Serif", 8.25, FW_NORMAL, false, true},
-    kDefaultWindowFont,
-};
+FontDescription Underlined(FontDescription font) {
+  font.underline = true;
+  return font;
+}
+const FontDescription kLookFonts[] = {kHeadingFont, Underlined(kDefaultWindowFont), kDefaultWindowFont};
 
 COLORREF TextColour(al::Look look, COLORREF background) {
   switch (look) {
     case al::Look::Heading:
-      return CurrentColourOf(contrast::Part::Text, kDarkGrey, background);
+      return CurrentColourOf(contrast::Part::Text, colour::kDarkGrey, background);
     case al::Look::Link:
-      return CurrentColourOf(contrast::Part::Link, kNavy, background);
+      return CurrentColourOf(contrast::Part::Link, colour::kNavy, background);
     default:
       return CurrentColourOf(contrast::Part::Text, GetSysColor(COLOR_BTNTEXT), background);
   }

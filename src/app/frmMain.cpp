@@ -239,7 +239,7 @@ HBRUSH frmMain::OnControlColour(HDC dc, HWND control) {
   // Transparent labels: the working area's own drawing (the dotted rule) shows through.
   DrawThemeParentBackground(control, dc, nullptr);
   const COLORREF background = CurrentColourOf(contrast::Part::Surface, SurfaceColour());
-  SetTextColor(dc, CurrentColourOf(contrast::Part::Text, kDarkGrey, background));
+  SetTextColor(dc, CurrentColourOf(contrast::Part::Text, colour::kDarkGrey, background));
   SetBkMode(dc, TRANSPARENT);
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }

@@ -11,7 +11,6 @@
 #include "win/Fonts.h"
 
 namespace {
-constexpr FontSpec kCommandBarFont{L"Tahoma", 8.25};
 
 bool ShowsCaption(const Button& button) { return button.ShowCaptionInToolbar() && !button.Caption().empty(); }
 
@@ -85,7 +84,7 @@ void CommandBarControl::SetDpi(int dpi) {
   Rebuild();
 }
 
-void CommandBarControl::CreateFontForDpi() { font_ = CreateDesignFont(kCommandBarFont, dpi_); }
+void CommandBarControl::CreateFontForDpi() { font_ = CreateDesignFont(kOwnControlFont, dpi_); }
 
 void CommandBarControl::Rebuild() {
   toolbarWindow_.reset();

@@ -1,4 +1,5 @@
 #include "progress/ProgressBar.h"
+#include "core/Colours.h"
 
 #include <utility>
 
@@ -11,11 +12,6 @@
 
 namespace {
 constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
-
-UniqueFont CreateDescribedFont(const FontDescription& d, int dpi) {
-  return CreateDesignFont(
-      {d.face.c_str(), d.points, d.weight, d.italic, d.underline, d.strikethrough, static_cast<BYTE>(d.charset)}, dpi);
-}
 
 SIZE OuterSize(HWND window) {
   const Rect outer = WindowRectOf(window);
@@ -48,8 +44,6 @@ class ProgressBarAccessible : public AccessibleObject {
   const ProgressBar& bar_;
 };
 }  // namespace
-
-const FontDescription ProgressBar::kDesignFont{L"Tahoma", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
 
 void StatusStrip::Create(HWND parent) {
   // A DC of its own: under Wine, taking one from the shared cache for every refresh costs several times
@@ -85,7 +79,7 @@ void StatusStrip::Refresh() {
 
 void StatusStrip::SetFont(const FontDescription& font, int dpi) {
   fontDescription_ = font;
-  font_ = CreateDescribedFont(font, dpi);
+  font_ = CreateDesignFont(font, dpi);
 }
 
 void StatusStrip::Paint(HDC dc, const RECT& area) {
@@ -100,7 +94,7 @@ LRESULT StatusStrip::OnGetObject(WPARAM flags, LPARAM objectId) {
 
 void ProgressBar::Create(HWND parent, const RECT& place, int dpi) {
   progress::ProgressProperties fresh;
-  fresh.font = kDesignFont;
+  fresh.font = kOwnControlFont;
   CreateWindows(parent, fresh, place, dpi);
 }
 
@@ -223,7 +217,7 @@ void ProgressBar::DrawStatus(const progress::StripPicture& picture) {
   GetClientRect(picStatus_.hwnd(), &inner);
 
   // Each drawing starts from an empty white strip.
-  FillRect(dc, &inner, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, progress::kWhite, scheme_)));
+  FillRect(dc, &inner, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, colour::kWhite, scheme_)));
 
   // The caption, centred as a whole (a leading space included), measured and placed in whole twips.
   const ScopedSelect font(dc, picStatus_.fontHandle());
@@ -257,7 +251,7 @@ void ProgressBar::DrawCoveringBar(HDC dc, const RECT& bar, const std::wstring& c
   FillRect(dc, &bar, DcBrush(dc, contrast::ColourOf(contrast::Part::Bar, state_.progressColor, scheme_)));
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
-  SetTextColor(dc, contrast::ColourOf(contrast::Part::CoveredCaption, progress::kWhite, scheme_));
+  SetTextColor(dc, contrast::ColourOf(contrast::Part::CoveredCaption, colour::kWhite, scheme_));
   TextOutW(dc, at.x, at.y, caption.c_str(), static_cast<int>(caption.size()));
   RestoreDC(dc, saved);
 }

@@ -91,9 +91,6 @@ class ProgressBar : public Window {
   // The rounded percentage with its "%", as the caption shows it: the control's value for screen readers.
   std::wstring PercentageText() const;
 
-  // The design font of a new control's strip.
-  static const FontDescription kDesignFont;
-
  protected:
   LRESULT OnGetObject(WPARAM flags, LPARAM objectId) override;
   void OnDestroy() override;

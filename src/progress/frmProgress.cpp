@@ -1,4 +1,5 @@
 #include "progress/frmProgress.h"
+#include "core/Colours.h"
 
 #include <utility>
 
@@ -25,25 +26,19 @@ constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_C
 
 constexpr wchar_t kInfoText[] = L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
-constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
 // The progress bar as the window's definition saved it: its font and colour; the rest at defaults.
 PropertyBag SavedProgressBar() {
   PropertyBag saved;
-  saved.Write(L"font", FontDescription{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET},
-              FontDescription{});
-  saved.Write(L"progresscolor", kProgressColour, progress::kNavy);
+  saved.Write(L"font", kDefaultWindowFont, FontDescription{});
+  saved.Write(L"progresscolor", kProgressColour, colour::kNavy);
   return saved;
 }
 }  // namespace
 
-const FontDescription frmProgress::kWindowFont{
-    kDefaultWindowFont.face,   kDefaultWindowFont.points, kDefaultWindowFont.weight, false, false, false,
-    kDefaultWindowFont.charset};
-
 void WhiteFrame::Paint(HDC dc, const RECT& area) {
   const contrast::Scheme scheme = CurrentScheme();
-  FillRect(dc, &area, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, kWhite, scheme)));
+  FillRect(dc, &area, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, colour::kWhite, scheme)));
   RECT edge = area;
   // The etched edge is drawn in the system's 3-D colours, which a high-contrast scheme may set to its
   // window colour: there the frame is one plain line.
@@ -90,7 +85,7 @@ void frmProgress::CreateControls() {
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
   lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
   progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(pl::kProgressBar, dpi())), dpi(), SavedProgressBar(),
-                      kWindowFont);
+                      kDefaultWindowFont);
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.
@@ -105,12 +100,12 @@ void frmProgress::LayOut() {
   PlaceAt(progressBar_.hwnd(), pl::kProgressBar, dpi());
 }
 
-COLORREF frmProgress::SurfaceColour() const { return kWhite; }
+COLORREF frmProgress::SurfaceColour() const { return colour::kWhite; }
 
 // The wait message lies on the white frame, in black.
 HBRUSH frmProgress::OnControlColour(HDC dc, HWND) {
-  const COLORREF background = CurrentColourOf(contrast::Part::Surface, kWhite);
-  SetTextColor(dc, CurrentColourOf(contrast::Part::Text, kBlack, background));
+  const COLORREF background = CurrentColourOf(contrast::Part::Surface, colour::kWhite);
+  SetTextColor(dc, CurrentColourOf(contrast::Part::Text, colour::kBlack, background));
   SetBkMode(dc, TRANSPARENT);
   return DcBrush(dc, background);
 }

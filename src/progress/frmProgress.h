@@ -34,9 +34,6 @@ class frmProgress : public TopLevelWindow {
   HWND Image1() const { return image1_.hwnd(); }
   HWND lblInfo() const { return lblInfo_; }
 
-  // The window's own font, which its controls use unless they are given theirs.
-  static const FontDescription kWindowFont;
-
  protected:
   COLORREF SurfaceColour() const override;
   void OnDpiTaken() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "core/Colours.h"
 #include "win/Handles.h"
 
 // Draws a window and all its controls again, as after a re-layout: controls moved and resized in one go
@@ -18,6 +19,3 @@ HBITMAP CreateTopDownBitmap(HDC dc, SIZE size, void** bits);
 UniqueBitmap LoadBitmapResource(int resourceId);
 // Draws a bitmap stretched over a rectangle; an empty one draws nothing.
 void DrawStretchedBitmap(HDC dc, HBITMAP bitmap, const RECT& target);
-
-inline constexpr COLORREF kLightGrey = RGB(192, 192, 192);
-inline constexpr COLORREF kDarkGrey = RGB(64, 64, 64);

@@ -1,27 +1,19 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
-
+#include "core/FontDescription.h"
 #include "win/Handles.h"
 
-// A font as the windows are designed with it: face, size in points and style.
-struct FontSpec {
-  const wchar_t* face;
-  double points;
-  int weight = FW_NORMAL;
-  bool italic = false;
-  bool underline = false;
-  bool strikeOut = false;
-  BYTE charset = RUSSIAN_CHARSET;
-};
-
-UniqueFont CreateDesignFont(const FontSpec& design, int dpi);
+UniqueFont CreateDesignFont(const FontDescription& design, int dpi);
 
 // The font that windows and controls use unless they are given their own: MS Sans Serif 8.25 pt, Cyrillic.
-inline constexpr FontSpec kDefaultWindowFont{L"MS Sans Serif", 8.25};
+inline const FontDescription kDefaultWindowFont{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false,
+                                                RUSSIAN_CHARSET};
 
 // The headings of the windows: Trebuchet MS 9.75 pt, bold italic, Cyrillic.
-inline constexpr FontSpec kHeadingFont{L"Trebuchet MS", 9.75, FW_BOLD, true};
+inline const FontDescription kHeadingFont{L"Trebuchet MS", 9.75, FW_BOLD, true, false, false, RUSSIAN_CHARSET};
+
+// The program's own controls, the command bars and the progress bar: Tahoma 8.25 pt, Cyrillic.
+inline const FontDescription kOwnControlFont{L"Tahoma", 8.25, FW_NORMAL, false, false, false, RUSSIAN_CHARSET};
 
 void SetControlFont(HWND control, HFONT font);

@@ -49,7 +49,7 @@ void RuledPanel::Create(HWND parent, int systemColour, std::vector<TwipsLine> ru
 
 void RuledPanel::Paint(HDC dc, const RECT& area) {
   SurfacePanel::Paint(dc, area);
-  const COLORREF colour = CurrentColourOf(contrast::Part::Line, kLightGrey);
+  const COLORREF colour = CurrentColourOf(contrast::Part::Line, colour::kLightGrey);
   const auto px = [this](int twips) { return TwipsToPixels(twips, dpi_); };
   for (const TwipsLine& rule : rules_)
     DrawDottedLine(dc, {px(rule.x1), px(rule.y1)}, {px(rule.x2), px(rule.y2)}, colour);
@@ -69,8 +69,8 @@ void SeparatorPicture::Paint(HDC dc, const RECT& area) {
     return;
   }
   // The picture: a shaded row over a light one.
-  constexpr COLORREF kShade = RGB(216, 210, 189), kLight = RGB(255, 255, 255);
-  FillRect(dc, &area, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, kLight, scheme)));
+  constexpr COLORREF kShade = RGB(216, 210, 189);
+  FillRect(dc, &area, DcBrush(dc, contrast::ColourOf(contrast::Part::Surface, colour::kWhite, scheme)));
   const RECT line{area.left, area.top, area.right, area.top + std::max(1L, (area.bottom - area.top) / 2)};
   FillRect(dc, &line, DcBrush(dc, contrast::ColourOf(contrast::Part::Line, kShade, scheme)));
 }

@@ -141,12 +141,12 @@ TEST(ProgressGeometry, BarSpansTheShareOfTheOuterWidth) {
 }
 
 TEST(ProgressPicture, OnlyADifferentCaptionBarOrColourChangesIt) {
-  const StripPicture drawn{L" 33%", 88, kNavy};
+  const StripPicture drawn{L" 33%", 88, colour::kNavy};
   EXPECT_TRUE(ChangesPicture(std::nullopt, drawn)) << "nothing drawn yet";
-  EXPECT_FALSE(ChangesPicture(drawn, {L" 33%", 88, kNavy}));
-  EXPECT_TRUE(ChangesPicture(drawn, {L" 34%", 88, kNavy}));
-  EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 89, kNavy}));
-  EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 88, kWhite}));
+  EXPECT_FALSE(ChangesPicture(drawn, {L" 33%", 88, colour::kNavy}));
+  EXPECT_TRUE(ChangesPicture(drawn, {L" 34%", 88, colour::kNavy}));
+  EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 89, colour::kNavy}));
+  EXPECT_TRUE(ChangesPicture(drawn, {L" 33%", 88, colour::kWhite}));
 }
 
 // Each step is a property change at a time, with or without a new picture, and what it should do.

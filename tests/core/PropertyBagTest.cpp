@@ -56,7 +56,7 @@ TEST(ProgressProperties, DefaultsAreNotKeptAndMissingOnesReadAsDefaults) {
 
 TEST(ProgressProperties, NamesAreFoundInAnyCase) {
   PropertyBag saved;
-  saved.Write(L"progresscolor", std::uint32_t{16170835}, kNavy);
+  saved.Write(L"progresscolor", std::uint32_t{16170835}, colour::kNavy);
   saved.Write(L"SHOWSTATUS", false, true);
   saved.Write(L"text", std::wstring(L"Готово"), std::wstring());
   const ProgressProperties read = ReadProgressProperties(saved, kHolderFont);

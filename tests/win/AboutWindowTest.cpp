@@ -325,9 +325,9 @@ TEST_F(AboutWindow, PaintsTheBackgroundAndTwoDottedRules) {
   EXPECT_EQ(GetPixel(dc.get(), Px(3000), Px(1600)), background);
   for (const int ruleTop : {360, 2160}) {
     SCOPED_TRACE(ruleTop);
-    EXPECT_EQ(GetPixel(dc.get(), 0, Px(ruleTop)), kLightGrey);
+    EXPECT_EQ(GetPixel(dc.get(), 0, Px(ruleTop)), colour::kLightGrey);
     EXPECT_EQ(GetPixel(dc.get(), 1, Px(ruleTop)), background) << "dotted";
-    EXPECT_EQ(GetPixel(dc.get(), Px(6720), Px(ruleTop)), kLightGrey);
+    EXPECT_EQ(GetPixel(dc.get(), Px(6720), Px(ruleTop)), colour::kLightGrey);
     EXPECT_EQ(GetPixel(dc.get(), Px(3000), Px(ruleTop) + 1), background);
   }
 }
@@ -361,7 +361,7 @@ TEST_F(AboutWindow, FollowsItsDpiInSizeFontsAndPicturesAndIsCentredAgain) {
 
     // The rule under the first heading, drawn at the new DPI.
     const ClientImage panel = CaptureClient(about.picAbout());
-    EXPECT_EQ(panel.at(0, px(360)), kLightGrey);
+    EXPECT_EQ(panel.at(0, px(360)), colour::kLightGrey);
     EXPECT_EQ(panel.at(px(3000), px(1600)), GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     EXPECT_NEAR(WindowCentre(window).x, WindowCentre(main.hwnd()).x, 1);

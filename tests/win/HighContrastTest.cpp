@@ -97,7 +97,7 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
       EXPECT_TRUE(painted.Shows(c.heading));
       EXPECT_GE(painted.strongest, contrast::kLegibleText);
     }
-    EXPECT_GT(CaptureClient(window->picMain()).count(kLightGrey), 0u) << "the dotted rules";
+    EXPECT_GT(CaptureClient(window->picMain()).count(colour::kLightGrey), 0u) << "the dotted rules";
     EXPECT_EQ(CaptureClient(window->picLineMainMenu()).at(0, 0), kSeparatorShade);
     EXPECT_EQ(CaptureClient(window->picLineToolBar()).at(0, 0), kSeparatorShade);
     EXPECT_EQ(ErasedColour(window->hwnd()), surface);
@@ -114,7 +114,7 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
         EXPECT_TRUE(painted.Shows(look == al::Look::Heading ? c.heading : c.link));
       }
     }
-    EXPECT_GT(CaptureClient(about.picAbout()).count(kLightGrey), 0u) << "the dotted rules";
+    EXPECT_GT(CaptureClient(about.picAbout()).count(colour::kLightGrey), 0u) << "the dotted rules";
     EXPECT_EQ(ErasedColour(about.hwnd()), surface);
     about.Unload();
 
@@ -143,7 +143,7 @@ TEST_F(HighContrastOn, MainWindowSurfacesHeadingsRulesAndSeparators) {
   const ClientImage area = CaptureClient(window->picMain());
   EXPECT_EQ(CommonestColour(area.pixels), system.window);
   EXPECT_GT(area.count(system.windowText), 0u) << "the dotted rules";
-  EXPECT_EQ(area.count(kLightGrey), 0u);
+  EXPECT_EQ(area.count(colour::kLightGrey), 0u);
   EXPECT_EQ(CommonestColour(CaptureClient(window->picToolBar()).pixels), system.window);
   EXPECT_EQ(ErasedColour(window->hwnd()), system.window);
   for (const HWND separator : {window->picLineMainMenu(), window->picLineToolBar()}) {
@@ -167,7 +167,7 @@ TEST_F(HighContrastOn, AboutWindowSurfacesTextsLinksAndRules) {
   const ClientImage panel = CaptureClient(about.picAbout());
   EXPECT_EQ(CommonestColour(panel.pixels), system.window);
   EXPECT_GT(panel.count(system.windowText), 0u) << "the dotted rules";
-  EXPECT_EQ(panel.count(kLightGrey), 0u);
+  EXPECT_EQ(panel.count(colour::kLightGrey), 0u);
   EXPECT_EQ(ErasedColour(about.hwnd()), system.window);
   for (int i = 0; i < al::kLabelCount; ++i) {
     SCOPED_TRACE(i);

@@ -44,7 +44,7 @@ class MainWindowPainting : public MainWindowTest {
 
   // What the working area draws at a pixel of its own: a dot of a rule, every other pixel from one end of the rule to
   // the other, or its surface.
-  COLORREF DesignedAt(int x, int y) const { return ruleDots_.count({x, y}) ? kLightGrey : kSurface; }
+  COLORREF DesignedAt(int x, int y) const { return ruleDots_.count({x, y}) ? colour::kLightGrey : kSurface; }
 
   ScopedSystemColours colours{{{COLOR_HIGHLIGHTTEXT, kSurface}}};
 
@@ -114,7 +114,7 @@ TEST_F(MainWindowPainting, TheWindowShowsSeparatorsRulesAndHeadingsInTheirPlaces
     SCOPED_TRACE(Describe(box));
     box.bottom = std::min<LONG>(box.bottom, ruleRow);
     const ClientImage above = shown.cropped(box);
-    EXPECT_GT(above.count(kDarkGrey), 0u) << "in the headings' colour";
+    EXPECT_GT(above.count(colour::kDarkGrey), 0u) << "in the headings' colour";
     const RECT ink = above.inkExtent(kSurface);
     ASSERT_FALSE(IsRectEmpty(&ink)) << "the heading is drawn";
     EXPECT_LE(std::abs(ink.left - (above.width - ink.right)), 3) << "centred: " << Describe(ink);

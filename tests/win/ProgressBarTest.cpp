@@ -134,7 +134,7 @@ TEST_F(ProgressBarTest, BarInvertsTheCaptionItCovers) {
   ProgressBar loaded;
   PropertyBag saved;
   saved.Write(L"font", kHolderFont, FontDescription{});
-  saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, progress::kNavy);
+  saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, colour::kNavy);
   saved.Write(L"showstatus", false, true);
   saved.Write(L"text", std::wstring(L"Чтение шрифтов"), std::wstring());
   loaded.Create(host.hwnd(), Place(3975, 375), Dpi(), saved, kHolderFont);
@@ -248,7 +248,7 @@ TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {
   saved.Write(L"calculatepercentage", true, false);
   saved.Write(L"totalvalue", 50.0, 0.0);
   saved.Write(L"text", std::wstring(L"Шрифты"), std::wstring());
-  saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, progress::kNavy);
+  saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, colour::kNavy);
   ProgressBar loaded;
   loaded.Create(host.hwnd(), Place(3975, 375), Dpi(), saved, kHolderFont);
   EXPECT_EQ(loaded.Value(), 12.5f);

@@ -1,4 +1,5 @@
 #include "prefs/core/PreferenceRules.h"
+#include "core/Colours.h"
 
 #include <cmath>
 #include <limits>
@@ -23,11 +24,10 @@ std::optional<long> ToWholeNumber(const Setting& value) {
 
 namespace {
 constexpr std::uint32_t kColourBytes = 0x00FFFFFF;
-constexpr std::uint32_t kBlack = 0, kWhite = 0x00FFFFFF;
 
 std::uint32_t DefaultColour(std::wstring_view name, const contrast::Scheme& scheme) {
-  const std::uint32_t back = contrast::ColourOf(contrast::Part::Surface, kWhite, scheme);
-  return name == pref::BackColor ? back : contrast::ColourOf(contrast::Part::Text, kBlack, scheme, back);
+  const std::uint32_t back = contrast::ColourOf(contrast::Part::Surface, colour::kWhite, scheme);
+  return name == pref::BackColor ? back : contrast::ColourOf(contrast::Part::Text, colour::kBlack, scheme, back);
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Colours.h"
+
 // The progress bar without its window: the state its properties keep, the rules of their setters and
 // everything the strip's picture is computed from. Lengths are in twips.
 namespace progress {
@@ -13,9 +15,6 @@ inline constexpr wchar_t kErrorSource[] = L"spbProgressBar";
 // The product's own spelling.
 inline constexpr wchar_t kTotalValueErrorText[] = L"Total value must be a postive, non-zero value";
 
-inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
-inline constexpr std::uint32_t kNavy = 0x00800000;
-
 // A new control's state. While calculatePercentage is on the setters keep totalValue above 0, while it is
 // off at 0; a loaded state need not keep that.
 struct ProgressState {
@@ -24,7 +23,7 @@ struct ProgressState {
   bool showStatus = true;
   std::wstring text;
   float value = 0;
-  std::uint32_t progressColor = kNavy;
+  std::uint32_t progressColor = colour::kNavy;
 };
 
 // Switching the calculation on gives a zero total 100; switching it off clears the total.

@@ -1,7 +1,6 @@
 #include "progress/core/PropertyBag.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 wchar_t FoldCase(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
@@ -11,11 +10,6 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return FoldCase(x) == FoldCase(y); });
 }
 }  // namespace
-
-bool operator==(const FontDescription& a, const FontDescription& b) {
-  return std::tie(a.face, a.points, a.weight, a.italic, a.underline, a.strikethrough, a.charset) ==
-         std::tie(b.face, b.points, b.weight, b.italic, b.underline, b.strikethrough, b.charset);
-}
 
 std::vector<std::wstring> PropertyBag::Names() const {
   std::vector<std::wstring> names;

@@ -6,20 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/FontDescription.h"
 #include "progress/core/ProgressModel.h"
-
-// A font as a control's saved properties describe it.
-struct FontDescription {
-  std::wstring face;
-  double points = 8.25;
-  int weight = 400;
-  bool italic = false;
-  bool underline = false;
-  bool strikethrough = false;
-  int charset = 0;
-};
-bool operator==(const FontDescription& a, const FontDescription& b);
-inline bool operator!=(const FontDescription& a, const FontDescription& b) { return !(a == b); }
 
 using PropertyValue = std::variant<bool, float, double, std::uint32_t, std::wstring, FontDescription>;
 
