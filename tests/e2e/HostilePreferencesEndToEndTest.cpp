@@ -30,7 +30,7 @@ TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValu
   ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   const HWND viewer = FindChildOfClass(window, L"Edit");
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || ShownDialogOf(thread); }));
+  ASSERT_TRUE(PumpUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || ShownDialogOf(thread); }));
   // Answered only once the program waits for messages again: in its own loop when the load is over,
   // or in a report's.
   ASSERT_TRUE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, nullptr));

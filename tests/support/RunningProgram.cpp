@@ -1,6 +1,7 @@
 #include "support/RunningProgram.h"
 
 #include "prefs/core/PreferenceNames.h"
+#include "support/TestSupport.h"
 #include "win/ProgramFolder.h"
 
 RunningProgram::RunningProgram(const wchar_t* fileName, const std::wstring& arguments, const std::wstring& folder) {
@@ -22,18 +23,20 @@ RunningProgram::~RunningProgram() {
 }
 
 HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs, int pollMs) const {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
-    // Only the windows of that class, so that a quick poll asks little about other processes' windows.
-    for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window;
-         window = FindWindowExW(nullptr, window, className, nullptr)) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == info_.dwProcessId && IsWindowVisible(window)) return window;
-    }
-    Sleep(pollMs);
-  } while (GetTickCount64() < end && info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT);
-  return nullptr;
+  HWND found = nullptr;
+  PumpUntil(
+      [&] {
+        // Only the windows of that class, so that a quick poll asks little about other processes' windows.
+        for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window && !found;
+             window = FindWindowExW(nullptr, window, className, nullptr)) {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          if (owner == info_.dwProcessId && IsWindowVisible(window)) found = window;
+        }
+        return found || !info_.hProcess || WaitForSingleObject(info_.hProcess, 0) != WAIT_TIMEOUT;
+      },
+      timeoutMs, pollMs);
+  return found;
 }
 
 bool RunningProgram::WaitForExit(int timeoutMs) const {

@@ -18,25 +18,14 @@ class RunningProgram {
   DWORD processId() const { return info_.dwProcessId; }
   HANDLE process() const { return info_.hProcess; }
   // The first visible top-level window of this process with that class ("#32770" for a message box),
-  // looked for every `pollMs`.
-  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000, int pollMs = 20) const;
+  // looked for every `pollMs`; null once the process has ended without one.
+  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000, int pollMs = 5) const;
   bool WaitForExit(int timeoutMs = 10000) const;
   DWORD ExitCode() const;
 
  private:
   PROCESS_INFORMATION info_{};
 };
-
-// Asks `condition` every 20 ms until it holds or `timeoutMs` have passed; whether it held.
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 10000) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!condition()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(20);
-  }
-  return true;
-}
 
 std::wstring WindowText(HWND window);
 // A list box's entry, and all its entries in order (the W messages: they also work across processes).

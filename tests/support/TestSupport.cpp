@@ -36,12 +36,18 @@ void RecordingDesktop::ShellOpen(HWND owner, const std::wstring& file, const std
 
 void RecordingDesktop::EndProcess(UINT) { ++endProcessCalls; }
 
-void PumpMessagesFor(int milliseconds) {
-  const ULONGLONG end = GetTickCount64() + milliseconds;
-  do {
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (!done()) {
+    if (GetTickCount64() >= end) return false;
     PumpPendingMessages();
-    Sleep(1);
-  } while (GetTickCount64() < end);
+    Sleep(static_cast<DWORD>(pollMs));
+  }
+  return true;
+}
+
+void PumpMessagesFor(int milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,10 @@ class RecordingDesktop : public DesktopServices {
   bool highContrast = false;
 };
 
-// Lets the test thread's messages run for a while (timers, posted messages, painting).
+// How every test waits: lets the test thread's messages run (timers, posted messages, painting) and asks
+// `done` every `pollMs`, until it holds or `timeoutMs` have passed; whether it held.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000, int pollMs = 5);
+// Lets the test thread's messages run for a while.
 void PumpMessagesFor(int milliseconds);
 
 // The top-level windows of the calling thread, hidden ones included.

@@ -155,7 +155,7 @@ bool IsAbove(HWND upper, HWND lower) {
 // From another thread: waits for the report of `thread` to be shown, notes how it stands, then closes it.
 std::thread WatchAndCloseReport(DWORD thread, HWND mainWindow, ReportSeen& seen) {
   return std::thread([thread, mainWindow, &seen] {
-    if (!WaitUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
+    if (!PumpUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
     seen.box = ShownDialogOf(thread);
     seen.owner = GetWindow(seen.box, GW_OWNER);
     seen.mainEnabled = IsWindowEnabled(mainWindow);

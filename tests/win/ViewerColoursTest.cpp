@@ -109,7 +109,7 @@ COLORREF ShownColour(HWND dialog) {
 // into its red, green and blue fields and closes it with `button`.
 std::thread AnswerColourDialog(DWORD thread, COLORREF typed, int button, COLORREF& opened) {
   return std::thread([=, &opened] {
-    if (!WaitUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
+    if (!PumpUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
     const HWND dialog = ShownDialogOf(thread);
     opened = ShownColour(dialog);
     SetDlgItemInt(dialog, COLOR_RED, GetRValue(typed), FALSE);
