@@ -6,6 +6,7 @@
 #include "support/CommandBarTestSupport.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   RunningProgram program;
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr);
-  const HWND list = FindChildOfClass(window, L"ListBox");
-  const HWND viewer = FindChildOfClass(window, L"Edit");
+  const HWND list = FirstOfClass(ChildWindows(window), L"ListBox");
+  const HWND viewer = FirstOfClass(ChildWindows(window), L"Edit");
   ASSERT_TRUE(list && viewer);
   ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "the first font is selected";
   EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
@@ -65,7 +66,7 @@ TEST(MainWindowEndToEnd, ReadsFontsOnCtrlLAndShowsAboutOnCtrlF1) {
   RunningProgram program;
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr);
-  const HWND list = FindChildOfClass(window, L"ListBox");
+  const HWND list = FirstOfClass(ChildWindows(window), L"ListBox");
   ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0) << "no fonts until asked for";
 
   ASSERT_TRUE(BringToFront(window));

@@ -1,8 +1,7 @@
 #include "support/MainWindowFixture.h"
 
-#include <vector>
-
 #include "app/modMain.h"
+#include "support/WindowSearch.h"
 
 MainWindowTest::~MainWindowTest() { frmMain::SetLoadObserverForTesting(nullptr); }
 
@@ -22,11 +21,7 @@ void MainWindowTest::Click(const std::wstring& key) {
 
 bool MainWindowTest::Checked(const std::wstring& key) { return window->CommandBar(0).Buttons().Item(key).Checked(); }
 
-std::wstring MainWindowTest::ViewerText() {
-  std::vector<wchar_t> text(GetWindowTextLengthW(window->txtViewer()) + 1);
-  GetWindowTextW(window->txtViewer(), text.data(), static_cast<int>(text.size()));
-  return text.data();
-}
+std::wstring MainWindowTest::ViewerText() { return WindowText(window->txtViewer()); }
 
 RECT MainWindowTest::OuterRect() {
   RECT r;

@@ -26,13 +26,7 @@ HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs, int 
   HWND found = nullptr;
   PumpUntil(
       [&] {
-        // Only the windows of that class, so that a quick poll asks little about other processes' windows.
-        for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window && !found;
-             window = FindWindowExW(nullptr, window, className, nullptr)) {
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          if (owner == info_.dwProcessId && IsWindowVisible(window)) found = window;
-        }
+        found = FirstOfClass(ProcessWindows(info_.dwProcessId), className, Visibility::VisibleOnly);
         return found || !info_.hProcess || WaitForSingleObject(info_.hProcess, 0) != WAIT_TIMEOUT;
       },
       timeoutMs, pollMs);
@@ -49,12 +43,6 @@ DWORD RunningProgram::ExitCode() const {
   return code;
 }
 
-std::wstring WindowText(HWND window) {
-  wchar_t text[1024] = {};
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
-  return text;
-}
-
 std::wstring ListBoxEntry(HWND list, int index) {
   const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length == LB_ERR) return {};
@@ -68,41 +56,6 @@ std::vector<std::wstring> ListBoxEntries(HWND list) {
   const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) entries.push_back(ListBoxEntry(list, i));
   return entries;
-}
-
-namespace {
-struct ChildSearch {
-  const wchar_t* className;
-  HWND found;
-};
-
-BOOL CALLBACK MatchChildClass(HWND child, LPARAM param) {
-  auto* search = reinterpret_cast<ChildSearch*>(param);
-  wchar_t name[32] = {};
-  GetClassNameW(child, name, 32);
-  if (lstrcmpiW(name, search->className) != 0) return TRUE;
-  search->found = child;
-  return FALSE;
-}
-}  // namespace
-
-HWND FindChildOfClass(HWND window, const wchar_t* className) {
-  ChildSearch search{className, nullptr};
-  EnumChildWindows(window, &MatchChildClass, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::vector<std::wstring> StaticTexts(HWND window) {
-  std::vector<std::wstring> texts;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[32] = {};
-    GetClassNameW(child, name, 32);
-    if (lstrcmpiW(name, L"Static") == 0 && IsWindowVisible(child)) {
-      const std::wstring text = WindowText(child);
-      if (!text.empty()) texts.push_back(text);
-    }
-  }
-  return texts;
 }
 
 std::vector<RawValue> SnapshotPreferences() {

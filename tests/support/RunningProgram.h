@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/WindowSearch.h"
+
 // The real program (or another program built beside it) in a process of its own, started from the
 // folder of the calling program, or from `folder`. Whatever is still running when the object goes is
 // terminated, so a failed test never leaves a copy behind.
@@ -27,14 +29,9 @@ class RunningProgram {
   PROCESS_INFORMATION info_{};
 };
 
-std::wstring WindowText(HWND window);
 // A list box's entry, and all its entries in order (the W messages: they also work across processes).
 std::wstring ListBoxEntry(HWND list, int index);
 std::vector<std::wstring> ListBoxEntries(HWND list);
-// The first child (at any depth) of that window class, or null.
-HWND FindChildOfClass(HWND window, const wchar_t* className);
-// Texts of the visible static controls of a window (a message box's message, for one).
-std::vector<std::wstring> StaticTexts(HWND window);
 
 // Every value under the preferences key, as name, type and raw bytes, to compare before and after.
 struct RawValue {

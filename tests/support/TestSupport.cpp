@@ -50,19 +50,6 @@ void PumpMessagesFor(int milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
 }
 
-namespace {
-BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-}  // namespace
-
-std::vector<HWND> ThreadWindows() {
-  std::vector<HWND> windows;
-  EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
-
 RECT RectInParent(HWND child) {
   RECT r;
   GetWindowRect(child, &r);

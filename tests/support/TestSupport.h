@@ -57,9 +57,6 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000, int pol
 // Lets the test thread's messages run for a while.
 void PumpMessagesFor(int milliseconds);
 
-// The top-level windows of the calling thread, hidden ones included.
-std::vector<HWND> ThreadWindows();
-
 // A child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);
 

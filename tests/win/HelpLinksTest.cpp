@@ -8,6 +8,7 @@
 #include "about/HelpLinks.h"
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 #include "win/DesktopServices.h"
 
 namespace {
@@ -92,10 +93,7 @@ std::vector<HWND> VisibleThreadWindows() {
 // Should anything put up a box of its own, it is recorded and dismissed, so that the test cannot hang.
 std::vector<HWND> dialogsSeen;
 void CALLBACK DismissDialogs(HWND, UINT, UINT_PTR, DWORD) {
-  for (const HWND window : VisibleThreadWindows()) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (std::wstring(name) != L"#32770") continue;
+  for (const HWND window : OfClass(ThreadWindows(), L"#32770", Visibility::VisibleOnly)) {
     dialogsSeen.push_back(window);
     PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
   }

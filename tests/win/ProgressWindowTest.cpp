@@ -6,6 +6,7 @@
 #include "progress/frmProgress.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 #include "win/Dpi.h"
 #include "win/Geometry.h"
 #include "win/TopMost.h"
@@ -66,9 +67,8 @@ TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls)
   EXPECT_EQ(image.left, TwipsToPixels(w, 180));
   EXPECT_EQ(image.right - image.left, 64);
 
-  wchar_t text[200] = {};
-  GetWindowTextW(window.lblInfo(), text, 200);
-  EXPECT_STREQ(text, L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
+  EXPECT_EQ(WindowText(window.lblInfo()),
+            L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
   EXPECT_EQ(GetWindowLongPtrW(window.lblInfo(), GWL_STYLE) & SS_TYPEMASK, SS_LEFT) << "wrapped at its width";
 
   ProgressBar& bar = window.progressBar();

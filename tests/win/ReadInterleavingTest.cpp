@@ -14,6 +14,7 @@
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void ActionCourier::Deliver(size_t index) {
 }
 
 void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND about = FindWindowW(frmAbout::kClassName, nullptr);
+  const HWND about = FirstOfClass(ThreadWindows(), frmAbout::kClassName);
   if (!about || !IsWindowVisible(about)) return;
   KillTimer(nullptr, timer);
   PostMessageW(about, WM_CLOSE, 0, 0);
@@ -186,7 +187,7 @@ const Interleaving kCases[] = {
        t.Click(L"MENU:HELP:ABOUT");
      }},
      false,
-     [](ReadInterleaving&) { EXPECT_EQ(FindWindowW(frmAbout::kClassName, nullptr), nullptr); }},
+     [](ReadInterleaving&) { EXPECT_EQ(FirstOfClass(ThreadWindows(), frmAbout::kClassName), nullptr); }},
     {"CloseMessages",
      {[](ReadInterleaving& t) {
        PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);

@@ -10,6 +10,7 @@
 #include "core/AppError.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ TEST_F(Shortcuts, RealKeyPressesRaiseButtonClickOnceForTheFirstMatch) {
 
 TEST_F(Shortcuts, KeysThatMatchNothingGoOnToTheWindow) {
   EXPECT_EQ(Press({'Q'}), Keys{});
-  wchar_t text[8] = {};
-  GetWindowTextW(host.edit, text, 8);
-  EXPECT_EQ(std::wstring(text), L"q");
+  EXPECT_EQ(WindowText(host.edit), L"q");
 }
 
 TEST_F(Shortcuts, NothingCountsWhileTheWindowIsDisabledOrMinimised) {

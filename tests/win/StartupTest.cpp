@@ -8,6 +8,7 @@
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(Startup, FailureDuringLoadIsReportedWithItsNumberAndNoWindowIsLeft) {
   EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_EQ(desktop.messages[0].owner, nullptr) << "no main window to own it yet";
   EXPECT_EQ(program.mainWindow, nullptr);
-  EXPECT_EQ(FindWindowW(L"FontViewerMain", nullptr), nullptr);
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), L"FontViewerMain"), nullptr);
 }
 
 TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {

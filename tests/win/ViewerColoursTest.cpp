@@ -10,6 +10,7 @@
 #include "support/RunningProgram.h"
 #include "support/SystemColourScheme.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
