@@ -16,12 +16,7 @@ bool BringToFront(HWND window) {
 }
 
 // Screen pixels at the system DPI, as the program converts its saved twips.
-int TwipsToPixels(int twips) {
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return MulDiv(twips, dpi, 1440);
-}
+int TwipsToPixels(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
 
 POINT TopLeft(HWND window) {
   RECT placed;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "prefs/core/PreferenceNames.h"
+#include "win/Handles.h"
 #include "win/MessageLoop.h"
 
 namespace {
@@ -74,6 +75,11 @@ bool PreferencesKeyExists() {
     return false;
   RegCloseKey(key);
   return true;
+}
+
+int ScreenDpi() {
+  const WindowDC screen(nullptr);
+  return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 namespace {

@@ -60,6 +60,9 @@ void PumpMessagesFor(int milliseconds);
 // A child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);
 
+// The screen's DPI as this process sees it, read from the screen itself rather than through the program.
+int ScreenDpi();
+
 // Runs the tests of `filter` in a new process of this test program that sees the screen at `dpi`
 // (the process reads the DPI from the registry when it starts); they find it in FV_EXPECT_DPI, and read
 // 96 without it. Gives the process's exit code: 0 when they passed.
