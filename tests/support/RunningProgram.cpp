@@ -8,38 +8,39 @@ RunningProgram::RunningProgram(const wchar_t* fileName, const std::wstring& argu
   const std::wstring from = folder.empty() ? ProgramFolder() : folder;
   std::wstring command = L"\"" + from + L"\\" + fileName + L"\" " + arguments;
   STARTUPINFOW startup{sizeof(startup)};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, from.c_str(), &startup, &info_))
-    info_ = {};
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, from.c_str(), &startup, &started))
+    return;
+  process_.reset(started.hProcess);
+  thread_.reset(started.hThread);
+  processId_ = started.dwProcessId;
 }
 
 RunningProgram::~RunningProgram() {
-  if (!info_.hProcess) return;
-  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-    TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 5000);
+  if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.get(), 1);
+    WaitForSingleObject(process_.get(), 5000);
   }
-  CloseHandle(info_.hThread);
-  CloseHandle(info_.hProcess);
 }
 
 HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs, int pollMs) const {
   HWND found = nullptr;
   PumpUntil(
       [&] {
-        found = FirstOfClass(ProcessWindows(info_.dwProcessId), className, Visibility::VisibleOnly);
-        return found || !info_.hProcess || WaitForSingleObject(info_.hProcess, 0) != WAIT_TIMEOUT;
+        found = FirstOfClass(ProcessWindows(processId_), className, Visibility::VisibleOnly);
+        return found || !process_ || WaitForExit(0);
       },
       timeoutMs, pollMs);
   return found;
 }
 
 bool RunningProgram::WaitForExit(int timeoutMs) const {
-  return info_.hProcess && WaitForSingleObject(info_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+  return process_ && WaitForSingleObject(process_.get(), static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
 }
 
 DWORD RunningProgram::ExitCode() const {
   DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(info_.hProcess, &code);
+  GetExitCodeProcess(process_.get(), &code);
   return code;
 }
 

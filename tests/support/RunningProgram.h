@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "support/WindowSearch.h"
+#include "win/Handles.h"
 
-// The real program (or another program built beside it) in a process of its own, started from the
-// folder of the calling program, or from `folder`. Whatever is still running when the object goes is
-// terminated, so a failed test never leaves a copy behind.
+// The real program (or another program built beside it, the test program itself included) in a process
+// of its own, started from the folder of the calling program, or from `folder`. Whatever is still running
+// when the object goes is terminated, so a failed test never leaves a copy behind. The one way the tests
+// start a process.
 class RunningProgram {
  public:
   explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe", const std::wstring& arguments = L"",
@@ -17,8 +19,8 @@ class RunningProgram {
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
-  DWORD processId() const { return info_.dwProcessId; }
-  HANDLE process() const { return info_.hProcess; }
+  DWORD processId() const { return processId_; }
+  HANDLE process() const { return process_.get(); }
   // The first visible top-level window of this process with that class ("#32770" for a message box),
   // looked for every `pollMs`; null once the process has ended without one.
   HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000, int pollMs = 5) const;
@@ -26,7 +28,9 @@ class RunningProgram {
   DWORD ExitCode() const;
 
  private:
-  PROCESS_INFORMATION info_{};
+  UniqueKernelHandle process_;
+  UniqueKernelHandle thread_;  // the main thread's: not needed, but owned as the process's is
+  DWORD processId_ = 0;
 };
 
 // A list box's entry, and all its entries in order (the W messages: they also work across processes).

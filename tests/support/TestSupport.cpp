@@ -1,8 +1,10 @@
 #include "support/TestSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "prefs/core/PreferenceNames.h"
+#include "support/RunningProgram.h"
 #include "win/Handles.h"
 #include "win/MessageLoop.h"
 
@@ -112,17 +114,13 @@ class LogPixelsOverride {
 DWORD RunTestsAtDpi(const std::wstring& filter, int dpi) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=" + filter;
-  DWORD exitCode = 1;
+  const std::wstring fileName = std::filesystem::path(self).filename().wstring();
   const LogPixelsOverride override(static_cast<DWORD>(dpi));
   SetEnvironmentVariableW(L"FV_EXPECT_DPI", std::to_wstring(dpi).c_str());
-  STARTUPINFOW startup{sizeof(startup)};
-  PROCESS_INFORMATION child{};
-  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child)) {
-    if (WaitForSingleObject(child.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(child.hProcess, 1);
-    GetExitCodeProcess(child.hProcess, &exitCode);
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
+  DWORD exitCode = 1;
+  {
+    const RunningProgram child(fileName.c_str(), L"--gtest_filter=" + filter);
+    if (child.WaitForExit(60000)) exitCode = child.ExitCode();
   }
   SetEnvironmentVariableW(L"FV_EXPECT_DPI", nullptr);
   return exitCode;
