@@ -10,6 +10,7 @@
 #include "commands/core/CommandKey.h"
 #include "commands/core/Shortcuts.h"
 #include "core/AppError.h"
+#include "support/Printers.h"
 
 namespace {
 

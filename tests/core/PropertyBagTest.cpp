@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/core/PropertyBag.h"
+#include "support/Printers.h"
 
 namespace {
 using namespace progress;

@@ -3,6 +3,8 @@
 #include "app/modMain.h"
 #include "support/WindowSearch.h"
 
+void PrintTo(frmMain::LoadStep step, std::ostream* out) { *out << "load step " << static_cast<int>(step); }
+
 MainWindowTest::~MainWindowTest() { frmMain::SetLoadObserverForTesting(nullptr); }
 
 frmMain& MainWindowTest::LoadWindow(FontSource* fonts) {

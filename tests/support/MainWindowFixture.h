@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
+
+void PrintTo(frmMain::LoadStep step, std::ostream* out);
 
 // A main window loaded fresh against a cleared preferences key, with the desktop recorded.
 class MainWindowTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include "support/RunningProgram.h"
 
+#include <gtest/gtest.h>
+
 #include "prefs/core/PreferenceNames.h"
 #include "support/TestSupport.h"
 #include "win/ProgramFolder.h"
@@ -74,4 +76,8 @@ std::vector<RawValue> SnapshotPreferences() {
   }
   RegCloseKey(key);
   return values;
+}
+
+void PrintTo(const RawValue& value, std::ostream* out) {
+  *out << testing::PrintToString(value.name) << " (type " << value.type << "): " << testing::PrintToString(value.data);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,4 +47,5 @@ struct RawValue {
     return name == other.name && type == other.type && data == other.data;
   }
 };
+void PrintTo(const RawValue& value, std::ostream* out);
 std::vector<RawValue> SnapshotPreferences();

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -38,6 +40,16 @@ void RecordingDesktop::ShellOpen(HWND owner, const std::wstring& file, const std
 }
 
 void RecordingDesktop::EndProcess(UINT) { ++endProcessCalls; }
+
+void PrintTo(const RecordingDesktop::Message& message, std::ostream* out) {
+  *out << "box " << testing::PrintToString(message.title) << " (type 0x" << std::hex << message.type << std::dec
+       << ", owner " << message.owner << "): " << testing::PrintToString(message.text);
+}
+
+void PrintTo(const RecordingDesktop::ShellCall& call, std::ostream* out) {
+  *out << "open " << testing::PrintToString(call.file) << " in " << testing::PrintToString(call.directory) << " (show "
+       << call.showMode << ", owner " << call.owner << ")";
+}
 
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/Printers.h"
 #include "win/DesktopServices.h"
 
 // Clears the program's registry tree before and after a test, so every test starts as a first run.
@@ -50,6 +52,9 @@ class RecordingDesktop : public DesktopServices {
   // What the high-contrast setting answers.
   bool highContrast = false;
 };
+
+void PrintTo(const RecordingDesktop::Message& message, std::ostream* out);
+void PrintTo(const RecordingDesktop::ShellCall& call, std::ostream* out);
 
 // How every test waits: lets the test thread's messages run (timers, posted messages, painting) and asks
 // `done` every `pollMs`, until it holds or `timeoutMs` have passed; whether it held.

@@ -79,11 +79,6 @@ RECT ClientImage::inkExtent(COLORREF background) const {
   return ink.left < ink.right ? ink : RECT{};
 }
 
-std::string Describe(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
-
 POINT WindowCentre(HWND window) {
   RECT r;
   GetWindowRect(window, &r);

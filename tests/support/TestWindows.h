@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Printers.h"
 #include "support/WindowSearch.h"
 #include "win/Window.h"
 
@@ -38,9 +39,6 @@ ClientImage DrawnImage(SIZE size, const std::function<void(HDC dc)>& draw);
 ClientImage CaptureClient(HWND window);
 // The client area as it stands on the screen, stale pieces included.
 ClientImage ShownClient(HWND window);
-
-// "left,top,right,bottom", for comparing rectangles with a readable failure.
-std::string Describe(const RECT& r);
 
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);

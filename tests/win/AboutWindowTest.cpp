@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -396,7 +397,7 @@ TEST_F(AboutWindow, OnlyEnterTheButtonAndTheCloseBoxCloseIt) {
     EXPECT_EQ(IsWindow(shown) != FALSE, !c.closes);
     EXPECT_EQ(IsWindowEnabled(main.hwnd()) != FALSE, c.closes) << "the owner gets its input back on closing";
   }
-  EXPECT_TRUE(desktop.shellCalls.empty());
+  EXPECT_THAT(desktop.shellCalls, testing::IsEmpty());
   EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
 }
 

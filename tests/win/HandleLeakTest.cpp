@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <psapi.h>
 
@@ -76,7 +77,7 @@ class HandleLeaks : public MainWindowTest {
     EXPECT_NEAR(last.windows, first.windows, kHandleSlack) << "windows";
     EXPECT_LE(last.privateBytes, first.privateBytes + kMemorySlack)
         << "private memory grew by " << (last.privateBytes - first.privateBytes) << " bytes";
-    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
   }
 
   void SelectAndNotify(int index) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,13 +44,13 @@ TEST_F(HelpLinks, EachOperationIsOneShellOpenFromTheProgramFolder) {
     SCOPED_TRACE(c.label);
     RecordingDesktop desktop;
     c.operation(main.hwnd());
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    ASSERT_THAT(desktop.shellCalls, testing::SizeIs(1));
     const auto& call = desktop.shellCalls.front();
     EXPECT_EQ(call.owner, main.hwnd());
     EXPECT_EQ(call.file, c.file);
     EXPECT_EQ(call.directory, folder);
     EXPECT_EQ(call.showMode, SW_SHOWNORMAL);
-    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
   }
 }
 

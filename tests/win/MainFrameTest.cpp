@@ -7,6 +7,7 @@
 #include "support/TestWindows.h"
 #include "support/WindowSearch.h"
 #include "win/Dpi.h"
+#include "win/Geometry.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -14,8 +15,8 @@ namespace {
 struct Placement {
   const char* name;
   HWND (*control)(frmMain&);
-  RECT at96;  // left, top, right, bottom in the parent's client area
-  RECT at144;
+  Rect at96;  // left, top, right, bottom in the parent's client area
+  Rect at144;
 };
 
 const Placement kPlacements[] = {
@@ -47,8 +48,7 @@ TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   // 8175 twips high, as with the toolbar strip shown, which is how the strip starts out.
   EXPECT_EQ(outer.bottom - outer.top, dpi == 96 ? 545 : 818);
   for (const auto& p : kPlacements) {
-    const RECT want = dpi == 96 ? p.at96 : p.at144;
-    EXPECT_EQ(Describe(RectInParent(p.control(window))), Describe(want)) << p.name;
+    EXPECT_EQ(ToRect(RectInParent(p.control(window))), dpi == 96 ? p.at96 : p.at144) << p.name;
   }
 }
 

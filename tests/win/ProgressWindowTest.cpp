@@ -166,8 +166,7 @@ TEST_F(ProgressWindowTest, FollowsItsDpiInSizeFontsAndPictureAndIsCentredAgain) 
                                                  {window.Image1(), {180, 270, 960, 960}},
                                                  {window.lblInfo(), {1320, 240, 3975, 495}},
                                                  {window.progressBar().hwnd(), {1320, 840, 3975, 375}}};
-    for (const auto& [control, place] : places)
-      EXPECT_EQ(Describe(RectInParent(control)), Describe(ToRECT(TwipsToPixels(place, dpi))));
+    for (const auto& [control, place] : places) EXPECT_EQ(ToRect(RectInParent(control)), TwipsToPixels(place, dpi));
     EXPECT_EQ(FontHeightOf(window.lblInfo()), PointsToFontHeight(8.25, dpi));
     if (dpi == 96)
       EXPECT_EQ(CaptionInkHeight(window.progressBar()), captionAtStart);

@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,7 +225,7 @@ TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
     ReadWithActions(atStartUp);
     PumpMessagesFor(30);  // anything the actions left queued
 
-    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
     EXPECT_EQ(fonts.reads, 1) << "no second read from within the first";
     EXPECT_FALSE(window->fontList().reading());
     EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));

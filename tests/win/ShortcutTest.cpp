@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,10 +145,10 @@ TEST_F(Shortcuts, AFailureWhileTheHookMatchesAKeyReachesTheErrorReportAndTheHook
   SetShortcutObserverForTesting(nullptr);
   ASSERT_TRUE(reported);
   EXPECT_EQ(ClickedAfterPumping(), Keys{});
-  ASSERT_EQ(desktop.messages.size(), 1u);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
   EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 7\r\nНедостаточно памяти");
   EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
-  EXPECT_EQ(desktop.messages.size(), 1u);
+  EXPECT_THAT(desktop.messages, testing::SizeIs(1));
 }
 
 }  // namespace
