@@ -23,6 +23,12 @@ void MainWindowTest::Click(const std::wstring& key) {
 
 bool MainWindowTest::Checked(const std::wstring& key) { return window->CommandBar(0).Buttons().Item(key).Checked(); }
 
+void MainWindowTest::CloseWhileUnloading() {
+  desktop.onEndProcess = [this] {
+    if (desktop.endProcessCalls == 1) SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
+  };
+}
+
 std::wstring MainWindowTest::ViewerText() { return WindowText(window->txtViewer()); }
 
 RECT MainWindowTest::OuterRect() {

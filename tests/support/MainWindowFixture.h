@@ -22,6 +22,9 @@ class MainWindowTest : public ::testing::Test {
   // A click on a menu item or toolbar button, as the command bar raises it.
   void Click(const std::wstring& key);
   bool Checked(const std::wstring& key);
+  // From now on the window is sent a close while its unload ends the process, as when the close box
+  // is clicked during the unload: the unload must not run a second time.
+  void CloseWhileUnloading();
   std::wstring ViewerText();
   RECT OuterRect();
 

@@ -39,7 +39,10 @@ void RecordingDesktop::ShellOpen(HWND owner, const std::wstring& file, const std
   shellCalls.push_back({owner, file, directory, showMode});
 }
 
-void RecordingDesktop::EndProcess(UINT) { ++endProcessCalls; }
+void RecordingDesktop::EndProcess(UINT) {
+  ++endProcessCalls;
+  if (onEndProcess) onEndProcess();
+}
 
 void PrintTo(const RecordingDesktop::Message& message, std::ostream* out) {
   *out << "box " << testing::PrintToString(message.title) << " (type 0x" << std::hex << message.type << std::dec

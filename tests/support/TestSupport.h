@@ -46,6 +46,8 @@ class RecordingDesktop : public DesktopServices {
   std::vector<ShellCall> shellCalls;
   std::vector<COLORREF> colourDialogStarts;
   int endProcessCalls = 0;
+  // Runs inside each end of the process, after it is counted: what arrives while the program is ending.
+  std::function<void()> onEndProcess;
   // The colour dialog's answer: the chosen colour, or cancel.
   bool colourDialogConfirms = true;
   COLORREF colourDialogChoice = RGB(0, 0, 0);

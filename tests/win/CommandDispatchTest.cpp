@@ -192,6 +192,7 @@ TEST_F(Commands, SettingsChangeOnlyTheirValue) {
 }
 
 TEST_F(Commands, ExitFromMenuOrToolbarUnloadsOnce) {
+  CloseWhileUnloading();
   for (const wchar_t* key : {L"MENU:FILE:EXIT", L"TOOLBAR:EXIT"}) {
     PreferencesSandbox::Clear();
     SetRawText(pref::SaveSize, L"1");
