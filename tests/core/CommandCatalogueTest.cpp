@@ -247,7 +247,7 @@ TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
   for (int i = 1; i <= 10; ++i) {
     const Bar& bar = lists.bars.Item(i);
     EXPECT_EQ(bar.Key(), expected[i - 1].first);
-    EXPECT_EQ(bar.Title(), bar.Key());
+    EXPECT_EQ(bar.Title(), expected[i - 1].first) << "a bar's title is its key's text";
     EXPECT_EQ(Keys(bar.Buttons()), expected[i - 1].second);
     if (bar.Key() != kMenuBarKey && bar.Key() != kToolbarBarKey) {
       EXPECT_EQ(At(bar.Key().c_str()).DropDown(), &bar) << "the parent opens its bar";
