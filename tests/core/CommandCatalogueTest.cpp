@@ -261,11 +261,14 @@ TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
   EXPECT_EQ(At(L"TOOLBAR:LOAD").DropDown(), nullptr);
 }
 
-TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
+// Read from the table itself: the button list refuses a key it holds, so a key listed twice would stop the
+// fixture before any check of the list could see it.
+TEST(CommandTable, ListsEachKeyOnce) {
   std::set<std::wstring> keys;
-  for (int i = 1; i <= lists.buttons.Count(); ++i) keys.insert(lists.buttons.Item(i).Key());
-  EXPECT_EQ(keys.size(), kCommandCount);
+  for (const CommandRow& row : kCommandTable) EXPECT_TRUE(keys.insert(row.key).second) << "listed twice: " << row.key;
+}
 
+TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
   struct Case {
     const wchar_t* key;
     long number;  // 0: accepted
