@@ -23,7 +23,7 @@ constexpr wchar_t kStartupFloor[] = L"fv_startup_floor.exe";
 constexpr wchar_t kStartupFloorClass[] = L"StartupFloor";
 
 HWND ChildOfClass(HWND window, const wchar_t* className) {
-  const HWND child = FindChildOfClass(window, className);
+  const HWND child = FirstOfClass(ChildWindows(window), className);
   if (!child) throw std::runtime_error("a child window is missing");
   return child;
 }

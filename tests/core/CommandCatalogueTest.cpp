@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "commands/core/Shortcuts.h"
 #include "core/AppError.h"
 #include "support/GoldenCommands.h"
+#include "support/Printers.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
   for (int i = 1; i <= 10; ++i) {
     const Bar& bar = lists.bars.Item(i);
     EXPECT_EQ(bar.Key(), expected[i - 1].first);
-    EXPECT_EQ(bar.Title(), bar.Key());
+    EXPECT_EQ(bar.Title(), expected[i - 1].first) << "a bar's title is its key's text";
     EXPECT_EQ(Keys(bar.Buttons()), expected[i - 1].second);
     if (bar.Key() != kMenuBarKey && bar.Key() != kToolbarBarKey) {
       EXPECT_EQ(At(bar.Key().c_str()).DropDown(), &bar) << "the parent opens its bar";
@@ -125,6 +127,13 @@ TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
   EXPECT_EQ(toolbar.Item(toolbar.Count()).Style(), ButtonStyle::Separator);
   EXPECT_EQ(At(L"MENU:FILE:EXIT").DropDown(), nullptr) << "a key without children opens nothing";
   EXPECT_EQ(At(L"TOOLBAR:LOAD").DropDown(), nullptr);
+}
+
+// Read from the table itself: the button list refuses a key it holds, so a key listed twice would stop the
+// fixture before any check of the list could see it.
+TEST(CommandTable, ListsEachKeyOnce) {
+  std::set<std::wstring> keys;
+  for (const CommandRow& row : kCommandTable) EXPECT_TRUE(keys.insert(row.key).second) << "listed twice: " << row.key;
 }
 
 TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Geometry.h"
+#include "support/Printers.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "commands/core/CommandModel.h"
 #include "commands/core/MenuBarKeys.h"
+#include "support/Printers.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "progress/core/PropertyBag.h"
+#include "support/Printers.h"
 
 namespace {
 using namespace progress;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/SavedPosition.h"
+#include "support/Printers.h"
 
 namespace sp = saved_position;
 

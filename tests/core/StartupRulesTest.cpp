@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/core/MainLayout.h"
 #include "app/core/StartupRules.h"
 #include "core/Geometry.h"
 
@@ -30,13 +29,4 @@ TEST(Twips, FifteenTwipsArePixelAt96AndTenAt144) {
   EXPECT_EQ(TwipsToPixels(-1260, 96), -84);
   EXPECT_DOUBLE_EQ(PixelsToTwips(761, 96), 11415.0);
   EXPECT_EQ(PointsToFontHeight(8.25, 96), -11);
-}
-
-TEST(MainLayout, DockedStackClosesUpWhenTheToolbarIsHidden) {
-  constexpr auto shown = main_layout::StackDocked(true);
-  constexpr auto hidden = main_layout::StackDocked(false);
-  EXPECT_EQ(shown.menuLine, 375);
-  EXPECT_EQ(shown.toolbarStrip, 405);
-  EXPECT_EQ(shown.workingArea, 1095);
-  EXPECT_EQ(hidden.workingArea, 405);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/core/ToolTipPlacement.h"
+#include "support/Printers.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValu
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-  const HWND viewer = FindChildOfClass(window, L"Edit");
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || ShownDialogOf(thread); }));
+  const HWND viewer = FirstOfClass(ChildWindows(window), L"Edit");
+  ASSERT_TRUE(PumpUntil([&] { return WindowText(viewer) == kFontsNotLoadedNotice || ShownDialogOf(thread); }));
   // Answered only once the program waits for messages again: in its own loop when the load is over,
   // or in a report's.
   ASSERT_TRUE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, nullptr));

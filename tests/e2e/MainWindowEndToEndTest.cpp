@@ -6,21 +6,17 @@
 #include "support/CommandBarTestSupport.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
 bool BringToFront(HWND window) {
   SetForegroundWindow(window);
-  return WaitUntil([&] { return GetForegroundWindow() == window; });
+  return PumpUntil([&] { return GetForegroundWindow() == window; });
 }
 
 // Screen pixels at the system DPI, as the program converts its saved twips.
-int TwipsToPixels(int twips) {
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return MulDiv(twips, dpi, 1440);
-}
+int TwipsToPixels(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
 
 POINT TopLeft(HWND window) {
   RECT placed;
@@ -40,16 +36,16 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   RunningProgram program;
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr);
-  const HWND list = FindChildOfClass(window, L"ListBox");
-  const HWND viewer = FindChildOfClass(window, L"Edit");
+  const HWND list = FirstOfClass(ChildWindows(window), L"ListBox");
+  const HWND viewer = FirstOfClass(ChildWindows(window), L"Edit");
   ASSERT_TRUE(list && viewer);
-  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "the first font is selected";
+  ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "the first font is selected";
   EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(WindowText(viewer), ListBoxEntry(list, 0) + L" - abc ");
 
   ASSERT_TRUE(BringToFront(window));
   PressKeys({VK_CONTROL, '4'});
-  EXPECT_TRUE(WaitUntil([] { return ReadPreference(pref::FontSize) == Setting(L"18"); }));
+  EXPECT_TRUE(PumpUntil([] { return ReadPreference(pref::FontSize) == Setting(L"18"); }));
 
   const POINT placed = TopLeft(window);
   EXPECT_EQ(placed.x, TwipsToPixels(1500));
@@ -65,22 +61,22 @@ TEST(MainWindowEndToEnd, ReadsFontsOnCtrlLAndShowsAboutOnCtrlF1) {
   RunningProgram program;
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr);
-  const HWND list = FindChildOfClass(window, L"ListBox");
+  const HWND list = FirstOfClass(ChildWindows(window), L"ListBox");
   ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0) << "no fonts until asked for";
 
   ASSERT_TRUE(BringToFront(window));
   PressKeys({VK_CONTROL, 'L'});
-  EXPECT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "read, the first one shown";
+  EXPECT_TRUE(PumpUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 0; })) << "read, the first one shown";
   EXPECT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
 
   ASSERT_TRUE(BringToFront(window));
   PressKeys({VK_CONTROL, VK_F1});
   const HWND about = program.WaitForWindow(frmAbout::kClassName);
   ASSERT_NE(about, nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(window); })) << "shown modal";
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowEnabled(window); })) << "shown modal";
   ASSERT_TRUE(BringToFront(about));
   PressKeys({VK_RETURN});
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about) && IsWindowEnabled(window); }));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(about) && IsWindowEnabled(window); }));
 }
 
 TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {

@@ -3,6 +3,7 @@
 #include "prefs/core/PreferenceNames.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 
 TEST(SingleInstanceEndToEnd, SecondCopyShowsTheMessageEndsAfterOkAndWritesNothing) {
   PreferencesSandbox sandbox;

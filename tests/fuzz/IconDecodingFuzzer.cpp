@@ -1,8 +1,9 @@
 // The icon files beside the program: any bytes, decoded at the sizes the program asks for, and the
-// image that would be handed to the system's icon loader instead.
+// image that would be handed to the system's icon loader instead. The checks hold each answer to what it
+// promises (its size, its place in the file, the same answer every time) without reading the file a
+// second way: a second reader would share the decoder's mistakes.
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -12,90 +13,52 @@
 
 namespace {
 
-uint32_t LittleEndian(const uint8_t* bytes, int width) {
-  uint32_t value = 0;
-  for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[i];
-  return value;
+bool SameImage(const std::optional<IconImage>& a, const std::optional<IconImage>& b) {
+  if (!a || !b) return !a && !b;
+  return a->size == b->size && a->pixels == b->pixels && a->transparent == b->transparent;
 }
 
-struct ListedImage {
-  IconEntry entry;
-  uint32_t length, offset;
-};
-
-// The images the directory lists, read here on their own: a 6-byte header (0, type 1, count), then 16
-// bytes an image: width, height (a stored 0 means 256 pixels), colours, reserved, planes, bits per pixel,
-// length and offset. Nothing for another file.
-std::vector<ListedImage> ListedImages(const std::vector<uint8_t>& file) {
-  if (file.size() < 6 || LittleEndian(&file[0], 2) != 0 || LittleEndian(&file[2], 2) != 1) return {};
-  const size_t end = 6 + 16 * static_cast<size_t>(LittleEndian(&file[4], 2));
-  if (file.size() < end) return {};
-  std::vector<ListedImage> images;
-  for (size_t at = 6; at < end; at += 16) {
-    const IconEntry entry{file[at] ? file[at] : 256, file[at + 1] ? file[at + 1] : 256,
-                          static_cast<int>(LittleEndian(&file[at + 6], 2))};
-    images.push_back({entry, LittleEndian(&file[at + 8], 4), LittleEndian(&file[at + 12], 4)});
-  }
-  return images;
+bool SameBytes(const std::optional<IconBytes>& a, const std::optional<IconBytes>& b) {
+  if (!a || !b) return !a && !b;
+  return a->offset == b->offset && a->length == b->length;
 }
 
-// What the system's icon loader reads of the image it is given must lie in the file and in the listed
-// length: a PNG's signature and header chunk, or a bitmap's header, colour table, colour rows and mask rows.
-void CheckBytesForSystem(const std::vector<uint8_t>& file, const std::vector<ListedImage>& listed,
-                         const std::vector<IconEntry>& entries, int size) {
-  const std::optional<IconBytes> given = IconBytesForSystem(file, size);
-  if (!given) return;
-  CHECK(given->offset <= file.size() && given->length <= file.size() - given->offset, "the bytes lie in the file");
-  std::optional<size_t> chosen = PickIconEntry(entries, size);
-  if (!chosen) {
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].width == entries[i].height && (!chosen || entries[i].width > entries[*chosen].width)) chosen = i;
-  }
-  CHECK(chosen && listed[*chosen].offset == given->offset && listed[*chosen].length == given->length,
-        "the image given is the one picked, else the largest square one");
-  const IconEntry& entry = entries[*chosen];
-  const uint8_t* image = file.data() + given->offset;
-  const size_t length = given->length;
-  static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (length >= sizeof(kPngSignature) && std::equal(std::begin(kPngSignature), std::end(kPngSignature), image)) {
-    const auto bigEndian = [image](size_t at) {
-      return uint32_t{image[at]} << 24 | image[at + 1] << 16 | image[at + 2] << 8 | image[at + 3];
-    };
-    CHECK(length >= 24 && bigEndian(16) == static_cast<uint32_t>(entry.width) &&
-              bigEndian(20) == static_cast<uint32_t>(entry.height),
-          "a PNG's header chunk is whole and of the listed size");
-    return;
-  }
-  CHECK(length >= 40 && LittleEndian(image, 4) == 40, "anything else is a bitmap with its whole header");
-  const uint64_t width = LittleEndian(image + 4, 4), height = LittleEndian(image + 8, 4) / 2;
-  const uint32_t bits = LittleEndian(image + 14, 2), coloursUsed = LittleEndian(image + 32, 4);
-  CHECK(width == static_cast<uint64_t>(entry.width) && height == static_cast<uint64_t>(entry.height) &&
-            LittleEndian(image + 8, 4) % 2 == 0 &&
-            (entry.bitsPerPixel == 0 || static_cast<uint32_t>(entry.bitsPerPixel) == bits) &&
-            LittleEndian(image + 16, 4) == 0,
-        "a bitmap is uncompressed, of the listed size and depth");
-  const uint64_t table = coloursUsed ? coloursUsed : (bits <= 8 ? uint64_t{1} << bits : 0);
-  const uint64_t rows = ((width * bits + 31) / 32 * 4 + (width + 31) / 32 * 4) * height;
-  CHECK(40 + table * 4 + rows <= length, "a bitmap's colour table and rows lie in the listed length");
+bool HasSquareShape(const IconImage& image, int size) {
+  const size_t count = static_cast<size_t>(size) * size;
+  return image.size == size && image.pixels.size() == count && image.transparent.size() == count;
 }
 
-void CheckPick(const std::vector<IconEntry>& entries, int size) {
-  const std::optional<size_t> picked = PickIconEntry(entries, size);
-  const auto fits = [size](const IconEntry& e) { return e.width == e.height && e.width >= size; };
-  if (!picked) {
-    CHECK(std::none_of(entries.begin(), entries.end(), fits), "a square image large enough was passed over");
-    return;
-  }
-  CHECK(*picked < entries.size() && fits(entries[*picked]), "the picked image is square and large enough");
-  const IconEntry& chosen = entries[*picked];
-  for (const IconEntry& entry : entries) {
-    if (!fits(entry)) continue;
-    CHECK(entry.width > chosen.width || (entry.width == chosen.width && entry.bitsPerPixel <= chosen.bitsPerPixel),
-          "a nearer size, or the same size with more colours, was passed over");
-  }
+// The sizes the program asks for: the menu's and the toolbar's at the usual DPIs, each with the size below
+// it, which a file made for those sizes holds only scaled down, and the extremes.
+std::vector<int> AskedSizes() {
+  std::vector<int> sizes{1, 2, 255, 256};
+  for (int dpi : {96, 120, 144, 192})
+    for (int side : {kMenuIconSize, kToolbarIconSize})
+      for (int below : {0, 1}) sizes.push_back(ScaleToDpi(side, dpi) - below);
+  std::sort(sizes.begin(), sizes.end());
+  sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+  return sizes;
 }
 
-// How much of a pixel shows: its alpha, or where the image has no alpha at all, its mask.
+// The image given to the system lies in the file and needs every byte of it: cut short of its end, the
+// file gives neither that image nor a decoded one. Bytes after the file's end change nothing, and the same
+// file gives the same answers again.
+void CheckGivenBytes(const std::vector<uint8_t>& file, const IconBytes& given, int size,
+                     const std::optional<IconImage>& decoded) {
+  CHECK(given.offset <= file.size() && given.length <= file.size() - given.offset, "the bytes lie in the file");
+  CHECK(given.length > 0, "an image has bytes");
+  const std::vector<uint8_t> cut(file.begin(),
+                                 file.begin() + static_cast<std::ptrdiff_t>(given.offset + given.length - 1));
+  CHECK(!IconBytesForSystem(cut, size), "an image cut short is not given");
+  CHECK(!DecodeIconImage(cut, size), "an image cut short is not decoded");
+  std::vector<uint8_t> longer = file;
+  longer.insert(longer.end(), 64, 0xFF);
+  CHECK(SameBytes(IconBytesForSystem(longer, size), given), "bytes past the end change which image is given");
+  CHECK(SameImage(DecodeIconImage(longer, size), decoded), "bytes past the end change the decoded image");
+}
+
+// Each new pixel is a weighted mean of the source pixels under it: its alpha lies within theirs, each
+// colour within that of those that show, and it is transparent exactly where none of them shows.
 std::vector<uint32_t> Opacities(const IconImage& image) {
   const bool alpha = std::any_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p >> 24; });
   std::vector<uint32_t> opacity(image.pixels.size());
@@ -104,14 +67,7 @@ std::vector<uint32_t> Opacities(const IconImage& image) {
   return opacity;
 }
 
-bool HasSquareShape(const IconImage& image, int size) {
-  const size_t count = static_cast<size_t>(size) * size;
-  return image.size == size && image.pixels.size() == count && image.transparent.size() == count;
-}
-
-// Each new pixel is a weighted mean of the source pixels under it: its alpha lies within theirs, each
-// colour within that of those that show, and it is transparent exactly where none of them shows.
-IconImage CheckScaledDown(const IconImage& image, int size) {
+void CheckScaledDown(const IconImage& image, int size) {
   const IconImage scaled = ScaleDown(image, size);
   CHECK(HasSquareShape(scaled, size), "a scaled image has size x size pixels and mask bits");
   const std::vector<uint32_t> opacity = Opacities(image);
@@ -142,7 +98,6 @@ IconImage CheckScaledDown(const IconImage& image, int size) {
               "a colour is a mean of the colours that show under it");
     }
   }
-  return scaled;
 }
 
 void CheckBlendedOverBlack(IconImage image) {
@@ -164,40 +119,42 @@ void CheckBlendedOverBlack(IconImage image) {
   }
 }
 
+// Entries made of the input's bytes, three an entry (width, height and depth; sizes from 1 to 256): the
+// image picked for `size` is square and large enough, and no other such image is nearer in size, or as
+// near with more colours.
+void CheckPick(const uint8_t* data, size_t size) {
+  std::vector<IconEntry> entries;
+  for (size_t at = 0; at + 3 <= size && entries.size() < 64; at += 3)
+    entries.push_back({data[at] + 1, data[at + 1] + 1, data[at + 2]});
+  for (const int side : AskedSizes()) {
+    const std::optional<size_t> picked = PickIconEntry(entries, side);
+    const auto fits = [side](const IconEntry& e) { return e.width == e.height && e.width >= side; };
+    if (!picked) {
+      CHECK(std::none_of(entries.begin(), entries.end(), fits), "a square image large enough was passed over");
+      continue;
+    }
+    CHECK(*picked < entries.size() && fits(entries[*picked]), "the picked image is square and large enough");
+    const IconEntry& chosen = entries[*picked];
+    for (const IconEntry& entry : entries) {
+      if (!fits(entry)) continue;
+      CHECK(entry.width > chosen.width || (entry.width == chosen.width && entry.bitsPerPixel <= chosen.bitsPerPixel),
+            "a nearer size, or the same size with more colours, was passed over");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> file(data, data + size);
-  const std::vector<ListedImage> listed = ListedImages(file);
-  std::vector<IconEntry> entries;
-  for (const ListedImage& image : listed) entries.push_back(image.entry);
-  // The menu's and the toolbar's sizes at the usual DPIs, the extremes, and the first listed sizes with
-  // the size below each, which that image is scaled down for.
-  std::vector<int> sizes{1, 256};
-  for (int dpi : {96, 120, 144, 192})
-    for (int side : {kMenuIconSize, kToolbarIconSize}) sizes.push_back(ScaleToDpi(side, dpi));
-  for (size_t i = 0; i < entries.size() && i < 4; ++i)
-    sizes.insert(sizes.end(), {entries[i].width, entries[i].width - 1});
-  std::sort(sizes.begin(), sizes.end());
-  sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-
-  for (int side : sizes) {
-    if (side < 1) continue;
-    CheckPick(entries, side);
-    CheckBytesForSystem(file, listed, entries, side);
+  CheckPick(data, size);
+  for (const int side : AskedSizes()) {
+    const std::optional<IconBytes> given = IconBytesForSystem(file, side);
     const std::optional<IconImage> image = DecodeIconImage(file, side);
+    if (given) CheckGivenBytes(file, *given, side, image);
     if (!image) continue;
     CHECK(HasSquareShape(*image, side), "a decoded image has size x size pixels and mask bits");
-    const std::optional<size_t> picked = PickIconEntry(entries, side);
-    CHECK(picked && entries[*picked].bitsPerPixel == 32, "only a listed 32-bit image is decoded");
-    const int listed = entries[*picked].width;
-    if (listed != side) {
-      const std::optional<IconImage> whole = DecodeIconImage(file, listed);
-      CHECK(whole.has_value(), "an image decoded scaled down decodes at its own size too");
-      const IconImage scaled = CheckScaledDown(*whole, side);
-      CHECK(scaled.pixels == image->pixels && scaled.transparent == image->transparent,
-            "a missing size is the nearest larger image scaled down");
-    }
+    CHECK(given.has_value(), "a decoded image is one the system's loader would be given as well");
     CheckScaledDown(*image, std::max(1, side / 2));
     CheckBlendedOverBlack(*image);
   }

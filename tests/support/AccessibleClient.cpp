@@ -131,3 +131,8 @@ void CALLBACK WinEventRecorder::Record(HWINEVENTHOOK, DWORD event, HWND window, 
   if (std::find(kinds.begin(), kinds.end(), event) != kinds.end())
     recording->events.push_back({event, window, object, child});
 }
+
+void PrintTo(const WinEvent& event, std::ostream* out) {
+  *out << "{event 0x" << std::hex << event.event << std::dec << ", window " << event.window << ", object "
+       << event.object << ", child " << event.child << "}";
+}

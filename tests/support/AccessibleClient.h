@@ -3,6 +3,7 @@
 #include <ole2.h>
 #include <oleacc.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct WinEvent {
     return event == other.event && window == other.window && object == other.object && child == other.child;
   }
 };
+void PrintTo(const WinEvent& event, std::ostream* out);
 
 // Records the listed events raised in one process (0: any), out of context: they arrive as this
 // thread lets its messages run. One recorder at a time.

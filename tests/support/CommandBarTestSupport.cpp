@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "win/Dpi.h"
-#include "win/MessageLoop.h"
 #include "win/ProgramFolder.h"
 
 namespace {
@@ -110,16 +109,6 @@ POINT ScreenCentre(HWND window, RECT clientRect) {
   POINT centre{(clientRect.left + clientRect.right) / 2, (clientRect.top + clientRect.bottom) / 2};
   ClientToScreen(window, &centre);
   return centre;
-}
-
-bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
-  const ULONGLONG end = GetTickCount64() + milliseconds;
-  while (!done()) {
-    if (GetTickCount64() > end) return false;
-    PumpPendingMessages();
-    Sleep(5);
-  }
-  return true;
 }
 
 bool OpenMenuItemRect(UINT commandId, RECT& rect) {

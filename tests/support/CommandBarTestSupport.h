@@ -11,6 +11,7 @@
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
 #include "commands/PopupMenu.h"
+#include "support/TestSupport.h"
 #include "win/Window.h"
 
 // A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
@@ -62,8 +63,6 @@ void SendKey(WORD key, bool down);
 void ClickAt(POINT screen);
 void MoveMouseTo(POINT screen);
 POINT ScreenCentre(HWND window, RECT clientRect);
-
-bool PumpUntil(const std::function<bool()>& done, int milliseconds);
 
 // The place on the screen of the open menu item with that command id; false when none is open.
 bool OpenMenuItemRect(UINT commandId, RECT& rect);

@@ -36,15 +36,11 @@ std::vector<uint8_t> Random(size_t size) {
   return bytes;
 }
 
-// A directory of one entry that lists a 16-pixel PNG, and the first half of one behind it.
+// A directory of one entry that lists a 16-pixel PNG, and only the start of one behind it: its signature
+// and header chunk, the last byte of the chunk's check cut off.
 std::vector<uint8_t> HalfAPng(const std::vector<uint8_t>&) {
-  const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',  'D',  'R',
-                         0,    0,   0,   16,  0,    0,    0,    16,   8, 6, 0, 0,  0,   0x12, 0x34, 0x56};
-  const uint8_t directory[] = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, sizeof(png), 0, 0, 0, 22, 0, 0, 0};
-  std::vector<uint8_t> file(std::begin(directory), std::end(directory));
-  file.resize(sizeof(directory) + sizeof(png));
-  std::copy(std::begin(png), std::end(png), file.begin() + sizeof(directory));
-  return file;
+  const std::vector<uint8_t> header = PngHeaderBytes(16, 16);
+  return IconFileBytes({{16, 32, CutTo(header, header.size() - 1)}});
 }
 
 void CopyTree(const std::wstring& from, const std::wstring& to) {

@@ -1,8 +1,9 @@
 #include "support/MainWindowFixture.h"
 
-#include <vector>
-
 #include "app/modMain.h"
+#include "support/WindowSearch.h"
+
+void PrintTo(frmMain::LoadStep step, std::ostream* out) { *out << "load step " << static_cast<int>(step); }
 
 MainWindowTest::~MainWindowTest() { frmMain::SetLoadObserverForTesting(nullptr); }
 
@@ -22,11 +23,13 @@ void MainWindowTest::Click(const std::wstring& key) {
 
 bool MainWindowTest::Checked(const std::wstring& key) { return window->CommandBar(0).Buttons().Item(key).Checked(); }
 
-std::wstring MainWindowTest::ViewerText() {
-  std::vector<wchar_t> text(GetWindowTextLengthW(window->txtViewer()) + 1);
-  GetWindowTextW(window->txtViewer(), text.data(), static_cast<int>(text.size()));
-  return text.data();
+void MainWindowTest::CloseWhileUnloading() {
+  desktop.onEndProcess = [this] {
+    if (desktop.endProcessCalls == 1) SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
+  };
 }
+
+std::wstring MainWindowTest::ViewerText() { return WindowText(window->txtViewer()); }
 
 RECT MainWindowTest::OuterRect() {
   RECT r;

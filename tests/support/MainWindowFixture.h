@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
+
+void PrintTo(frmMain::LoadStep step, std::ostream* out);
 
 // A main window loaded fresh against a cleared preferences key, with the desktop recorded.
 class MainWindowTest : public ::testing::Test {
@@ -19,6 +22,9 @@ class MainWindowTest : public ::testing::Test {
   // A click on a menu item or toolbar button, as the command bar raises it.
   void Click(const std::wstring& key);
   bool Checked(const std::wstring& key);
+  // From now on the window is sent a close while its unload ends the process, as when the close box
+  // is clicked during the unload: the unload must not run a second time.
+  void CloseWhileUnloading();
   std::wstring ViewerText();
   RECT OuterRect();
 

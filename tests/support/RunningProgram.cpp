@@ -1,55 +1,49 @@
 #include "support/RunningProgram.h"
 
+#include <gtest/gtest.h>
+
 #include "prefs/core/PreferenceNames.h"
+#include "support/TestSupport.h"
 #include "win/ProgramFolder.h"
 
 RunningProgram::RunningProgram(const wchar_t* fileName, const std::wstring& arguments, const std::wstring& folder) {
   const std::wstring from = folder.empty() ? ProgramFolder() : folder;
   std::wstring command = L"\"" + from + L"\\" + fileName + L"\" " + arguments;
   STARTUPINFOW startup{sizeof(startup)};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, from.c_str(), &startup, &info_))
-    info_ = {};
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, from.c_str(), &startup, &started))
+    return;
+  process_.reset(started.hProcess);
+  thread_.reset(started.hThread);
+  processId_ = started.dwProcessId;
 }
 
 RunningProgram::~RunningProgram() {
-  if (!info_.hProcess) return;
-  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-    TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 5000);
+  if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.get(), 1);
+    WaitForSingleObject(process_.get(), 5000);
   }
-  CloseHandle(info_.hThread);
-  CloseHandle(info_.hProcess);
 }
 
 HWND RunningProgram::WaitForWindow(const wchar_t* className, int timeoutMs, int pollMs) const {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
-    // Only the windows of that class, so that a quick poll asks little about other processes' windows.
-    for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window;
-         window = FindWindowExW(nullptr, window, className, nullptr)) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == info_.dwProcessId && IsWindowVisible(window)) return window;
-    }
-    Sleep(pollMs);
-  } while (GetTickCount64() < end && info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT);
-  return nullptr;
+  HWND found = nullptr;
+  PumpUntil(
+      [&] {
+        found = FirstOfClass(ProcessWindows(processId_), className, Visibility::VisibleOnly);
+        return found || !process_ || WaitForExit(0);
+      },
+      timeoutMs, pollMs);
+  return found;
 }
 
 bool RunningProgram::WaitForExit(int timeoutMs) const {
-  return info_.hProcess && WaitForSingleObject(info_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+  return process_ && WaitForSingleObject(process_.get(), static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
 }
 
 DWORD RunningProgram::ExitCode() const {
   DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(info_.hProcess, &code);
+  GetExitCodeProcess(process_.get(), &code);
   return code;
-}
-
-std::wstring WindowText(HWND window) {
-  wchar_t text[1024] = {};
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
-  return text;
 }
 
 std::wstring ListBoxEntry(HWND list, int index) {
@@ -67,41 +61,6 @@ std::vector<std::wstring> ListBoxEntries(HWND list) {
   return entries;
 }
 
-namespace {
-struct ChildSearch {
-  const wchar_t* className;
-  HWND found;
-};
-
-BOOL CALLBACK MatchChildClass(HWND child, LPARAM param) {
-  auto* search = reinterpret_cast<ChildSearch*>(param);
-  wchar_t name[32] = {};
-  GetClassNameW(child, name, 32);
-  if (lstrcmpiW(name, search->className) != 0) return TRUE;
-  search->found = child;
-  return FALSE;
-}
-}  // namespace
-
-HWND FindChildOfClass(HWND window, const wchar_t* className) {
-  ChildSearch search{className, nullptr};
-  EnumChildWindows(window, &MatchChildClass, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::vector<std::wstring> StaticTexts(HWND window) {
-  std::vector<std::wstring> texts;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[32] = {};
-    GetClassNameW(child, name, 32);
-    if (lstrcmpiW(name, L"Static") == 0 && IsWindowVisible(child)) {
-      const std::wstring text = WindowText(child);
-      if (!text.empty()) texts.push_back(text);
-    }
-  }
-  return texts;
-}
-
 std::vector<RawValue> SnapshotPreferences() {
   std::vector<RawValue> values;
   HKEY key = nullptr;
@@ -117,4 +76,8 @@ std::vector<RawValue> SnapshotPreferences() {
   }
   RegCloseKey(key);
   return values;
+}
+
+void PrintTo(const RawValue& value, std::ostream* out) {
+  *out << testing::PrintToString(value.name) << " (type " << value.type << "): " << testing::PrintToString(value.data);
 }

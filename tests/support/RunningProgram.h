@@ -1,12 +1,17 @@
 #pragma once
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-// The real program (or another program built beside it) in a process of its own, started from the
-// folder of the calling program, or from `folder`. Whatever is still running when the object goes is
-// terminated, so a failed test never leaves a copy behind.
+#include "support/WindowSearch.h"
+#include "win/Handles.h"
+
+// The real program (or another program built beside it, the test program itself included) in a process
+// of its own, started from the folder of the calling program, or from `folder`. Whatever is still running
+// when the object goes is terminated, so a failed test never leaves a copy behind. The one way the tests
+// start a process.
 class RunningProgram {
  public:
   explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe", const std::wstring& arguments = L"",
@@ -15,37 +20,23 @@ class RunningProgram {
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
-  DWORD processId() const { return info_.dwProcessId; }
-  HANDLE process() const { return info_.hProcess; }
+  DWORD processId() const { return processId_; }
+  HANDLE process() const { return process_.get(); }
   // The first visible top-level window of this process with that class ("#32770" for a message box),
-  // looked for every `pollMs`.
-  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000, int pollMs = 20) const;
+  // looked for every `pollMs`; null once the process has ended without one.
+  HWND WaitForWindow(const wchar_t* className, int timeoutMs = 10000, int pollMs = 5) const;
   bool WaitForExit(int timeoutMs = 10000) const;
   DWORD ExitCode() const;
 
  private:
-  PROCESS_INFORMATION info_{};
+  UniqueKernelHandle process_;
+  UniqueKernelHandle thread_;  // the main thread's: not needed, but owned as the process's is
+  DWORD processId_ = 0;
 };
 
-// Asks `condition` every 20 ms until it holds or `timeoutMs` have passed; whether it held.
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 10000) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!condition()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
-std::wstring WindowText(HWND window);
 // A list box's entry, and all its entries in order (the W messages: they also work across processes).
 std::wstring ListBoxEntry(HWND list, int index);
 std::vector<std::wstring> ListBoxEntries(HWND list);
-// The first child (at any depth) of that window class, or null.
-HWND FindChildOfClass(HWND window, const wchar_t* className);
-// Texts of the visible static controls of a window (a message box's message, for one).
-std::vector<std::wstring> StaticTexts(HWND window);
 
 // Every value under the preferences key, as name, type and raw bytes, to compare before and after.
 struct RawValue {
@@ -56,4 +47,5 @@ struct RawValue {
     return name == other.name && type == other.type && data == other.data;
   }
 };
+void PrintTo(const RawValue& value, std::ostream* out);
 std::vector<RawValue> SnapshotPreferences();

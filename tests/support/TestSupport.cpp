@@ -1,9 +1,14 @@
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceNames.h"
+#include "support/RunningProgram.h"
+#include "win/Handles.h"
 #include "win/MessageLoop.h"
 
 namespace {
@@ -35,27 +40,33 @@ void RecordingDesktop::ShellOpen(HWND owner, const std::wstring& file, const std
   shellCalls.push_back({owner, file, directory, showMode});
 }
 
-void RecordingDesktop::EndProcess(UINT) { ++endProcessCalls; }
+void RecordingDesktop::EndProcess(UINT) {
+  ++endProcessCalls;
+  if (onEndProcess) onEndProcess();
+}
+
+void PrintTo(const RecordingDesktop::Message& message, std::ostream* out) {
+  *out << "box " << testing::PrintToString(message.title) << " (type 0x" << std::hex << message.type << std::dec
+       << ", owner " << message.owner << "): " << testing::PrintToString(message.text);
+}
+
+void PrintTo(const RecordingDesktop::ShellCall& call, std::ostream* out) {
+  *out << "open " << testing::PrintToString(call.file) << " in " << testing::PrintToString(call.directory) << " (show "
+       << call.showMode << ", owner " << call.owner << ")";
+}
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (!done()) {
+    if (GetTickCount64() >= end) return false;
+    PumpPendingMessages();
+    Sleep(static_cast<DWORD>(pollMs));
+  }
+  return true;
+}
 
 void PumpMessagesFor(int milliseconds) {
-  const ULONGLONG end = GetTickCount64() + milliseconds;
-  do {
-    PumpPendingMessages();
-    Sleep(1);
-  } while (GetTickCount64() < end);
-}
-
-namespace {
-BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-}  // namespace
-
-std::vector<HWND> ThreadWindows() {
-  std::vector<HWND> windows;
-  EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
-  return windows;
+  PumpUntil([] { return false; }, milliseconds);
 }
 
 RECT RectInParent(HWND child) {
@@ -81,6 +92,11 @@ bool PreferencesKeyExists() {
   if (RegOpenKeyExW(HKEY_CURRENT_USER, kMakerKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
+}
+
+int ScreenDpi() {
+  const WindowDC screen(nullptr);
+  return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 namespace {
@@ -113,17 +129,13 @@ class LogPixelsOverride {
 DWORD RunTestsAtDpi(const std::wstring& filter, int dpi) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=" + filter;
-  DWORD exitCode = 1;
+  const std::wstring fileName = std::filesystem::path(self).filename().wstring();
   const LogPixelsOverride override(static_cast<DWORD>(dpi));
   SetEnvironmentVariableW(L"FV_EXPECT_DPI", std::to_wstring(dpi).c_str());
-  STARTUPINFOW startup{sizeof(startup)};
-  PROCESS_INFORMATION child{};
-  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child)) {
-    if (WaitForSingleObject(child.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(child.hProcess, 1);
-    GetExitCodeProcess(child.hProcess, &exitCode);
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
+  DWORD exitCode = 1;
+  {
+    const RunningProgram child(fileName.c_str(), L"--gtest_filter=" + filter);
+    if (child.WaitForExit(60000)) exitCode = child.ExitCode();
   }
   SetEnvironmentVariableW(L"FV_EXPECT_DPI", nullptr);
   return exitCode;

@@ -2,9 +2,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/Printers.h"
 #include "win/DesktopServices.h"
 
 // Clears the program's registry tree before and after a test, so every test starts as a first run.
@@ -43,6 +46,8 @@ class RecordingDesktop : public DesktopServices {
   std::vector<ShellCall> shellCalls;
   std::vector<COLORREF> colourDialogStarts;
   int endProcessCalls = 0;
+  // Runs inside each end of the process, after it is counted: what arrives while the program is ending.
+  std::function<void()> onEndProcess;
   // The colour dialog's answer: the chosen colour, or cancel.
   bool colourDialogConfirms = true;
   COLORREF colourDialogChoice = RGB(0, 0, 0);
@@ -50,14 +55,20 @@ class RecordingDesktop : public DesktopServices {
   bool highContrast = false;
 };
 
-// Lets the test thread's messages run for a while (timers, posted messages, painting).
-void PumpMessagesFor(int milliseconds);
+void PrintTo(const RecordingDesktop::Message& message, std::ostream* out);
+void PrintTo(const RecordingDesktop::ShellCall& call, std::ostream* out);
 
-// The top-level windows of the calling thread, hidden ones included.
-std::vector<HWND> ThreadWindows();
+// How every test waits: lets the test thread's messages run (timers, posted messages, painting) and asks
+// `done` every `pollMs`, until it holds or `timeoutMs` have passed; whether it held.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000, int pollMs = 5);
+// Lets the test thread's messages run for a while.
+void PumpMessagesFor(int milliseconds);
 
 // A child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);
+
+// The screen's DPI as this process sees it, read from the screen itself rather than through the program.
+int ScreenDpi();
 
 // Runs the tests of `filter` in a new process of this test program that sees the screen at `dpi`
 // (the process reads the DPI from the registry when it starts); they find it in FV_EXPECT_DPI, and read

@@ -79,27 +79,6 @@ RECT ClientImage::inkExtent(COLORREF background) const {
   return ink.left < ink.right ? ink : RECT{};
 }
 
-std::string Describe(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
-
-namespace {
-BOOL CALLBACK NoteShownDialog(HWND window, LPARAM found) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-}  // namespace
-
-HWND ShownDialogOf(DWORD thread) {
-  HWND found = nullptr;
-  EnumThreadWindows(thread, &NoteShownDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 POINT WindowCentre(HWND window) {
   RECT r;
   GetWindowRect(window, &r);

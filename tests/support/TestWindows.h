@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Printers.h"
+#include "support/WindowSearch.h"
 #include "win/Window.h"
 
 // A plain visible top-level window to put controls on. It counts the WM_APP messages it receives and
@@ -37,12 +39,6 @@ ClientImage DrawnImage(SIZE size, const std::function<void(HDC dc)>& draw);
 ClientImage CaptureClient(HWND window);
 // The client area as it stands on the screen, stale pieces included.
 ClientImage ShownClient(HWND window);
-
-// The shown dialog (a message box, the colour dialog) of `thread`, or nullptr. Dialogs exist before they are shown.
-HWND ShownDialogOf(DWORD thread);
-
-// "left,top,right,bottom", for comparing rectangles with a readable failure.
-std::string Describe(const RECT& r);
 
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);

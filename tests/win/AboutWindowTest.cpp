@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "prefs/core/PreferenceNames.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
@@ -20,12 +22,6 @@
 namespace al = about_layout;
 
 namespace {
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[512] = {};
-  GetWindowTextW(window, text, 512);
-  return text;
-}
 
 LOGFONTW FontOf(HWND control) {
   LOGFONTW font{};
@@ -65,13 +61,13 @@ size_t UnclippedInkOf(HWND window, HWND label) {
     const ScopedSelect font(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
     SetTextColor(dc, colours.text);
     SetBkMode(dc, TRANSPARENT);
-    TextLine(dc, TextOf(label)).Draw(dc, {kRoom, kRoom});
+    TextLine(dc, WindowText(label)).Draw(dc, {kRoom, kRoom});
   });
   return image.pixels.size() - image.count(colours.background);
 }
 
 SIZE TextExtentOf(HWND label) {
-  const std::wstring text = TextOf(label);
+  const std::wstring text = WindowText(label);
   const WindowDC dc(label);
   const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
   SIZE extent{};
@@ -92,31 +88,12 @@ void PostKey(HWND target, WPARAM key) {
   PostMessageW(target, WM_KEYUP, key, 0xC0000001);
 }
 
-HWND FindAboutWindow() {
-  for (const HWND window : ThreadWindows()) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (std::wstring(name) == frmAbout::kClassName) return window;
-  }
-  return nullptr;
-}
-
-struct TextSearch {
-  std::wstring text;
-  HWND found;
-};
-
-BOOL CALLBACK MatchText(HWND child, LPARAM data) {
-  auto* search = reinterpret_cast<TextSearch*>(data);
-  if (TextOf(child) != search->text) return TRUE;
-  search->found = child;
-  return FALSE;
-}
+HWND FindAboutWindow() { return FirstOfClass(ThreadWindows(), frmAbout::kClassName); }
 
 HWND FindChildWithText(HWND parent, const std::wstring& text) {
-  TextSearch search{text, nullptr};
-  EnumChildWindows(parent, &MatchText, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (const HWND child : ChildWindows(parent))
+    if (WindowText(child) == text) return child;
+  return nullptr;
 }
 
 // ShowAboutWindow blocks, so the test's part runs from a thread timer inside its modal loop. Whatever
@@ -158,7 +135,7 @@ class AboutWindow : public ::testing::Test {
 TEST_F(AboutWindow, FixedDialogFrameOwnedByTheMainWindowAndCentredOverIt) {
   about.Load(main.hwnd());
   const HWND window = about.hwnd();
-  EXPECT_EQ(TextOf(window), L"О программе");
+  EXPECT_EQ(WindowText(window), L"О программе");
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
   EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
@@ -197,7 +174,7 @@ TEST_F(AboutWindow, PanelLogoAndDefaultButtonAtTheirPlaces) {
 
   const HWND button = about.cmdClose();
   EXPECT_EQ(GetParent(button), about.hwnd());
-  EXPECT_EQ(TextOf(button), L"Ok");
+  EXPECT_EQ(WindowText(button), L"Ok");
   EXPECT_EQ(GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   EXPECT_EQ(SendMessageW(about.hwnd(), DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
   const RECT place = RectInParent(button);
@@ -236,7 +213,7 @@ TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
   for (const auto& c : cases) {
     const HWND label = about.label(c.index);
     SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
-    EXPECT_EQ(TextOf(label), c.text);
+    EXPECT_EQ(WindowText(label), c.text);
     EXPECT_EQ(GetParent(label), about.picAbout());
     const RECT r = RectInParent(label);
     EXPECT_EQ(r.top, Px(c.top));
@@ -272,7 +249,7 @@ TEST_F(AboutWindow, ALabelThatFitsItsTextShowsAllOfIt) {
   for (int i = 0; i < al::kLabelCount; ++i) {
     if (al::kLabels[i].sizing != al::Sizing::FitsText) continue;
     const HWND label = about.label(static_cast<al::LabelIndex>(i));
-    SCOPED_TRACE(::testing::PrintToString(TextOf(label)));
+    SCOPED_TRACE(::testing::PrintToString(WindowText(label)));
     const size_t shown = InkOf(about.hwnd(), label);
     EXPECT_GT(shown, 0u);
     EXPECT_EQ(shown, UnclippedInkOf(about.hwnd(), label)) << "with room all round, more of it shows";
@@ -300,7 +277,7 @@ TEST_F(AboutWindow, NoLabelCoversAnotherOrLeavesThePanel) {
 TEST_F(AboutWindow, LegalNoticeWrapsAtItsWidthAndStaysAboveTheLogo) {
   about.Load(main.hwnd());
   const HWND notice = about.label(al::Label9);
-  EXPECT_EQ(TextOf(notice), about::kLegalNotice);
+  EXPECT_EQ(WindowText(notice), about::kLegalNotice);
   const RECT r = RectInParent(notice);
   EXPECT_EQ(r.left, Px(120));
   EXPECT_EQ(r.top, Px(2400));
@@ -420,7 +397,7 @@ TEST_F(AboutWindow, OnlyEnterTheButtonAndTheCloseBoxCloseIt) {
     EXPECT_EQ(IsWindow(shown) != FALSE, !c.closes);
     EXPECT_EQ(IsWindowEnabled(main.hwnd()) != FALSE, c.closes) << "the owner gets its input back on closing";
   }
-  EXPECT_TRUE(desktop.shellCalls.empty());
+  EXPECT_THAT(desktop.shellCalls, testing::IsEmpty());
   EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
 }
 
@@ -430,11 +407,9 @@ std::vector<HWND> topMostRequests;
 LRESULT CALLBACK RecordTopMostRequests(int code, WPARAM wParam, LPARAM lParam) {
   const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGING) {
-    wchar_t name[64] = {};
-    GetClassNameW(call->hwnd, name, 64);
     const auto* pos = reinterpret_cast<const WINDOWPOS*>(call->lParam);
     const bool topMostOrder = pos->hwndInsertAfter == HWND_TOPMOST || pos->hwndInsertAfter == HWND_NOTOPMOST;
-    if (std::wstring(name) == frmAbout::kClassName && !(pos->flags & SWP_NOZORDER) && topMostOrder)
+    if (IsOfClass(call->hwnd, frmAbout::kClassName) && !(pos->flags & SWP_NOZORDER) && topMostOrder)
       topMostRequests.push_back(pos->hwndInsertAfter);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -63,12 +63,7 @@ class CommandsWithFonts : public MainWindowTest {
   }
   LOGFONTW ViewerFont() { return FontOf(window->txtViewer()); }
   // A character height of `points` at the screen's DPI.
-  static LONG HeightOf(int points) {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return -MulDiv(points, dpi, 72);
-  }
+  static LONG HeightOf(int points) { return -MulDiv(points, ScreenDpi(), 72); }
   std::pair<DWORD, DWORD> ViewerSelection() {
     DWORD start = 0, end = 0;
     SendMessageW(window->txtViewer(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -197,6 +192,7 @@ TEST_F(Commands, SettingsChangeOnlyTheirValue) {
 }
 
 TEST_F(Commands, ExitFromMenuOrToolbarUnloadsOnce) {
+  CloseWhileUnloading();
   for (const wchar_t* key : {L"MENU:FILE:EXIT", L"TOOLBAR:EXIT"}) {
     PreferencesSandbox::Clear();
     SetRawText(pref::SaveSize, L"1");

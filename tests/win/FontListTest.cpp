@@ -20,6 +20,7 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "win/DisplayFrame.h"
+#include "win/Geometry.h"
 
 namespace {
 
@@ -221,7 +222,8 @@ TEST_F(FontListTest, AfterAReadASelectionShowsItsRowHighlightedOnTheScreen) {
   RECT item{};
   SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
   const ClientImage shown = ShownClient(list).cropped(item);
-  EXPECT_GT(shown.count(GetSysColor(COLOR_HIGHLIGHT)), shown.pixels.size() / 2) << Describe(item);
+  EXPECT_GT(shown.count(GetSysColor(COLOR_HIGHLIGHT)), shown.pixels.size() / 2)
+      << ::testing::PrintToString(ToRect(item));
 }
 
 // scripts/test.sh gives Wine a fixed set of faces, among them CJK faces that Wine also lists as vertical

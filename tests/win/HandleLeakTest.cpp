@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <psapi.h>
 
@@ -11,6 +12,7 @@
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFonts.h"
+#include "support/WindowSearch.h"
 #include "win/Handles.h"
 #include "win/MessageLoop.h"
 
@@ -29,22 +31,11 @@ struct Footprint {
   SIZE_T privateBytes = 0;
 };
 
-BOOL CALLBACK CountChild(HWND, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  return TRUE;
-}
-
-BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  EnumChildWindows(window, &CountChild, count);
-  return TRUE;
-}
-
 Footprint Measure() {
   Footprint footprint;
   for (int kind = 0; kind < kHandleKinds; ++kind)
     footprint.handles[kind] = LiveHandleCount(static_cast<HandleKind>(kind));
-  EnumThreadWindows(GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&footprint.windows));
+  for (const HWND window : ThreadWindows()) footprint.windows += 1 + static_cast<int>(ChildWindows(window).size());
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof(memory);
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
@@ -55,7 +46,7 @@ Footprint Measure() {
 // The About window is modal: a thread timer closes it from inside its message loop.
 int aboutWindowsClosed = 0;
 void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND about = FindWindowW(frmAbout::kClassName, nullptr);
+  const HWND about = FirstOfClass(ThreadWindows(), frmAbout::kClassName);
   if (!about || !IsWindowVisible(about)) return;  // not up yet: the timer comes again
   KillTimer(nullptr, timer);
   ++aboutWindowsClosed;
@@ -86,7 +77,7 @@ class HandleLeaks : public MainWindowTest {
     EXPECT_NEAR(last.windows, first.windows, kHandleSlack) << "windows";
     EXPECT_LE(last.privateBytes, first.privateBytes + kMemorySlack)
         << "private memory grew by " << (last.privateBytes - first.privateBytes) << " bytes";
-    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
   }
 
   void SelectAndNotify(int index) {
@@ -135,7 +126,7 @@ TEST_F(HandleLeaks, HundredAboutWindows) {
     Click(L"MENU:HELP:ABOUT");
   });
   EXPECT_EQ(aboutWindowsClosed, 100);
-  EXPECT_EQ(FindWindowW(frmAbout::kClassName, nullptr), nullptr);
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), frmAbout::kClassName), nullptr);
 }
 
 }  // namespace

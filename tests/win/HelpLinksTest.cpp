@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "about/HelpLinks.h"
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 #include "win/DesktopServices.h"
 
 namespace {
@@ -42,13 +44,13 @@ TEST_F(HelpLinks, EachOperationIsOneShellOpenFromTheProgramFolder) {
     SCOPED_TRACE(c.label);
     RecordingDesktop desktop;
     c.operation(main.hwnd());
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    ASSERT_THAT(desktop.shellCalls, testing::SizeIs(1));
     const auto& call = desktop.shellCalls.front();
     EXPECT_EQ(call.owner, main.hwnd());
     EXPECT_EQ(call.file, c.file);
     EXPECT_EQ(call.directory, folder);
     EXPECT_EQ(call.showMode, SW_SHOWNORMAL);
-    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
   }
 }
 
@@ -92,10 +94,7 @@ std::vector<HWND> VisibleThreadWindows() {
 // Should anything put up a box of its own, it is recorded and dismissed, so that the test cannot hang.
 std::vector<HWND> dialogsSeen;
 void CALLBACK DismissDialogs(HWND, UINT, UINT_PTR, DWORD) {
-  for (const HWND window : VisibleThreadWindows()) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (std::wstring(name) != L"#32770") continue;
+  for (const HWND window : OfClass(ThreadWindows(), L"#32770", Visibility::VisibleOnly)) {
     dialogsSeen.push_back(window);
     PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
   }

@@ -5,7 +5,9 @@
 #include "app/frmMain.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 #include "win/Dpi.h"
+#include "win/Geometry.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -13,8 +15,8 @@ namespace {
 struct Placement {
   const char* name;
   HWND (*control)(frmMain&);
-  RECT at96;  // left, top, right, bottom in the parent's client area
-  RECT at144;
+  Rect at96;  // left, top, right, bottom in the parent's client area
+  Rect at144;
 };
 
 const Placement kPlacements[] = {
@@ -46,8 +48,7 @@ TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   // 8175 twips high, as with the toolbar strip shown, which is how the strip starts out.
   EXPECT_EQ(outer.bottom - outer.top, dpi == 96 ? 545 : 818);
   for (const auto& p : kPlacements) {
-    const RECT want = dpi == 96 ? p.at96 : p.at144;
-    EXPECT_EQ(Describe(RectInParent(p.control(window))), Describe(want)) << p.name;
+    EXPECT_EQ(ToRect(RectInParent(p.control(window))), dpi == 96 ? p.at96 : p.at144) << p.name;
   }
 }
 
@@ -64,20 +65,15 @@ TEST(MainFrame, FixedBorderWithMinimiseButNoMaximiseBox) {
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_FALSE(style & WS_THICKFRAME);
-  wchar_t caption[64];
-  GetWindowTextW(window.hwnd(), caption, 64);
-  EXPECT_STREQ(caption, L"Dorvalinek Font Viewer");
+  EXPECT_EQ(WindowText(window.hwnd()), L"Dorvalinek Font Viewer");
 }
 
 TEST(MainFrame, StandardControlsWithTheirDesignedSettings) {
   frmMain window;
   window.Create();
-  wchar_t name[32];
-  GetClassNameW(window.lstFontName(), name, 32);
-  EXPECT_STREQ(name, L"ListBox");
+  EXPECT_EQ(ClassName(window.lstFontName()), L"ListBox");
   EXPECT_TRUE(GetWindowLongPtrW(window.lstFontName(), GWL_STYLE) & LBS_SORT);
-  GetClassNameW(window.txtViewer(), name, 32);
-  EXPECT_STREQ(name, L"Edit");
+  EXPECT_EQ(ClassName(window.txtViewer()), L"Edit");
   const LONG_PTR viewer = GetWindowLongPtrW(window.txtViewer(), GWL_STYLE);
   EXPECT_TRUE(viewer & ES_MULTILINE);
   EXPECT_TRUE(viewer & ES_READONLY);
@@ -85,11 +81,8 @@ TEST(MainFrame, StandardControlsWithTheirDesignedSettings) {
   EXPECT_FALSE(viewer & WS_HSCROLL);
   // The list comes before the viewer when tabbing.
   EXPECT_EQ(GetNextDlgTabItem(window.picMain(), window.lstFontName(), FALSE), window.txtViewer());
-  wchar_t caption[64];
-  GetWindowTextW(window.Label6(), caption, 64);
-  EXPECT_STREQ(caption, L"Список шрифтов:");
-  GetWindowTextW(window.Label1(), caption, 64);
-  EXPECT_STREQ(caption, L"Просмотр:");
+  EXPECT_EQ(WindowText(window.Label6()), L"Список шрифтов:");
+  EXPECT_EQ(WindowText(window.Label1()), L"Просмотр:");
   EXPECT_FALSE(KillTimer(window.hwnd(), frmMain::kTimerColor)) << "TimerColor starts stopped";
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -114,7 +115,7 @@ TEST_F(MainWindowKeyboard, AFailingCommandReachesTheErrorReportOnceFromAClickAnd
     desktop.messages.clear();
     way.run();
     PumpMessagesFor(200);
-    ASSERT_EQ(desktop.messages.size(), 1u);
+    ASSERT_THAT(desktop.messages, testing::SizeIs(1));
     EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 7\r\nНедостаточно памяти");
     EXPECT_TRUE(IsWindowVisible(window->hwnd())) << "the program carries on";
   }

@@ -15,6 +15,7 @@
 #include "support/TestWindows.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
+#include "win/Geometry.h"
 
 namespace {
 
@@ -111,13 +112,14 @@ TEST_F(MainWindowPainting, TheWindowShowsSeparatorsRulesAndHeadingsInTheirPlaces
   for (const HWND heading : {window->Label6(), window->Label1()}) {
     RECT box = RectInParent(heading);
     OffsetRect(&box, 0, kWorkingAreaTop);
-    SCOPED_TRACE(Describe(box));
+    SCOPED_TRACE(::testing::PrintToString(ToRect(box)));
     box.bottom = std::min<LONG>(box.bottom, ruleRow);
     const ClientImage above = shown.cropped(box);
     EXPECT_GT(above.count(colour::kDarkGrey), 0u) << "in the headings' colour";
     const RECT ink = above.inkExtent(kSurface);
     ASSERT_FALSE(IsRectEmpty(&ink)) << "the heading is drawn";
-    EXPECT_LE(std::abs(ink.left - (above.width - ink.right)), 3) << "centred: " << Describe(ink);
+    EXPECT_LE(std::abs(ink.left - (above.width - ink.right)), 3)
+        << "centred: " << ::testing::PrintToString(ToRect(ink));
   }
 }
 

@@ -169,6 +169,7 @@ TEST_F(MainWindowLoad, SessionEndRunsTheUnloadStepOnce) {
   EXPECT_EQ(desktop.endProcessCalls, 0) << "the end was called off";
   EXPECT_FALSE(ReadPreference(pref::MainLeft).has_value());
 
+  CloseWhileUnloading();
   SendMessageW(window->hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   EXPECT_EQ(desktop.endProcessCalls, 1);
   EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"600"));

@@ -10,6 +10,7 @@
 
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -19,25 +20,19 @@ struct ShownTip {
   RECT rect;
 };
 
-BOOL CALLBACK CollectShownTip(HWND window, LPARAM found) {
-  wchar_t className[32] = {};
-  GetClassNameW(window, className, 32);
-  if (!IsWindowVisible(window) || std::wstring(className) != TOOLTIPS_CLASSW) return TRUE;
-  TTTOOLINFOW tool{sizeof(tool)};
-  if (!SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
-  wchar_t text[INFOTIPSIZE] = {};
-  tool.lpszText = text;
-  SendMessageW(window, TTM_GETTEXTW, INFOTIPSIZE, reinterpret_cast<LPARAM>(&tool));
-  ShownTip tip{window, text, {}};
-  GetWindowRect(window, &tip.rect);
-  reinterpret_cast<std::vector<ShownTip>*>(found)->push_back(tip);
-  return TRUE;
-}
-
-// The visible standard tool tips of this thread.
+// The visible standard tool tips of this thread that hold a tool.
 std::vector<ShownTip> ShownTips() {
   std::vector<ShownTip> tips;
-  EnumThreadWindows(GetCurrentThreadId(), &CollectShownTip, reinterpret_cast<LPARAM>(&tips));
+  for (const HWND window : OfClass(ThreadWindows(), TOOLTIPS_CLASSW, Visibility::VisibleOnly)) {
+    TTTOOLINFOW tool{sizeof(tool)};
+    if (!SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) continue;
+    wchar_t text[INFOTIPSIZE] = {};
+    tool.lpszText = text;
+    SendMessageW(window, TTM_GETTEXTW, INFOTIPSIZE, reinterpret_cast<LPARAM>(&tool));
+    ShownTip tip{window, text, {}};
+    GetWindowRect(window, &tip.rect);
+    tips.push_back(tip);
+  }
   return tips;
 }
 
@@ -45,9 +40,7 @@ std::vector<ShownTip> ShownTips() {
 bool AboveOpenMenus(HWND window) {
   for (HWND above = GetTopWindow(nullptr); above; above = GetWindow(above, GW_HWNDNEXT)) {
     if (above == window) return true;
-    wchar_t className[16] = {};
-    GetClassNameW(above, className, 16);
-    if (IsWindowVisible(above) && std::wstring(className) == L"#32768") return false;
+    if (IsWindowVisible(above) && IsOfClass(above, L"#32768")) return false;
   }
   return false;
 }

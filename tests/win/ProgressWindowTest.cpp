@@ -6,6 +6,7 @@
 #include "progress/frmProgress.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 #include "win/Dpi.h"
 #include "win/Geometry.h"
 #include "win/TopMost.h"
@@ -66,9 +67,8 @@ TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls)
   EXPECT_EQ(image.left, TwipsToPixels(180, DpiForWindow(w)));
   EXPECT_EQ(image.right - image.left, 64);
 
-  wchar_t text[200] = {};
-  GetWindowTextW(window.lblInfo(), text, 200);
-  EXPECT_STREQ(text, L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
+  EXPECT_EQ(WindowText(window.lblInfo()),
+            L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
   EXPECT_EQ(GetWindowLongPtrW(window.lblInfo(), GWL_STYLE) & SS_TYPEMASK, SS_LEFT) << "wrapped at its width";
 
   ProgressBar& bar = window.progressBar();
@@ -166,8 +166,7 @@ TEST_F(ProgressWindowTest, FollowsItsDpiInSizeFontsAndPictureAndIsCentredAgain) 
                                                  {window.Image1(), {180, 270, 960, 960}},
                                                  {window.lblInfo(), {1320, 240, 3975, 495}},
                                                  {window.progressBar().hwnd(), {1320, 840, 3975, 375}}};
-    for (const auto& [control, place] : places)
-      EXPECT_EQ(Describe(RectInParent(control)), Describe(ToRECT(TwipsToPixels(place, dpi))));
+    for (const auto& [control, place] : places) EXPECT_EQ(ToRect(RectInParent(control)), TwipsToPixels(place, dpi));
     EXPECT_EQ(FontHeightOf(window.lblInfo()), PointsToFontHeight(8.25, dpi));
     if (dpi == 96)
       EXPECT_EQ(CaptionInkHeight(window.progressBar()), captionAtStart);

@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ void ActionCourier::Deliver(size_t index) {
 }
 
 void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND about = FindWindowW(frmAbout::kClassName, nullptr);
+  const HWND about = FirstOfClass(ThreadWindows(), frmAbout::kClassName);
   if (!about || !IsWindowVisible(about)) return;
   KillTimer(nullptr, timer);
   PostMessageW(about, WM_CLOSE, 0, 0);
@@ -186,7 +188,7 @@ const Interleaving kCases[] = {
        t.Click(L"MENU:HELP:ABOUT");
      }},
      false,
-     [](ReadInterleaving&) { EXPECT_EQ(FindWindowW(frmAbout::kClassName, nullptr), nullptr); }},
+     [](ReadInterleaving&) { EXPECT_EQ(FirstOfClass(ThreadWindows(), frmAbout::kClassName), nullptr); }},
     {"CloseMessages",
      {[](ReadInterleaving& t) {
        PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);
@@ -223,7 +225,7 @@ TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
     ReadWithActions(atStartUp);
     PumpMessagesFor(30);  // anything the actions left queued
 
-    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
     EXPECT_EQ(fonts.reads, 1) << "no second read from within the first";
     EXPECT_FALSE(window->fontList().reading());
     EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));

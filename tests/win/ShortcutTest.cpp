@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "core/AppError.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -68,9 +70,7 @@ TEST_F(Shortcuts, RealKeyPressesRaiseButtonClickOnceForTheFirstMatch) {
 
 TEST_F(Shortcuts, KeysThatMatchNothingGoOnToTheWindow) {
   EXPECT_EQ(Press({'Q'}), Keys{});
-  wchar_t text[8] = {};
-  GetWindowTextW(host.edit, text, 8);
-  EXPECT_EQ(std::wstring(text), L"q");
+  EXPECT_EQ(WindowText(host.edit), L"q");
 }
 
 TEST_F(Shortcuts, NothingCountsWhileTheWindowIsDisabledOrMinimised) {
@@ -145,10 +145,10 @@ TEST_F(Shortcuts, AFailureWhileTheHookMatchesAKeyReachesTheErrorReportAndTheHook
   SetShortcutObserverForTesting(nullptr);
   ASSERT_TRUE(reported);
   EXPECT_EQ(ClickedAfterPumping(), Keys{});
-  ASSERT_EQ(desktop.messages.size(), 1u);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
   EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 7\r\nНедостаточно памяти");
   EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
-  EXPECT_EQ(desktop.messages.size(), 1u);
+  EXPECT_THAT(desktop.messages, testing::SizeIs(1));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -8,6 +9,7 @@
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -72,14 +74,14 @@ TEST_F(Startup, GuardRefusesOnlyWhenCopiesAreForbiddenAndAnotherRuns) {
     Program program = StartProgram();
 
     if (c.refused) {
-      ASSERT_EQ(desktop.messages.size(), 1u);
+      ASSERT_THAT(desktop.messages, testing::SizeIs(1));
       EXPECT_EQ(desktop.messages[0].text, kAlreadyRunningText);
       EXPECT_EQ(desktop.messages[0].title, L"Font Viewer 2.4");
       EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
       EXPECT_EQ(desktop.endProcessCalls, 1);
       EXPECT_EQ(program.mainWindow, nullptr);
     } else {
-      EXPECT_TRUE(desktop.messages.empty());
+      EXPECT_THAT(desktop.messages, testing::IsEmpty());
       ASSERT_NE(program.mainWindow, nullptr);
       EXPECT_TRUE(IsWindowVisible(program.mainWindow->hwnd()));
     }
@@ -92,13 +94,13 @@ TEST_F(Startup, FailureDuringLoadIsReportedWithItsNumberAndNoWindowIsLeft) {
     if (step == frmMain::LoadStep::RestoreToolbar) throw AppError(13, L"Несоответствие типов");
   });
   Program program = StartProgram();
-  ASSERT_EQ(desktop.messages.size(), 1u);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
   EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 13\r\nНесоответствие типов");
   EXPECT_EQ(desktop.messages[0].title, L"Font Viewer 2.4");
   EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_EQ(desktop.messages[0].owner, nullptr) << "no main window to own it yet";
   EXPECT_EQ(program.mainWindow, nullptr);
-  EXPECT_EQ(FindWindowW(L"FontViewerMain", nullptr), nullptr);
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), L"FontViewerMain"), nullptr);
 }
 
 TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {
@@ -107,7 +109,7 @@ TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {
   });
   Program program = StartProgram();
   ASSERT_NE(program.mainWindow, nullptr) << "a visible window stays";
-  ASSERT_EQ(desktop.messages.size(), 1u);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
   EXPECT_EQ(desktop.messages[0].owner, program.mainWindow->hwnd());
 }
 
@@ -116,7 +118,7 @@ TEST_F(Startup, FailureNumberedZeroShowsNothing) {
     if (step == frmMain::LoadStep::RestorePosition) throw AppError(0, L"ignored");
   });
   Program program = StartProgram();
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_THAT(desktop.messages, testing::IsEmpty());
 }
 
 TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
@@ -124,7 +126,7 @@ TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
     if (step == frmMain::LoadStep::RestoreToolbar) throw Win32Error(ERROR_FILE_NOT_FOUND);
   });
   Program program = StartProgram();
-  ASSERT_EQ(desktop.messages.size(), 1u);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
   const std::wstring& text = desktop.messages[0].text;
   EXPECT_EQ(text.rfind(L"Произошла ошибка № 2\r\n", 0), 0u) << std::string(text.begin(), text.end());
   EXPECT_GT(text.size(), std::wstring(L"Произошла ошибка № 2\r\n").size()) << "the system's description follows";
@@ -155,7 +157,7 @@ bool IsAbove(HWND upper, HWND lower) {
 // From another thread: waits for the report of `thread` to be shown, notes how it stands, then closes it.
 std::thread WatchAndCloseReport(DWORD thread, HWND mainWindow, ReportSeen& seen) {
   return std::thread([thread, mainWindow, &seen] {
-    if (!WaitUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
+    if (!PumpUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
     seen.box = ShownDialogOf(thread);
     seen.owner = GetWindow(seen.box, GW_OWNER);
     seen.mainEnabled = IsWindowEnabled(mainWindow);

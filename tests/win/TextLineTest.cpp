@@ -5,6 +5,7 @@
 
 #include "support/TestWindows.h"
 #include "win/Drawing.h"
+#include "win/Geometry.h"
 #include "win/Handles.h"
 #include "win/TextLine.h"
 
@@ -69,7 +70,9 @@ RECT InkOf(HDC dc, SIZE box, const std::function<void(HDC canvas)>& draw) {
     ExtTextOutW(canvas, kRoom, kRoom, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
   });
   const bool holds = trait == Trait::InkLeftOfOrigin ? ink.left < kRoom : ink.right > kRoom + advances.cx;
-  if (!holds) return ::testing::AssertionFailure() << "drawn as it comes, its ink lies at " << Describe(ink);
+  if (!holds)
+    return ::testing::AssertionFailure() << "drawn as it comes, its ink lies at "
+                                         << ::testing::PrintToString(ToRect(ink));
   return ::testing::AssertionSuccess();
 }
 
@@ -106,7 +109,7 @@ TEST(TextLine, ItsBoxHoldsAllOfItsInkWhateverTheFace) {
     const RECT inBox{kRoom, kRoom, kRoom + box.cx, kRoom + box.cy};
     RECT both{};
     EXPECT_TRUE(IntersectRect(&both, &ink, &inBox)) << "some ink";
-    EXPECT_TRUE(EqualRect(&both, &ink)) << "ink at " << Describe(ink) << " outside the box at " << Describe(inBox);
+    EXPECT_EQ(ToRect(both), ToRect(ink)) << "ink outside the box at " << ::testing::PrintToString(ToRect(inBox));
   }
 }
 

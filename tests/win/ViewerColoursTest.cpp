@@ -10,6 +10,7 @@
 #include "support/RunningProgram.h"
 #include "support/SystemColourScheme.h"
 #include "support/TestWindows.h"
+#include "support/WindowSearch.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ COLORREF ShownColour(HWND dialog) {
 // into its red, green and blue fields and closes it with `button`.
 std::thread AnswerColourDialog(DWORD thread, COLORREF typed, int button, COLORREF& opened) {
   return std::thread([=, &opened] {
-    if (!WaitUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
+    if (!PumpUntil([thread] { return ShownDialogOf(thread) != nullptr; })) return;
     const HWND dialog = ShownDialogOf(thread);
     opened = ShownColour(dialog);
     SetDlgItemInt(dialog, COLOR_RED, GetRValue(typed), FALSE);

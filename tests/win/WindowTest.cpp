@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/modMain.h"
@@ -25,7 +26,7 @@ TEST(WindowProcedure, FailureInAHandlerGoesToTheErrorReportAndTheWindowCarriesOn
   FailingWindow window;
   window.Create();
   SendMessageW(window.hwnd(), kFailNow, 0, 0);
-  ASSERT_EQ(desktop.messages.size(), 1u);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
   EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 5\r\nНедопустимый вызов процедуры");
   EXPECT_TRUE(IsWindow(window.hwnd()));
   EXPECT_EQ(desktop.endProcessCalls, 0);
