@@ -14,7 +14,11 @@ fv_on_exit 'fv_stop_server; fv_stop_xvfb'
 # A crash fails its test at once instead of waiting in Wine's crash debugger.
 fv_without_crash_debugger
 fv_start_xvfb
-if [ "$arch" = i686 ]; then fv_prepare_prefix 32; else fv_prepare_prefix; fi
+bits=""
+if [ "$arch" = i686 ]; then bits=32; fi
+fv_prepare_prefix $bits
+# The prefix of the sessions at other DPIs (scripts/dpi-session.sh), made before their tests are timed.
+(export WINEPREFIX=$FV_BUILD/wineprefix-dpi-$arch; fv_prepare_prefix $bits; fv_stop_server)
 fv_start_server
 fv_keep_desktop
 

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceNames.h"
-#include "support/RunningProgram.h"
 #include "win/Handles.h"
 #include "win/MessageLoop.h"
 
@@ -97,48 +95,6 @@ bool PreferencesKeyExists() {
 int ScreenDpi() {
   const WindowDC screen(nullptr);
   return GetDeviceCaps(screen.get(), LOGPIXELSY);
-}
-
-namespace {
-// Sets the screen's DPI that processes started from now on see, and puts the old value back.
-class LogPixelsOverride {
- public:
-  explicit LogPixelsOverride(DWORD dpi) {
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                    nullptr);
-    DWORD size = sizeof(previous_);
-    hadPrevious_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) ==
-                   ERROR_SUCCESS;
-    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
-  }
-  ~LogPixelsOverride() {
-    if (hadPrevious_)
-      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_), sizeof(previous_));
-    else
-      RegDeleteValueW(key_, L"LogPixels");
-    RegCloseKey(key_);
-  }
-
- private:
-  HKEY key_ = nullptr;
-  DWORD previous_ = 0;
-  bool hadPrevious_ = false;
-};
-}  // namespace
-
-DWORD RunTestsAtDpi(const std::wstring& filter, int dpi) {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  const std::wstring fileName = std::filesystem::path(self).filename().wstring();
-  const LogPixelsOverride override(static_cast<DWORD>(dpi));
-  SetEnvironmentVariableW(L"FV_EXPECT_DPI", std::to_wstring(dpi).c_str());
-  DWORD exitCode = 1;
-  {
-    const RunningProgram child(fileName.c_str(), L"--gtest_filter=" + filter);
-    if (child.WaitForExit(60000)) exitCode = child.ExitCode();
-  }
-  SetEnvironmentVariableW(L"FV_EXPECT_DPI", nullptr);
-  return exitCode;
 }
 
 int ExpectedDpi() {

@@ -70,11 +70,8 @@ RECT RectInParent(HWND child);
 // The screen's DPI as this process sees it, read from the screen itself rather than through the program.
 int ScreenDpi();
 
-// Runs the tests of `filter` in a new process of this test program that sees the screen at `dpi`
-// (the process reads the DPI from the registry when it starts); they find it in FV_EXPECT_DPI, and read
-// 96 without it. Gives the process's exit code: 0 when they passed.
-DWORD RunTestsAtDpi(const std::wstring& filter, int dpi);
-// The DPI a test run by RunTestsAtDpi is to see.
+// The DPI of the session a test runs in: FV_EXPECT_DPI where scripts/dpi-session.sh started it in a
+// session at another DPI, else 96.
 int ExpectedDpi();
 
 // What a folder holds that matches `pattern` ("*.ico"), "." and ".." left out.

@@ -34,7 +34,7 @@ const Placement kPlacements[] = {
     {"lblBackColor", [](frmMain& w) { return w.lblBackColor().hwnd(); }, {24, 128, 65, 149}, {36, 192, 98, 224}},
 };
 
-// Runs at 96 DPI in the suite, and at 144 DPI in a child process started by the test below.
+// Runs at 96 DPI in the suite, and in a session at 144 DPI (DpiSession.At144Dpi).
 TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   const int dpi = ExpectedDpi();
   frmMain window;
@@ -50,11 +50,6 @@ TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   for (const auto& p : kPlacements) {
     EXPECT_EQ(ToRect(RectInParent(p.control(window))), dpi == 96 ? p.at96 : p.at144) << p.name;
   }
-}
-
-TEST(MainFrame, EverythingIsOneAndAHalfTimesAsLargeAt144Dpi) {
-  EXPECT_EQ(RunTestsAtDpi(L"MainFrame.ControlsStandWhereDesignedAtTheWindowsDpi", 144), 0u)
-      << "the layout check at 144 DPI failed (its output is above)";
 }
 
 TEST(MainFrame, FixedBorderWithMinimiseButNoMaximiseBox) {

@@ -191,8 +191,8 @@ void ExpectIconsFor(frmMain& window, int dpi) {
   EXPECT_EQ(button.bottom - button.top, look->buttonHeight);
 }
 
-// Runs at 96 DPI in the suite, and at the other DPIs in child processes started by the test below: the
-// whole window is laid out for the DPI.
+// Runs at 96 DPI in the suite, and in sessions at 120, 144 and 192 DPI (DpiSession.At...Dpi): the whole
+// window is laid out for the DPI it starts at.
 TEST(MainWindowCommandBars, IconsAndToolbarButtonsAreSizedForTheDpi) {
   PreferencesSandbox sandbox;
   RecordingDesktop desktop;
@@ -203,12 +203,6 @@ TEST(MainWindowCommandBars, IconsAndToolbarButtonsAreSizedForTheDpi) {
   RECT toolbar;
   GetClientRect(window.CommandBar(1).ToolbarWindow(), &toolbar);
   EXPECT_LE(LoadButtonRect(window).bottom, toolbar.bottom) << "the buttons fit on the toolbar";
-}
-
-TEST(MainWindowCommandBars, IconsAndToolbarButtonsAreSizedForTheDpiAt120_144And192Dpi) {
-  for (const int dpi : {120, 144, 192})
-    EXPECT_EQ(RunTestsAtDpi(L"MainWindowCommandBars.IconsAndToolbarButtonsAreSizedForTheDpi", dpi), 0u)
-        << "the check at " << dpi << " DPI failed (its output is above)";
 }
 
 // The window stays laid out at the screen's DPI here (the test only tells it of another), so only the

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/core/CommandModel.h"
-#include "commands/core/Shortcuts.h"
+#include "commands/core/VirtualKeys.h"
 #include "core/Geometry.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"

@@ -1,9 +1,6 @@
 #pragma once
 
-// Virtual-key codes as keyboard messages report them.
-inline constexpr int kKeyControl = 17;
-inline constexpr int kKeyAlt = 18;  // either Alt key
-inline constexpr int kKeyF10 = 121;
+#include "commands/core/VirtualKeys.h"
 
 // One key message as the menu bar's keyboard watch sees it.
 struct KeyEvent {

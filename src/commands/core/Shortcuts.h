@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "commands/core/CommandModel.h"
-
-// Virtual-key codes the catalogue uses beyond letters and digits (which are their own characters).
-inline constexpr int kKeyF1 = 112;
-inline constexpr int kKeyF4 = 115;
+#include "commands/core/VirtualKeys.h"
 
 struct ShortcutMatch {
   Button* button;
