@@ -119,11 +119,14 @@ void frmMain::LayOut() {
   const auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
   const auto tops = ml::StackDocked(IsStripShown());
 
-  MoveWindow(commandBar0_.hwnd(), 0, px(tops.menuBar), width, px(ml::kMenuBarHeight), TRUE);
-  MoveWindow(picLineMainMenu_.hwnd(), 0, px(tops.menuLine), px(ml::kSeparatorPictureWidth), px(ml::kMenuLineHeight),
-             TRUE);
-  MoveWindow(picToolBar_.hwnd(), 0, px(tops.toolbarStrip), width, px(ml::kToolbarStripHeight), TRUE);
-  MoveWindow(picMain_.hwnd(), 0, px(tops.workingArea), width, px(ml::kWorkingAreaHeight), TRUE);
+  // The docked strips span the client area, whose width the frame decides.
+  const auto docked = [&](int topTwips, int heightTwips, int right) {
+    return Rect{0, px(topTwips), right, px(topTwips) + px(heightTwips)};
+  };
+  MoveTo(commandBar0_.hwnd(), docked(tops.menuBar, ml::kMenuBarHeight, width));
+  MoveTo(picLineMainMenu_.hwnd(), docked(tops.menuLine, ml::kMenuLineHeight, px(ml::kSeparatorPictureWidth)));
+  MoveTo(picToolBar_.hwnd(), docked(tops.toolbarStrip, ml::kToolbarStripHeight, width));
+  MoveTo(picMain_.hwnd(), docked(tops.workingArea, ml::kWorkingAreaHeight, width));
 
   PlaceAt(commandBar1_.hwnd(), ml::kToolbar, dpi);
   PlaceAt(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
@@ -143,7 +146,7 @@ void frmMain::SetOuterHeight(int twips) {
   const Rect outer = WindowRectOf(hwnd());
   const int height = TwipsToPixels(twips, dpi());
   if (outer.height() == height) return;
-  SetWindowPos(hwnd(), nullptr, 0, 0, outer.width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceFrame(hwnd(), std::nullopt, Size{outer.width(), height});
 }
 
 void frmMain::RunLoadStep(LoadStep step, const std::function<void()>& body) {
@@ -199,7 +202,7 @@ void frmMain::RestoreCheckMarks() {
 
 void frmMain::RestorePosition() {
   if (const std::optional<Point> saved = SavedMainWindowPosition(hwnd(), dpi()))
-    MoveOrigin(hwnd(), *saved);
+    PlaceFrame(hwnd(), *saved);
   else
     CentreOver(PrimaryScreen(), PrimaryScreen());
 }

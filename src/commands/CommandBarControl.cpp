@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "commands/ShortcutHook.h"
-#include "win/Failure.h"
+#include "win/Controls.h"
 #include "win/Fonts.h"
+#include "win/Geometry.h"
 
 namespace {
 
@@ -97,20 +98,18 @@ void CommandBarControl::Rebuild() {
 void CommandBarControl::LayOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  if (toolbarWindow_) MoveWindow(toolbarWindow_.get(), 0, 0, client.right, client.bottom, TRUE);
+  if (toolbarWindow_) MoveTo(toolbarWindow_.get(), ToRect(client));
   if (mainMenu_ && toolbar_) LayOutTitles();
 }
 
 void CommandBarControl::CreateToolbarWindow() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  const HWND window = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
-                                      WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS |
-                                          TBSTYLE_TRANSPARENT | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                                      0, 0, client.right, client.bottom, hwnd(), nullptr, GetModuleHandleW(nullptr),
-                                      nullptr);
-  if (!window) ThrowLastError();
+  const HWND window = CreateControl(hwnd(), {TOOLBARCLASSNAMEW, nullptr,
+                                             TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS | TBSTYLE_TRANSPARENT |
+                                                 CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN});
   toolbarWindow_.reset(window);
+  MoveTo(window, ToRect(client));
   SendMessageW(window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(window, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
   SetControlFont(window, font_.get());

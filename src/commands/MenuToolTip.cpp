@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "commands/core/ToolTipPlacement.h"
+#include "win/Controls.h"
 #include "win/Dpi.h"
-#include "win/Failure.h"
 #include "win/Geometry.h"
 
 namespace {
@@ -59,11 +59,9 @@ bool MenuToolTip::OnTimer(UINT_PTR timer) {
 
 void MenuToolTip::CreateWindowOnce() {
   if (window_) return;
-  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
-                                      WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(owner_, GA_ROOT), nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
-  if (!window) ThrowLastError();
+  const HWND window =
+      CreateControl(GetAncestor(owner_, GA_ROOT), {TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                                   WS_EX_TOPMOST | WS_EX_TOOLWINDOW});
   window_.reset(window);
   TTTOOLINFOW tool = Tool();
   SendMessageW(window, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -101,7 +99,7 @@ void MenuToolTip::Show() {
   shown_ = true;
   const Rect tip = WindowRectOf(window_.get());
   const Rect workArea = MonitorRectsOf(MonitorFromRect(&item, MONITOR_DEFAULTTONEAREST)).workArea;
-  MoveOrigin(window_.get(), PlaceBesideItem(ToRect(item), tip.width(), tip.height(), workArea));
+  PlaceFrame(window_.get(), PlaceBesideItem(ToRect(item), tip.width(), tip.height(), workArea));
 }
 
 void MenuToolTip::MenuClosed(HMENU menu) {

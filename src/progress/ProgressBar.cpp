@@ -169,7 +169,7 @@ std::wstring ProgressBar::PercentageText() const {
 
 void ProgressBar::Resize(int width, int height) {
   // The strip is docked at the top: as wide as the control and, here, as high.
-  MoveWindow(picStatus_.hwnd(), 0, 0, width, height, TRUE);
+  MoveTo(picStatus_.hwnd(), {0, 0, width, height});
   picStatus_.ResizeBuffer();
   // Kept for the steps between resizes: asking the system on every step costs more than the step.
   stripOuter_ = OuterSize(picStatus_.hwnd());

@@ -3,9 +3,10 @@
 #include "win/Failure.h"
 
 HWND CreateControl(HWND parent, const ControlSpec& wanted) {
-  const HWND control = CreateWindowExW(
-      wanted.exStyle, wanted.className, wanted.text, WS_CHILD | WS_VISIBLE | wanted.style, 0, 0, 0, 0, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(wanted.id)), GetModuleHandleW(nullptr), nullptr);
+  const DWORD placing = (wanted.style & WS_POPUP) ? 0 : WS_CHILD | WS_VISIBLE;
+  const HWND control = CreateWindowExW(wanted.exStyle, wanted.className, wanted.text, placing | wanted.style, 0, 0, 0,
+                                       0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(wanted.id)),
+                                       GetModuleHandleW(nullptr), nullptr);
   if (!control) ThrowLastError();
   return control;
 }

@@ -99,9 +99,7 @@ SIZE OuterSizeOfClient(HWND window, SIZE client, DWORD style, DWORD exStyle) {
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void SizeWindow(HWND window, SIZE outer) {
-  SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void SizeWindow(HWND window, SIZE outer) { PlaceFrame(window, std::nullopt, Size{outer.cx, outer.cy}); }
 }  // namespace
 
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
@@ -113,9 +111,4 @@ void SizeClientWidthAndOuterHeightToTwips(HWND window, int clientWidthTwips, int
                                           DWORD exStyle, int dpi) {
   const SIZE outer = OuterSizeOfClient(window, {TwipsToPixels(clientWidthTwips, dpi), 0}, style, exStyle);
   SizeWindow(window, {outer.cx, TwipsToPixels(outerHeightTwips, dpi)});
-}
-
-void MoveToSuggestedRect(HWND window, const RECT& suggested) {
-  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

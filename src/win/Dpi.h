@@ -25,5 +25,3 @@ void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style
 // The same for a window designed by its client area's width and its frame's outer height.
 void SizeClientWidthAndOuterHeightToTwips(HWND window, int clientWidthTwips, int outerHeightTwips, DWORD style,
                                           DWORD exStyle, int dpi);
-// Takes the place and size that WM_DPICHANGED suggests.
-void MoveToSuggestedRect(HWND window, const RECT& suggested);

@@ -41,6 +41,9 @@ void MoveTo(HWND control, const Rect& place) {
   MoveWindow(control, place.left, place.top, place.width(), place.height(), TRUE);
 }
 
-void MoveOrigin(HWND window, Point corner) {
-  SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void PlaceFrame(HWND window, std::optional<Point> corner, std::optional<Size> size) {
+  const Point at = corner.value_or(Point{});
+  const Size extent = size.value_or(Size{});
+  SetWindowPos(window, nullptr, at.x, at.y, extent.width, extent.height,
+               (corner ? 0 : SWP_NOMOVE) | (size ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -26,5 +27,6 @@ std::vector<MonitorArea> MonitorAreas();
 
 // Moves a child to `place` in its parent's client area, repainting it.
 void MoveTo(HWND control, const Rect& place);
-// Moves a window's top-left corner to `corner`, keeping its size, z-order and activation.
-void MoveOrigin(HWND window, Point corner);
+// Moves a top-level window's frame to `corner`, sizes it to `size`, or both, keeping its z-order and the
+// activation.
+void PlaceFrame(HWND window, std::optional<Point> corner, std::optional<Size> size = std::nullopt);

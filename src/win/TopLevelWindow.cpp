@@ -21,7 +21,7 @@ void TopLevelWindow::SizeClientWidthAndOuterHeightToTwips(int clientWidthTwips, 
 
 void TopLevelWindow::CentreOver(const Rect& over, const Rect& workArea) {
   const Rect outer = WindowRectOf(hwnd());
-  MoveOrigin(hwnd(), ::CentreOver(over, {outer.width(), outer.height()}, workArea));
+  PlaceFrame(hwnd(), ::CentreOver(over, {outer.width(), outer.height()}, workArea));
 }
 
 void TopLevelWindow::OnColoursChanged() { RepaintInNewColours(hwnd()); }
@@ -40,6 +40,7 @@ void TopLevelWindow::OnSettingChange() {
 
 void TopLevelWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
-  MoveToSuggestedRect(hwnd(), suggested);
+  const Rect place = ToRect(suggested);
+  PlaceFrame(hwnd(), place.origin(), Size{place.width(), place.height()});
   OnDpiTaken();
 }
