@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "Bench.h"
+#include "app/MainControls.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
+#include "minimal/BareWindow.h"
 #include "minimal/ProgressFloor.h"
 
 namespace {
@@ -43,10 +45,7 @@ ReadCost MeasureRead(FontSource& source, int runs) {
   // A visible window with a list styled and sized as the main window's font list.
   const HWND host = CreateWindowExW(0, L"STATIC", L"Font list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700,
                                     500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY |
-                                        LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-                                    16, 40, 201, 381, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND list = CreateChild(host, kFontListControl, {16, 40, 217, 421});
   FontList fonts(list, host, source);
   ProgressFloor paced(ProgressFloor::Pace::Frames), everyChange(ProgressFloor::Pace::EveryChange);
   const auto floorRead = [&](ProgressFloor* shown) {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "core/Geometry.h"
+#include "win/Controls.h"
 
 // What the yardstick programs share: a top-level window with the main window's frame style, not yet
 // shown, the screen's DPI and the message loop.
@@ -22,11 +23,11 @@ inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_
                          CW_USEDEFAULT, outer.cx, outer.cy, nullptr, menu, instance, nullptr);
 }
 
-// A visible child window at `at`, in the parent's client pixels.
-inline HWND CreateChild(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
-                        const Rect& at) {
-  return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.width(),
-                         at.height(), parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+// A visible child control at `at`, in the parent's client pixels.
+inline HWND CreateChild(HWND parent, const ControlSpec& control, const Rect& at) {
+  return CreateWindowExW(control.exStyle, control.className, control.text, WS_CHILD | WS_VISIBLE | control.style,
+                         at.left, at.top, at.width(), at.height(), parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 inline int ScreenDpi() {

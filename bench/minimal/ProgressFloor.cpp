@@ -29,9 +29,9 @@ void ProgressFloor::Create() {
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP | WS_DLGFRAME, 0, 0, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, nullptr, windowClass.hInstance, nullptr);
   // The percentage where the program's window has its wait message, the bar where it has its own.
-  percentage_ = CreateChild(window_, L"STATIC", L"", SS_CENTER, 0, TwipsToPixels(pl::kInfo, dpi_));
+  percentage_ = CreateChild(window_, {L"STATIC", L"", SS_CENTER}, TwipsToPixels(pl::kInfo, dpi_));
   const Rect bar = TwipsToPixels(pl::kProgressBar, dpi_);
-  bar_ = CreateChild(window_, PROGRESS_CLASSW, L"", 0, 0, bar);
+  bar_ = CreateChild(window_, {PROGRESS_CLASSW, L"", 0}, bar);
   barWidth_ = bar.width();
   SendMessageW(bar_, PBM_SETRANGE32, 0, barWidth_);
 }

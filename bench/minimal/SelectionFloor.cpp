@@ -20,12 +20,12 @@
 
 #include "BareWindow.h"
 #include "FacePreview.h"
+#include "app/MainControls.h"
 #include "core/Geometry.h"
 #include "win/Fonts.h"
 
 namespace {
 constexpr wchar_t kClassName[] = L"SelectionFloor";
-constexpr int kListId = 1;
 constexpr int kMargin = 8;
 
 HWND mainWindow = nullptr;
@@ -38,7 +38,7 @@ int dpi = kDefaultDpi;
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(wParam) == kListId && HIWORD(wParam) == LBN_SELCHANGE) preview->ShowSelected();
+      if (LOWORD(wParam) == kFontListControl.id && HIWORD(wParam) == LBN_SELCHANGE) preview->ShowSelected();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -47,18 +47,13 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void CreateControls(HINSTANCE instance, SIZE listSize, SIZE viewerSize) {
-  list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                         WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT |
-                             WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
-                         kMargin, kMargin, listSize.cx, listSize.cy, mainWindow,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), instance, nullptr);
+void CreateControls(SIZE listSize, SIZE viewerSize) {
+  list = CreateChild(mainWindow, kFontListControl, {kMargin, kMargin, kMargin + listSize.cx, kMargin + listSize.cy});
   listFont = CreateDesignFont(kDefaultWindowFont, dpi);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
-  viewer = CreateWindowExW(
-      WS_EX_CLIENTEDGE, L"EDIT", L"",
-      WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
-      2 * kMargin + listSize.cx, kMargin, viewerSize.cx, viewerSize.cy, mainWindow, nullptr, instance, nullptr);
+  const int viewerLeft = 2 * kMargin + listSize.cx;
+  viewer = CreateChild(mainWindow, kViewerControl,
+                       {viewerLeft, kMargin, viewerLeft + viewerSize.cx, kMargin + viewerSize.cy});
 }
 }  // namespace
 
@@ -77,7 +72,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
   mainWindow = CreateBareWindow(instance, Procedure, kClassName, L"Selection floor", COLOR_BTNFACE);
   if (!mainWindow) return 1;
-  CreateControls(instance, listSize, viewerSize);
+  CreateControls(listSize, viewerSize);
   preview.emplace(list, viewer, points, sample, dpi);
   ProgressFloor progress(ProgressFloor::Pace::Frames);
   if (withProgress) {

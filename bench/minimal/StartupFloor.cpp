@@ -20,6 +20,7 @@
 
 #include "BareWindow.h"
 #include "FacePreview.h"
+#include "app/MainControls.h"
 #include "app/core/MainLayout.h"
 #include "commands/core/CommandCatalogue.h"
 #include "commands/core/CommandKey.h"
@@ -80,21 +81,20 @@ HIMAGELIST LoadToolbarIcons() {
 }
 
 // A child at its designed place in the working area, which lies `top` twips down the client area.
-HWND CreateChildAt(HWND window, const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
-                   const TwipsRect& place, int top, HFONT font) {
+HWND CreateChildAt(HWND window, const ControlSpec& control, const TwipsRect& place, int top, HFONT font) {
   Rect at = TwipsToPixels(place, dpi);
   const int down = TwipsToPixels(top, dpi);
   at.top += down;
   at.bottom += down;
-  const HWND child = CreateChild(window, className, text, style, exStyle, at);
+  const HWND child = CreateChild(window, control, at);
   if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
 }
 
 void CreateToolbar(HWND window) {
-  const HWND toolbar = CreateChildAt(window, TOOLBARCLASSNAMEW, L"",
-                                     TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
-                                     ml::kToolbar, 0, nullptr);
+  const HWND toolbar = CreateChildAt(
+      window, {TOOLBARCLASSNAMEW, L"", TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN},
+      ml::kToolbar, 0, nullptr);
   SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
   toolbarIcons.reset(LoadToolbarIcons());
@@ -121,15 +121,12 @@ void CreateToolbar(HWND window) {
 HWND CreateControls(HWND window) {
   CreateToolbar(window);
   const int area = ml::kToolbarStripHeight;
-  CreateChildAt(window, L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX, 0, ml::kListCaption, area,
+  CreateChildAt(window, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX}, ml::kListCaption, area,
                 headingFont.get());
-  list = CreateChildAt(window, L"LISTBOX", L"",
-                       LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                       ml::kFontList, area, listFont.get());
-  CreateChildAt(window, L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX, 0, ml::kViewerCaption, area,
+  list = CreateChildAt(window, kFontListControl, ml::kFontList, area, listFont.get());
+  CreateChildAt(window, {L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX}, ml::kViewerCaption, area,
                 headingFont.get());
-  return CreateChildAt(window, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                       ml::kViewer, area, listFont.get());
+  return CreateChildAt(window, kViewerControl, ml::kViewer, area, listFont.get());
 }
 
 // The main window's client area below its menu bar, with the native menu bar above it.

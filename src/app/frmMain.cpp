@@ -95,14 +95,9 @@ void frmMain::CreateControls() {
   // Each caption just before its control, which screen readers name after it; the tab order stays list, viewer.
   const HWND area = picMain_.hwnd();
   label6_ = CreateControl(area, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX});
-  lstFontName_ = CreateControl(
-      area, {L"LISTBOX", L"",
-             LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
-             WS_EX_CLIENTEDGE, kFontListId});
+  lstFontName_ = CreateControl(area, kFontListControl);
   label1_ = CreateControl(area, {L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX});
-  txtViewer_ = CreateControl(
-      area, {L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS,
-             WS_EX_CLIENTEDGE, kViewerId});
+  txtViewer_ = CreateControl(area, kViewerControl);
   LetTabMoveOn(txtViewer_);
   // The holders lie under the list, which covers them.
   lblFontColor_.Create(area);

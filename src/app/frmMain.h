@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Dispatch.h"
+#include "app/MainControls.h"
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
 #include "fonts/FontList.h"
@@ -74,8 +75,8 @@ class frmMain : public TopLevelWindow {
 
   static constexpr UINT_PTR kTimerColor = 1;
   static constexpr UINT kTimerColorInterval = 1;
-  static constexpr int kFontListId = 101;
-  static constexpr int kViewerId = 102;
+  static constexpr int kFontListId = kFontListControl.id;
+  static constexpr int kViewerId = kViewerControl.id;
 
  protected:
   COLORREF SurfaceColour() const override;
