@@ -1,4 +1,5 @@
 #include "Driven.h"
+#include "core/ProgramIdentity.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -15,7 +16,7 @@ constexpr int kPollMs = 1;
 constexpr int kColourTickGraceMs = 40;
 constexpr int kPoints = 18;
 constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
-constexpr wchar_t kProgram[] = L"FontViewer.exe";
+constexpr wchar_t kProgram[] = FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME);
 constexpr wchar_t kProgramClass[] = L"FontViewerMain";
 constexpr wchar_t kSelectionFloor[] = L"fv_selection_floor.exe";
 constexpr wchar_t kSelectionFloorClass[] = L"SelectionFloor";

@@ -9,6 +9,7 @@
 
 #include "Bench.h"
 #include "Driven.h"
+#include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/TestSupport.h"
@@ -24,8 +25,8 @@ struct Candidate {
 constexpr Candidate kFloor{L"fv_startup_floor.exe", L"StartupFloor", false};
 constexpr Candidate kMinimal{L"fv_minimal_window.exe", L"MinimalWindow", false};
 constexpr Candidate kMinimalWithCommonControls{L"fv_minimal_window_cc6.exe", L"MinimalWindow", false};
-constexpr Candidate kProgram{L"FontViewer.exe", L"FontViewerMain", false};
-constexpr Candidate kProgramReadingFonts{L"FontViewer.exe", L"FontViewerMain", true};
+constexpr Candidate kProgram{FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), L"FontViewerMain", false};
+constexpr Candidate kProgramReadingFonts{FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), L"FontViewerMain", true};
 
 Launch Start(const Candidate& candidate) {
   PreferencesSandbox::Clear();

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/DamagedIcons.h"
@@ -29,7 +30,7 @@ Places VisibleChildren(HWND window) {
 // Starts the program from `folder`, waits until its load is over, reads what it shows and closes it;
 // it must report nothing on the way and end normally.
 void StartReadAndClose(const std::wstring& folder, Places& shown) {
-  RunningProgram program(L"FontViewer.exe", L"", folder);
+  RunningProgram program(FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), L"", folder);
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
   // Answered once the load is over and the program waits for messages in its own loop, or in a report's.

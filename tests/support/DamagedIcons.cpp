@@ -1,4 +1,5 @@
 #include "support/DamagedIcons.h"
+#include "core/ProgramIdentity.h"
 
 #include <windows.h>
 
@@ -145,7 +146,8 @@ DamagedProgramFolder::DamagedProgramFolder(const IconDamage& damage) {
   path_ = std::wstring(temporary) + L"fv-damaged-icons-" + std::to_wstring(GetCurrentProcessId());
   RemoveTree(path_);
   CreateDirectoryW(path_.c_str(), nullptr);
-  CopyFileW((ProgramFolder() + L"\\FontViewer.exe").c_str(), (path_ + L"\\FontViewer.exe").c_str(), FALSE);
+  const std::wstring program = L"\\" FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME);
+  CopyFileW((ProgramFolder() + program).c_str(), (path_ + program).c_str(), FALSE);
   CopyTree(ProgramFolder() + L"\\Data", path_ + L"\\Data");
   for (const auto* files : {&kMenuIconFiles, &kToolbarIconFiles}) {
     for (const IconFile& icon : *files) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgramIdentity.h"
 #include "support/WindowSearch.h"
 #include "win/Handles.h"
 
@@ -14,8 +15,8 @@
 // start a process.
 class RunningProgram {
  public:
-  explicit RunningProgram(const wchar_t* fileName = L"FontViewer.exe", const std::wstring& arguments = L"",
-                          const std::wstring& folder = L"");
+  explicit RunningProgram(const wchar_t* fileName = FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME),
+                          const std::wstring& arguments = L"", const std::wstring& folder = L"");
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
