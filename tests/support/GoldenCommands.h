@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct GoldenCommand {
   bool captionOnBar;
   const wchar_t* setting;  // the value the command writes; nullptr for none
 };
+
+// Failures name a command by its key (plain ASCII).
+inline void PrintTo(const GoldenCommand& command, std::ostream* out) {
+  for (const wchar_t* c = command.key; *c; ++c) *out << static_cast<char>(*c);
+}
 
 namespace golden {
 constexpr ButtonStyle N = ButtonStyle::Normal, S = ButtonStyle::Separator, C = ButtonStyle::Check,

@@ -1,15 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/FedFontSource.h"
 #include "support/GoldenCommands.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RunningProgram.h"
 #include "support/TestWindows.h"
+#include "win/Geometry.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -164,7 +168,7 @@ TEST_F(Commands, ColourCommandsOpenOnTheCurrentColourAndCancelChangesNothing) {
 
   desktop.colourDialogConfirms = false;
   Click(L"MENU:SERVICE:COLOR:FONTCOLOR");
-  ASSERT_EQ(desktop.colourDialogStarts.size(), 3u);
+  ASSERT_THAT(desktop.colourDialogStarts, testing::SizeIs(3));
   EXPECT_EQ(desktop.colourDialogStarts[2], RGB(255, 255, 255)) << "opens on the text colour";
   EXPECT_EQ(ReadPreference(pref::FontColor), Setting(L"16777215"));
   EXPECT_EQ(window->preview().textColour(), RGB(255, 255, 255));
@@ -172,22 +176,17 @@ TEST_F(Commands, ColourCommandsOpenOnTheCurrentColourAndCancelChangesNothing) {
 
 TEST_F(Commands, SettingsChangeOnlyTheirValue) {
   LoadWindow();
-  const RECT before = OuterRect();
-  const struct {
-    const wchar_t* key;
-    const wchar_t* preference;
-  } settings[] = {{L"MENU:SERVICE:SETTINGS:SAVESIZE", pref::SaveSize},
-                  {L"MENU:SERVICE:SETTINGS:MANYCOPIES", pref::ManyCopies},
-                  {L"MENU:SERVICE:SETTINGS:LOADFONTS", pref::LoadFontsAtProgramStartup}};
-  for (const auto& s : settings) {
+  const Rect before = ToRect(OuterRect());
+  const std::vector<GoldenCommand> settings = GoldenItemsOf(L"MENU:SERVICE:SETTINGS:");
+  ASSERT_THAT(settings, testing::SizeIs(3));
+  for (const GoldenCommand& s : settings) {
     Click(s.key);
-    EXPECT_EQ(ReadPreference(s.preference), Setting(L"1"));
+    EXPECT_EQ(ReadPreference(s.setting), Setting(L"1")) << s.key;
     Click(s.key);
-    EXPECT_EQ(ReadPreference(s.preference), Setting(L"0"));
+    EXPECT_EQ(ReadPreference(s.setting), Setting(L"0")) << s.key;
   }
-  const RECT after = OuterRect();
-  EXPECT_TRUE(EqualRect(&before, &after));
-  EXPECT_EQ(SnapshotPreferences().size(), 3u);
+  EXPECT_EQ(ToRect(OuterRect()), before);
+  EXPECT_THAT(SnapshotPreferences(), testing::SizeIs(3));
   EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
 }
 
@@ -221,7 +220,7 @@ TEST_F(Commands, EachHelpCommandOpensItsOwnTargetFromMenuAndToolbar) {
     SCOPED_TRACE(testing::Message() << key);
     desktop.shellCalls.clear();
     Click(key);
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    ASSERT_THAT(desktop.shellCalls, testing::SizeIs(1));
     EXPECT_EQ(desktop.shellCalls.front().file, target);
     EXPECT_EQ(desktop.shellCalls.front().owner, window->hwnd());
   }
