@@ -156,12 +156,7 @@ void frmMain::Load() {
   RunLoadStep(LoadStep::BuildCommandBars,
               [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi()); });
   RunLoadStep(LoadStep::RestoreViewerColours, [this] { preview_->RestoreViewerColors(); });
-  RunLoadStep(LoadStep::RestoreToolbar, [this] {
-    const CommandRow& item = FirstRowOf(CommandAction::Toolbar);
-    const bool shown = IsText(ReadPreference(item.setting), pref::kOn);
-    SetMenuItemChecked(item.key, shown);
-    ApplyToolbarVisibility(shown);
-  });
+  RunLoadStep(LoadStep::RestoreToolbar, [this] { ApplyToolbarVisibility(RestoreMark(CommandAction::Toolbar)); });
   RestoreCheckMarks();
   RunLoadStep(LoadStep::Show, [this] {
     ShowWindow(hwnd(), SW_SHOW);
@@ -169,12 +164,15 @@ void frmMain::Load() {
   });
   RunLoadStep(LoadStep::ShowStartupPreview,
               [this] { preview_->ShowStartupPreview([this] { fontList_->LoadFontList(hwnd()); }); });
-  RunLoadStep(LoadStep::RestoreOnTop, [this] {
-    const CommandRow& item = FirstRowOf(CommandAction::OnTop);
-    const bool onTop = IsText(ReadPreference(item.setting), pref::kOn);
-    SetMenuItemChecked(item.key, onTop);
-    ApplyTopMost(hwnd(), onTop);
-  });
+  RunLoadStep(LoadStep::RestoreOnTop, [this] { ApplyTopMost(hwnd(), RestoreMark(CommandAction::OnTop)); });
+}
+
+// The item of a single-row action gets the mark its stored value ("1") says, which it gives back.
+bool frmMain::RestoreMark(CommandAction action) {
+  const CommandRow& item = FirstRowOf(action);
+  const bool on = IsText(ReadPreference(item.setting), pref::kOn);
+  SetMenuItemChecked(item.key, on);
+  return on;
 }
 
 // The size and text marks, the position, then the settings marks.

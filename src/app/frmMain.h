@@ -8,6 +8,7 @@
 #include "app/MainControls.h"
 #include "commands/CommandBarControl.h"
 #include "commands/CommandBarsSetup.h"
+#include "commands/core/CommandCatalogue.h"
 #include "fonts/FontList.h"
 #include "fonts/FontSource.h"
 #include "fonts/Preview.h"
@@ -100,6 +101,7 @@ class frmMain : public TopLevelWindow {
   void RestorePosition();
   void SetMenuItemChecked(const std::wstring& key, bool checked);
   void RestoreCheckMarks();
+  bool RestoreMark(CommandAction action);
   void RunLoadStep(LoadStep step, const std::function<void()>& body);
   void OnButtonClick(int index, const Button& button);
 
