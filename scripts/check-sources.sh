@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sources' own checks, cheap enough to come first in the test command: every C++ file of src, tests
 # and bench is as clang-format leaves it (.clang-format at the root; `clang-format-14 -i FILE` formats
-# one), and shellcheck finds nothing in the scripts. Installs what is missing; fails when either check does.
+# one), shellcheck finds nothing in the scripts, and every path and code name the documents cite exists.
+# Installs what is missing; fails when any check does.
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -24,6 +25,12 @@ fi
 if shellcheck -x --source-path=SCRIPTDIR "$FV_ROOT"/scripts/*.sh "$FV_ROOT/.ci/run"; then
   echo "Shell scripts: shellcheck finds nothing"
 else
+  status=1
+fi
+if /usr/bin/python3 "$FV_ROOT/scripts/check-docs.py"; then
+  echo "Documents: every path and name they cite exists"
+else
+  echo "Documents: the citations above name nothing that exists" >&2
   status=1
 fi
 exit $status
