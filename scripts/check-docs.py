@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Checks that the documents cite only what exists.
 
-Every backticked path of the repository (a word starting with one of its top-level folders or files)
-must name a file or folder that exists; `<name>` and `...` stand for any part. Every backticked code
+Every relative link and picture of a document must lead to a file of the repository. Every backticked
+path of the repository (a word starting with one of its top-level folders or files) must name a file or
+folder that exists; `<name>` and `...` stand for any part. Every backticked code
 name (CamelCase, fv_..., A::B, with or without "()") must occur in the code, the scripts or the build
 files. The changelog is history, and may name what has gone: only its paths are checked.
 Prints one line a missing citation and exits 1 when there is any.
@@ -22,6 +23,7 @@ OTHER_PROGRAMS_NAMES = {"ScriptStringAnalyse", "GPOS_apply_MarkToMark", "GPOS_ap
                         "OutputDebugString", "HashMismatch"}
 SPAN = re.compile(r"`([^`\n]+)`")
 FENCE = re.compile(r"^```.*?^```", re.M | re.S)
+LINK = re.compile(r"\]\(([^)\s]+)\)|src=\"([^\"]+)\"")
 NAME = re.compile(r"^(?:[A-Za-z_]\w*::)*[A-Za-z_~]\w*(?:\(\))?$")
 
 
@@ -57,6 +59,14 @@ def path_exists(word):
     return bool(glob.glob(os.path.join(ROOT, pattern)))
 
 
+def links(text):
+    """The relative targets of the links and pictures, without their anchors."""
+    for match in LINK.finditer(text):
+        target = (match.group(1) or match.group(2)).split("#")[0]
+        if target and "://" not in target and not target.startswith("mailto:"):
+            yield target
+
+
 def citations(text):
     """The words of the backticked spans outside fenced blocks."""
     for span in SPAN.findall(FENCE.sub("", text)):
@@ -70,6 +80,10 @@ def main():
     missing = []
     for document in documents():
         text = open(os.path.join(ROOT, document), encoding="utf-8").read()
+        folder = os.path.dirname(os.path.join(ROOT, document))
+        for target in links(text):
+            if not os.path.exists(os.path.join(folder, target)):
+                missing.append(f"{document}: the link to {target} leads nowhere")
         for word in citations(text):
             if word.split("/")[0] in top_level and not path_exists(word):
                 missing.append(f"{document}: `{word}` names no file or folder")
