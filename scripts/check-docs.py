@@ -51,7 +51,7 @@ def is_code_name(word):
     if not NAME.match(word):
         return False
     bare = word.removesuffix("()")
-    return "::" in bare or bare.startswith("fv_") or bool(re.search(r"[a-z][A-Z]|^[A-Z][a-z]+[A-Z]", bare))
+    return "::" in bare or bare.startswith("fv_") or bool(re.search(r"[a-z][A-Z]", bare))
 
 
 def path_exists(word):
