@@ -74,17 +74,35 @@ TEST_F(Catalogue, EveryButtonIsItsRowOfTheDesign) {
   }
 }
 
-TEST_F(Catalogue, SizeItemsStoreTheirCaptionAndSampleItemsAddTheirSet) {
+// The sizes as the design lists them, each with its shortcut; no other row stores a size.
+TEST_F(Catalogue, SizeItemsStoreTheDesignsSizesAndSampleItemsAddTheirSet) {
+  struct SizeItem {
+    const wchar_t* fontSize;
+    Shortcut shortcut;
+  };
+  const std::map<std::wstring, SizeItem> sizes{
+      {L"MENU:FONTSIZE:10", {L"10", golden::Ctrl('1')}}, {L"MENU:FONTSIZE:12", {L"12", golden::Ctrl('2')}},
+      {L"MENU:FONTSIZE:14", {L"14", golden::Ctrl('3')}}, {L"MENU:FONTSIZE:18", {L"18", golden::Ctrl('4')}},
+      {L"MENU:FONTSIZE:20", {L"20", golden::Ctrl('5')}}, {L"MENU:FONTSIZE:22", {L"22", golden::Ctrl('6')}},
+      {L"MENU:FONTSIZE:24", {L"24", golden::Ctrl('7')}}, {L"MENU:FONTSIZE:26", {L"26", golden::Ctrl('8')}}};
   const std::map<std::wstring, const TextSet*> sets{
       {L"MENU:TEXT:FIGURES", &kFigures},       {L"MENU:TEXT:SYMBOLS", &kSymbols},
       {L"MENU:TEXT:RUSSMALL", &kRussianSmall}, {L"MENU:TEXT:RUSBIG", &kRussianBig},
       {L"MENU:TEXT:ENGSMALL", &kEnglishSmall}, {L"MENU:TEXT:ENGBIG", &kEnglishBig}};
+  int sizeRows = 0;
   for (const CommandRow& row : kCommandTable) {
     SCOPED_TRACE(testing::Message() << row.key);
-    const bool size = row.style == ButtonStyle::Option;
-    EXPECT_EQ(OrNothing(row.fontSize), size ? row.caption : L"(none)");
+    const auto size = sizes.find(row.key);
+    if (size == sizes.end()) {
+      EXPECT_EQ(row.fontSize, nullptr);
+    } else {
+      ++sizeRows;
+      EXPECT_EQ(OrNothing(row.fontSize), size->second.fontSize);
+      EXPECT_EQ(row.shortcut, size->second.shortcut);
+    }
     EXPECT_EQ(row.textSet, sets.count(row.key) ? sets.at(row.key) : nullptr);
   }
+  EXPECT_EQ(sizeRows, 8);
   for (const auto& [key, set] : sets) EXPECT_EQ(std::wstring(RowOf(*set).key), key);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -94,12 +95,14 @@ TEST(ProgressCaption, ComposesTextAndHalvesUpLabel) {
   }
 }
 
+// 1 of 3 is 33.33333333333333 in double, stored as the single 33.333332 (0x42055555). Worked out in single
+// precision throughout it would be 33.333336, one step above.
 TEST(ProgressCaption, CalculatedPercentageIsTakenInDoubleAndStoredAsSingle) {
   ProgressState state;
   SetCalculatePercentage(state, true);
   SetTotalValue(state, 3);
   state.value = 1;
-  EXPECT_EQ(ShownPercentage(state), static_cast<float>(1.0 / 3.0 * 100));
+  EXPECT_EQ(ShownPercentage(state), 33.333332f) << std::setprecision(9) << ShownPercentage(state);
 }
 
 // 69 of 200 on a 300-pixel strip end the bar at 103.5 pixels: 34.5 % is taken as a double a hair under

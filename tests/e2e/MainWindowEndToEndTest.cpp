@@ -15,9 +15,6 @@ bool BringToFront(HWND window) {
   return PumpUntil([&] { return GetForegroundWindow() == window; });
 }
 
-// Screen pixels at the system DPI, as the program converts its saved twips.
-int TwipsToPixels(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
-
 POINT TopLeft(HWND window) {
   RECT placed;
   GetWindowRect(window, &placed);
@@ -48,8 +45,8 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   EXPECT_TRUE(PumpUntil([] { return ReadPreference(pref::FontSize) == Setting(L"18"); }));
 
   const POINT placed = TopLeft(window);
-  EXPECT_EQ(placed.x, TwipsToPixels(1500));
-  EXPECT_EQ(placed.y, TwipsToPixels(1200));
+  EXPECT_EQ(placed.x, TwipsAtScreenDpi(1500));
+  EXPECT_EQ(placed.y, TwipsAtScreenDpi(1200));
   PressKeys({VK_MENU, VK_F4});
   ASSERT_TRUE(program.WaitForExit());
   EXPECT_EQ(ReadPreference(pref::MainLeft), Setting(L"1500"));
@@ -86,7 +83,7 @@ TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {
   const HWND window = program.WaitForWindow(L"FontViewerMain");
   ASSERT_NE(window, nullptr);
   // Moved by the user after the start: the new place is saved, not the one it started at.
-  ASSERT_TRUE(SetWindowPos(window, nullptr, TwipsToPixels(1950), TwipsToPixels(1350), 0, 0,
+  ASSERT_TRUE(SetWindowPos(window, nullptr, TwipsAtScreenDpi(1950), TwipsAtScreenDpi(1350), 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 
   DWORD_PTR agreed = FALSE;

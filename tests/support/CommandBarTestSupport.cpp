@@ -10,9 +10,7 @@ TimedSteps* runningSteps = nullptr;
 constexpr UINT_PTR kStepTimer = 0x5157;
 }  // namespace
 
-CommandBarHost::CommandBarHost(const std::wstring& programFolder) {
-  CreateBound({L"CommandBarTestHost", 0, GetSysColorBrush(COLOR_WINDOW)}, 0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-              L"Command bars", 100, 100, 700, 260, nullptr);
+CommandBarHost::CommandBarHost(const std::wstring& programFolder) : TestHost(700, 260) {
   const auto record = [this](int index, const Button& button) {
     clicks.emplace_back(index, button.Key());
     if (onClick) onClick();

@@ -12,12 +12,12 @@
 #include "commands/CommandBarsSetup.h"
 #include "commands/PopupMenu.h"
 #include "support/TestSupport.h"
-#include "win/Window.h"
+#include "support/TestWindows.h"
 
-// A top-level window with a menu bar, a toolbar and an edit box, built as the main window builds
-// them from the icons in the program's folder (or in `programFolder`), that records every ButtonClick
-// (and then calls onClick, when set).
-class CommandBarHost : public Window {
+// The test host with a menu bar, a toolbar and an edit box, built as the main window builds them from
+// the icons in the program's folder (or in `programFolder`), that records every ButtonClick (and then
+// calls onClick, when set).
+class CommandBarHost : public TestHost {
  public:
   explicit CommandBarHost(const std::wstring& programFolder = L"");
   void ShowInForeground();

@@ -97,6 +97,8 @@ int ScreenDpi() {
   return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
+int TwipsAtScreenDpi(int twips) { return MulDiv(twips, ScreenDpi(), 1440); }
+
 int ExpectedDpi() {
   const char* expected = std::getenv("FV_EXPECT_DPI");
   return expected ? std::atoi(expected) : 96;

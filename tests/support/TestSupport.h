@@ -69,6 +69,9 @@ RECT RectInParent(HWND child);
 
 // The screen's DPI as this process sees it, read from the screen itself rather than through the program.
 int ScreenDpi();
+// Screen pixels of a length in twips at that DPI, worked out here as the program should: to the nearest
+// pixel. For the tests that drive the program from outside.
+int TwipsAtScreenDpi(int twips);
 
 // The DPI of the session a test runs in: FV_EXPECT_DPI where scripts/dpi-session.sh started it in a
 // session at another DPI, else 96.

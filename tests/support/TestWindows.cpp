@@ -9,6 +9,7 @@ TestHost::TestHost(int width, int height) {
 }
 
 LRESULT TestHost::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (takes && takes(message, wParam)) return 0;
   if (message != WM_APP) return Window::OnOtherMessage(message, wParam, lParam);
   ++appMessages;
   if (onApp) onApp();
@@ -77,6 +78,20 @@ RECT ClientImage::inkExtent(COLORREF background) const {
     }
   }
   return ink.left < ink.right ? ink : RECT{};
+}
+
+HFONT HeldFont(HWND control) { return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)); }
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(HeldFont(control), sizeof(font), &font);
+  return font;
+}
+
+void SelectAsClick(HWND list, int index) {
+  SendMessageW(list, LB_SETCURSEL, index, 0);
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
 }
 
 POINT WindowCentre(HWND window) {

@@ -10,14 +10,17 @@
 #include "support/WindowSearch.h"
 #include "win/Window.h"
 
-// A plain visible top-level window to put controls on. It counts the WM_APP messages it receives and
-// runs `onApp` for each, so a test can see when pending messages were let run and act from inside them.
+// The one plain visible top-level window of the tests, to put controls on or to stand in for another
+// window. It counts the WM_APP messages it receives and runs `onApp` for each, so a test can see when
+// pending messages were let run and act from inside them. `takes`, when set, is asked first about every
+// message the typed handlers leave: true when it has handled the message itself (the answer is 0).
 class TestHost : public Window {
  public:
   explicit TestHost(int width = 600, int height = 300);
   void Post() { PostMessageW(hwnd(), WM_APP, 0, 0); }
   int appMessages = 0;
   std::function<void()> onApp;
+  std::function<bool(UINT message, WPARAM wParam)> takes;
 
  protected:
   LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -39,6 +42,13 @@ ClientImage DrawnImage(SIZE size, const std::function<void(HDC dc)>& draw);
 ClientImage CaptureClient(HWND window);
 // The client area as it stands on the screen, stale pieces included.
 ClientImage ShownClient(HWND window);
+
+// The font a control holds, and what that font describes.
+HFONT HeldFont(HWND control);
+LOGFONTW FontOf(HWND control);
+
+// Selects entry `index` of a list box and notifies its parent, as a click in the list does.
+void SelectAsClick(HWND list, int index);
 
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);

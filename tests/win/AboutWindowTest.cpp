@@ -12,7 +12,6 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "support/WindowSearch.h"
-#include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
 #include "win/SystemColours.h"
@@ -22,12 +21,6 @@
 namespace al = about_layout;
 
 namespace {
-
-LOGFONTW FontOf(HWND control) {
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-  return font;
-}
 
 struct Colours {
   COLORREF text, background;
@@ -58,7 +51,7 @@ size_t UnclippedInkOf(HWND window, HWND label) {
   const ClientImage image = DrawnImage(size, [&](HDC dc) {
     const RECT whole{0, 0, size.cx, size.cy};
     FillRect(dc, &whole, DcBrush(dc, colours.background));
-    const ScopedSelect font(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const ScopedSelect font(dc, HeldFont(label));
     SetTextColor(dc, colours.text);
     SetBkMode(dc, TRANSPARENT);
     TextLine(dc, WindowText(label)).Draw(dc, {kRoom, kRoom});
@@ -69,7 +62,7 @@ size_t UnclippedInkOf(HWND window, HWND label) {
 SIZE TextExtentOf(HWND label) {
   const std::wstring text = WindowText(label);
   const WindowDC dc(label);
-  const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  const ScopedSelect font(dc.get(), HeldFont(label));
   SIZE extent{};
   GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
   return extent;
@@ -77,7 +70,7 @@ SIZE TextExtentOf(HWND label) {
 
 int AverageCharWidthOf(HWND label) {
   const WindowDC dc(label);
-  const ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  const ScopedSelect font(dc.get(), HeldFont(label));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc.get(), &metrics);
   return metrics.tmAveCharWidth;
@@ -124,7 +117,8 @@ class AboutWindow : public ::testing::Test {
     ShowWindow(main.hwnd(), SW_SHOW);
   }
 
-  int Px(int twips) const { return TwipsToPixels(twips, DpiForWindow(main.hwnd())); }
+  // Designed twips at the session's DPI, which the test knows without asking the program.
+  static int Px(int twips) { return TwipsToPixels(twips, ExpectedDpi()); }
 
   PreferencesSandbox sandbox;
   RecordingDesktop desktop;
@@ -233,8 +227,7 @@ TEST_F(AboutWindow, LabelsShowTheirTextsInTheirStylesAndFitThem) {
     EXPECT_EQ(font.lfUnderline != 0, c.style == Link);
     EXPECT_EQ(font.lfWeight == FW_BOLD && font.lfItalic, c.style == Heading);
     EXPECT_EQ(std::wstring(font.lfFaceName), c.style == Heading ? L"Trebuchet MS" : L"MS Sans Serif");
-    EXPECT_EQ(font.lfHeight, c.style == Heading ? PointsToFontHeight(9.75, DpiForWindow(label))
-                                                : PointsToFontHeight(8.25, DpiForWindow(label)));
+    EXPECT_EQ(font.lfHeight, PointsToFontHeight(c.style == Heading ? 9.75 : 8.25, ExpectedDpi()));
     const COLORREF colour = c.style == Heading ? RGB(64, 64, 64)
                             : c.style == Link  ? RGB(0, 0, 128)
                                                : GetSysColor(COLOR_BTNTEXT);

@@ -15,6 +15,7 @@
 #include "commands/core/CommandCatalogue.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/TestWindows.h"
 #include "win/ProgramFolder.h"
 
 namespace {
@@ -232,21 +233,6 @@ TEST_F(CommandBarWindow, ALoneAltEntersTheMenuBarAndEscapeLeavesIt) {
   EXPECT_TRUE(host.clicks.empty());
 }
 
-// Stands in for another program's window: its own keyboard menu stays shut, so an Alt released
-// there leaves this thread running.
-class OtherWindow : public Window {
- public:
-  OtherWindow() {
-    CreateBound({L"CommandBarTestOther"}, 0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, L"Other", 300, 400, 300, 200, nullptr);
-  }
-
- protected:
-  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
-    return Window::OnOtherMessage(message, wParam, lParam);
-  }
-};
-
 TEST_F(CommandBarWindow, OnlyAnAltPressedAndReleasedAloneHereEntersTheMenuBar) {
   enum Act { Down, Up, ToOther, ToHost };
   struct Step {
@@ -269,7 +255,11 @@ TEST_F(CommandBarWindow, OnlyAnAltPressedAndReleasedAloneHereEntersTheMenuBar) {
       {"away and back while down", {{Down, VK_MENU}, {ToOther}, {ToHost}, {Up, VK_MENU}}, false},
       {"a lone Alt after all that", {{Down, VK_MENU}, {Up, VK_MENU}}, true},
   };
-  OtherWindow other;
+  // Stands in for another program's window, clear of the host's bars: its own keyboard menu stays shut,
+  // so an Alt released there leaves this thread running.
+  TestHost other(300, 200);
+  SetWindowPos(other.hwnd(), nullptr, 300, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  other.takes = [](UINT message, WPARAM wParam) { return message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU; };
   const auto activate = [](HWND window) {
     SetForegroundWindow(window);
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window; }, 2000));

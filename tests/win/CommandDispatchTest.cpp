@@ -53,18 +53,7 @@ class CommandsWithFonts : public MainWindowTest {
     first = ListText(0);
   }
   std::wstring ListText(int index) { return ListBoxEntry(window->lstFontName(), index); }
-  // As a click in the list does it.
-  void Select(int index) {
-    SendMessageW(window->lstFontName(), LB_SETCURSEL, index, 0);
-    SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(window->lstFontName()));
-  }
-  // The font a control itself holds.
-  static LOGFONTW FontOf(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return font;
-  }
+  void Select(int index) { SelectAsClick(window->lstFontName(), index); }
   LOGFONTW ViewerFont() { return FontOf(window->txtViewer()); }
   // A character height of `points` at the screen's DPI.
   static LONG HeightOf(int points) { return -MulDiv(points, ScreenDpi(), 72); }

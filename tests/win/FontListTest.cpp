@@ -295,9 +295,7 @@ TEST(MainWindowFontList, ReadsInstalledFontsIntoItsListAndPassesSelectionsOn) {
   EXPECT_NEAR(progress.x, WindowCentre(main.hwnd()).x, 1) << "no owner: centred over the main window";
   EXPECT_NEAR(progress.y, WindowCentre(main.hwnd()).y, 1);
 
-  // A click's notification, as the list sends it to its parent.
-  SendMessageW(GetParent(main.lstFontName()), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(main.lstFontName()));
+  SelectAsClick(main.lstFontName(), 0);
   EXPECT_EQ(handled, 2);
 }
 

@@ -12,6 +12,7 @@
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFonts.h"
+#include "support/TestWindows.h"
 #include "support/WindowSearch.h"
 #include "win/Handles.h"
 #include "win/MessageLoop.h"
@@ -24,10 +25,14 @@ constexpr SIZE_T kMemorySlack = 256 * 1024;
 constexpr int kHandleSlack = 1;
 
 // What the program holds: the live objects of its handle wrappers, the windows of this thread
-// (children included, which die with their parents and have no wrapper) and its private memory.
+// (children included, which die with their parents and have no wrapper), the GDI and USER objects the
+// system counts for the process and its private memory. The wrappers' own counts miss a handle made
+// outside them; the system's counts see every one, but Wine keeps none and answers 0, so there they
+// hold trivially and the wrappers' counts are what finds a leak.
 struct Footprint {
   std::array<int, kHandleKinds> handles{};
   int windows = 0;
+  DWORD gdiObjects = 0, userObjects = 0;
   SIZE_T privateBytes = 0;
 };
 
@@ -36,6 +41,8 @@ Footprint Measure() {
   for (int kind = 0; kind < kHandleKinds; ++kind)
     footprint.handles[kind] = LiveHandleCount(static_cast<HandleKind>(kind));
   for (const HWND window : ThreadWindows()) footprint.windows += 1 + static_cast<int>(ChildWindows(window).size());
+  footprint.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  footprint.userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof(memory);
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
@@ -75,15 +82,11 @@ class HandleLeaks : public MainWindowTest {
     for (int kind = 0; kind < kHandleKinds; ++kind)
       EXPECT_NEAR(last.handles[kind], first.handles[kind], kHandleSlack) << "handle kind " << kind;
     EXPECT_NEAR(last.windows, first.windows, kHandleSlack) << "windows";
+    EXPECT_NEAR(last.gdiObjects, first.gdiObjects, kHandleSlack) << "GDI objects";
+    EXPECT_NEAR(last.userObjects, first.userObjects, kHandleSlack) << "USER objects";
     EXPECT_LE(last.privateBytes, first.privateBytes + kMemorySlack)
         << "private memory grew by " << (last.privateBytes - first.privateBytes) << " bytes";
     EXPECT_THAT(desktop.messages, testing::IsEmpty());
-  }
-
-  void SelectAndNotify(int index) {
-    SendMessageW(window->lstFontName(), LB_SETCURSEL, index, 0);
-    SendMessageW(GetParent(window->lstFontName()), WM_COMMAND, MAKEWPARAM(frmMain::kFontListId, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(window->lstFontName()));
   }
 
   FedFontSource fonts;
@@ -93,7 +96,7 @@ TEST_F(HandleLeaks, ThousandFontSelections) {
   ASSERT_EQ(TestFacesMissingFrom(SystemFontSource().ReadFontNames()), std::vector<std::wstring>{})
       << "run the suite through scripts/test.sh, which gives Wine these faces";
   const int count = static_cast<int>(fonts.names.size());
-  ExpectSteadyOver(1000, [&](int i) { SelectAndNotify(i * 3 % count); });
+  ExpectSteadyOver(1000, [&](int i) { SelectAsClick(window->lstFontName(), i * 3 % count); });
 }
 
 TEST_F(HandleLeaks, FiftyFullReads) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,20 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kNavy = RGB(0, 0, 128);
 constexpr COLORREF kSeparatorShade = RGB(216, 210, 189);
 constexpr COLORREF kProgressColour = 16170835;
+
+// The About window's labels and their looks, as the design lists them.
+enum class Look { Heading, Link, Plain };
+struct AboutLabel {
+  al::LabelIndex index;
+  Look look;
+};
+constexpr AboutLabel kAboutLabels[] = {
+    {al::Label6, Look::Heading},    {al::Label12, Look::Plain},      {al::lblVersion, Look::Plain},
+    {al::Label13, Look::Plain},     {al::lblCopyright, Look::Plain}, {al::Label5, Look::Plain},
+    {al::lblQuestions, Look::Link}, {al::lblQuestions2, Look::Link}, {al::Label4, Look::Plain},
+    {al::lblUpdate, Look::Link},    {al::Label1, Look::Heading},     {al::Label9, Look::Plain},
+};
+static_assert(std::size(kAboutLabels) == al::kLabelCount, "every label of the window");
 
 // A text control as it paints itself: its background and how strongly its text stands out from it.
 struct PaintedText {
@@ -104,15 +119,12 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
 
     frmAbout about;
     about.Load(window->hwnd());
-    for (int i = 0; i < al::kLabelCount; ++i) {
-      SCOPED_TRACE(i);
-      const PaintedText painted = PaintText(about.label(static_cast<al::LabelIndex>(i)));
+    for (const AboutLabel& label : kAboutLabels) {
+      SCOPED_TRACE(label.index);
+      const PaintedText painted = PaintText(about.label(label.index));
       EXPECT_EQ(painted.background, surface);
       EXPECT_GE(painted.strongest, contrast::kLegibleText);
-      const al::Look look = al::kLabels[i].look;
-      if (look != al::Look::Plain) {
-        EXPECT_TRUE(painted.Shows(look == al::Look::Heading ? c.heading : c.link));
-      }
+      if (label.look != Look::Plain) EXPECT_TRUE(painted.Shows(label.look == Look::Heading ? c.heading : c.link));
     }
     EXPECT_GT(CaptureClient(about.picAbout()).count(colour::kLightGrey), 0u) << "the dotted rules";
     EXPECT_EQ(ErasedColour(about.hwnd()), surface);
@@ -169,11 +181,11 @@ TEST_F(HighContrastOn, AboutWindowSurfacesTextsLinksAndRules) {
   EXPECT_GT(panel.count(system.windowText), 0u) << "the dotted rules";
   EXPECT_EQ(panel.count(colour::kLightGrey), 0u);
   EXPECT_EQ(ErasedColour(about.hwnd()), system.window);
-  for (int i = 0; i < al::kLabelCount; ++i) {
-    SCOPED_TRACE(i);
-    const PaintedText painted = PaintText(about.label(static_cast<al::LabelIndex>(i)));
+  for (const AboutLabel& label : kAboutLabels) {
+    SCOPED_TRACE(label.index);
+    const PaintedText painted = PaintText(about.label(label.index));
     EXPECT_EQ(painted.background, system.window);
-    EXPECT_TRUE(painted.Shows(al::kLabels[i].look == al::Look::Link ? system.hotLight : system.windowText));
+    EXPECT_TRUE(painted.Shows(label.look == Look::Link ? system.hotLight : system.windowText));
   }
 }
 

@@ -213,17 +213,9 @@ TEST(MainWindowCommandBars, IconsAreMadeAgainWhenTheWindowMovesToAnotherDpi) {
   frmMain window;
   window.Load();
   for (const int dpi : {144, 192, 96}) {
-    RECT suggested;
-    GetWindowRect(window.hwnd(), &suggested);
-    SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    SendDpiChange(window.hwnd(), dpi);
     ExpectIconsFor(window, dpi);
   }
-}
-
-LOGFONTW FontOf(HWND control) {
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-  return font;
 }
 
 // The window tells its bars the new DPI: the menu bar's titles are measured and spaced again, and the

@@ -7,17 +7,10 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "support/WindowSearch.h"
-#include "win/Dpi.h"
 #include "win/Geometry.h"
 #include "win/TopMost.h"
 
 namespace {
-
-int FontHeightOf(HWND control) {
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-  return font.lfHeight;
-}
 
 // The height of what the progress bar's caption puts on its white strip.
 int CaptionInkHeight(const ProgressBar& bar) {
@@ -56,15 +49,17 @@ TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls)
   EXPECT_EQ(GetWindow(w, GW_OWNER), owner.hwnd());
   EXPECT_TRUE(IsWindowEnabled(owner.hwnd())) << "shown modelessly";
 
+  // Laid out at the session's DPI, which the test knows without asking the program.
+  const int dpi = ExpectedDpi();
   RECT client;
   GetClientRect(w, &client);
-  EXPECT_EQ(client.right, TwipsToPixels(5745, DpiForWindow(w)));
-  EXPECT_EQ(client.bottom, TwipsToPixels(1560, DpiForWindow(w)));
+  EXPECT_EQ(client.right, TwipsToPixels(5745, dpi));
+  EXPECT_EQ(client.bottom, TwipsToPixels(1560, dpi));
   const RECT frame = RectInParent(window.Frame1());
-  EXPECT_EQ(frame.left, TwipsToPixels(120, DpiForWindow(w)));
-  EXPECT_EQ(frame.right - frame.left, TwipsToPixels(5535, DpiForWindow(w)));
+  EXPECT_EQ(frame.left, TwipsToPixels(120, dpi));
+  EXPECT_EQ(frame.right - frame.left, TwipsToPixels(5535, dpi));
   const RECT image = RectInParent(window.Image1());
-  EXPECT_EQ(image.left, TwipsToPixels(180, DpiForWindow(w)));
+  EXPECT_EQ(image.left, TwipsToPixels(180, dpi));
   EXPECT_EQ(image.right - image.left, 64);
 
   EXPECT_EQ(WindowText(window.lblInfo()),
@@ -73,8 +68,8 @@ TEST_F(ProgressWindowTest, HasNoTitleBarStaysOutOfTheTaskbarAndHoldsItsControls)
 
   ProgressBar& bar = window.progressBar();
   const RECT barPlace = RectInParent(bar.hwnd());
-  EXPECT_EQ(barPlace.left, TwipsToPixels(1320, DpiForWindow(w)));
-  EXPECT_EQ(barPlace.bottom - barPlace.top, TwipsToPixels(375, DpiForWindow(w)));
+  EXPECT_EQ(barPlace.left, TwipsToPixels(1320, dpi));
+  EXPECT_EQ(barPlace.bottom - barPlace.top, TwipsToPixels(375, dpi));
   EXPECT_EQ(bar.ProgressColor(), 16170835u);
   EXPECT_EQ(bar.Font(), (FontDescription{L"MS Sans Serif", 8.25, FW_NORMAL, false, false, false, 204}));
   EXPECT_EQ(bar.Caption(), L" 0%");
@@ -167,7 +162,7 @@ TEST_F(ProgressWindowTest, FollowsItsDpiInSizeFontsAndPictureAndIsCentredAgain) 
                                                  {window.lblInfo(), {1320, 240, 3975, 495}},
                                                  {window.progressBar().hwnd(), {1320, 840, 3975, 375}}};
     for (const auto& [control, place] : places) EXPECT_EQ(ToRect(RectInParent(control)), TwipsToPixels(place, dpi));
-    EXPECT_EQ(FontHeightOf(window.lblInfo()), PointsToFontHeight(8.25, dpi));
+    EXPECT_EQ(FontOf(window.lblInfo()).lfHeight, PointsToFontHeight(8.25, dpi));
     if (dpi == 96)
       EXPECT_EQ(CaptionInkHeight(window.progressBar()), captionAtStart);
     else

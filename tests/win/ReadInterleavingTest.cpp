@@ -15,6 +15,7 @@
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
+#include "support/TestWindows.h"
 #include "support/WindowSearch.h"
 
 namespace {
@@ -93,9 +94,7 @@ class ReadInterleaving : public MainWindowTest, public testing::WithParamInterfa
     const int selected = static_cast<int>(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0));
     EXPECT_EQ(ListBoxEntry(window->lstFontName(), selected), face);
     EXPECT_EQ(ViewerText().rfind(face + L" - ", 0), 0u) << ::testing::PrintToString(ViewerText());
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window->txtViewer(), WM_GETFONT, 0, 0)), sizeof(font), &font);
-    EXPECT_EQ(std::wstring(font.lfFaceName), face);
+    EXPECT_EQ(std::wstring(FontOf(window->txtViewer()).lfFaceName), face);
   }
 
   std::vector<std::wstring> Entries() const { return ListBoxEntries(window->lstFontName()); }

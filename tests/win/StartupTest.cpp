@@ -110,15 +110,35 @@ TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {
   Program program = StartProgram();
   ASSERT_NE(program.mainWindow, nullptr) << "a visible window stays";
   ASSERT_THAT(desktop.messages, testing::SizeIs(1));
+  EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 13\r\nНесоответствие типов");
   EXPECT_EQ(desktop.messages[0].owner, program.mainWindow->hwnd());
 }
 
-TEST_F(Startup, FailureNumberedZeroShowsNothing) {
-  frmMain::SetLoadObserverForTesting([](frmMain::LoadStep step) {
-    if (step == frmMain::LoadStep::RestorePosition) throw AppError(0, L"ignored");
-  });
-  Program program = StartProgram();
-  EXPECT_THAT(desktop.messages, testing::IsEmpty());
+// A report shows only numbers above 0; the observer notes each throw, so a step that never ran cannot
+// pass for a report left out.
+TEST_F(Startup, OnlyFailuresNumberedAboveZeroAreShown) {
+  struct Case {
+    long number;
+    const wchar_t* shown;  // nullptr: nothing
+  };
+  for (const Case& c : {Case{1, L"Произошла ошибка № 1\r\nСбой при загрузке"}, Case{0, nullptr}, Case{-1, nullptr}}) {
+    SCOPED_TRACE(c.number);
+    desktop.messages.clear();
+    int throws = 0;
+    frmMain::SetLoadObserverForTesting([&](frmMain::LoadStep step) {
+      if (step != frmMain::LoadStep::RestorePosition) return;
+      ++throws;
+      throw AppError(c.number, L"Сбой при загрузке");
+    });
+    Program program = StartProgram();
+    EXPECT_EQ(throws, 1);
+    if (c.shown) {
+      ASSERT_THAT(desktop.messages, testing::SizeIs(1));
+      EXPECT_EQ(desktop.messages[0].text, c.shown);
+    } else {
+      EXPECT_THAT(desktop.messages, testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
