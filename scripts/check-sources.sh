@@ -28,7 +28,7 @@ else
   status=1
 fi
 if /usr/bin/python3 "$FV_ROOT/scripts/check-docs.py"; then
-  echo "Documents: every path and name they cite exists"
+  echo "Documents: every path, name, link and heading they cite exists"
 else
   echo "Documents: the citations above name nothing that exists" >&2
   status=1
