@@ -18,7 +18,7 @@ FV_BENCH_FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-no
   fonts-wqy-zenhei fonts-ipafont-gothic fonts-ipafont-mincho fonts-unfonts-core fonts-lato fonts-comfortaa
   fonts-paratype fonts-stix fonts-sil-gentium fonts-sil-charis fonts-kacst fonts-lohit-deva fonts-symbola
   fonts-vollkorn)
-# Files of the faces that end Wine 8's text layout (see the README's section on Wine).
+# Files of the faces that end Wine 8's text layout (see docs/wine.md).
 FV_FACES_THAT_CRASH_WINE=('*/NotoSansThai*' '*/NotoSerifThai*' '*/NotoSansHebrew*' '*/NotoSerifHebrew*'
                           '*/NotoNastaliqUrdu*')
 

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Checks that the documents cite only what exists.
 
-Every relative link and picture of a document must lead to a file of the repository. Every backticked
+Every relative link and picture of a document must lead to a file of the repository, and a link's anchor
+(`#x` in the same document, `file.md#x` in another) to one of that document's headings, named as GitHub
+names them. Every backticked
 path of the repository (a word starting with one of its top-level folders or files) must name a file or
 folder that exists; `<name>` and `...` stand for any part. Every backticked code
 name (CamelCase, fv_..., A::B, with or without "()") must occur in the code, the scripts or the build
@@ -25,6 +27,11 @@ SPAN = re.compile(r"`([^`\n]+)`")
 FENCE = re.compile(r"^```.*?^```", re.M | re.S)
 LINK = re.compile(r"\]\(([^)\s]+)\)|src=\"([^\"]+)\"")
 NAME = re.compile(r"^(?:[A-Za-z_]\w*::)*[A-Za-z_~]\w*(?:\(\))?$")
+HEADING = re.compile(r"^#{1,6}[ \t]+(.+?)[ \t#]*$", re.M)
+
+
+def read(path):
+    return open(path, encoding="utf-8").read()
 
 
 def documents():
@@ -60,11 +67,23 @@ def path_exists(word):
 
 
 def links(text):
-    """The relative targets of the links and pictures, without their anchors."""
+    """The relative targets of the links and pictures, each as its file (empty: this one) and anchor."""
     for match in LINK.finditer(text):
-        target = (match.group(1) or match.group(2)).split("#")[0]
-        if target and "://" not in target and not target.startswith("mailto:"):
-            yield target
+        target, _, anchor = (match.group(1) or match.group(2)).partition("#")
+        if "://" not in target and not target.startswith("mailto:"):
+            yield target, anchor
+
+
+def anchors(text):
+    """The anchors GitHub gives the headings: lower case, without punctuation, a hyphen for each space;
+    a repeated one gets -1, -2 ..."""
+    seen = {}
+    for heading in HEADING.findall(FENCE.sub("", text)):
+        plain = re.sub(r"\[([^]]*)\]\([^)]*\)", r"\1", heading)
+        slug = re.sub(r"[^\w\- ]", "", plain.lower()).replace(" ", "-")
+        count = seen.get(slug, 0)
+        seen[slug] = count + 1
+        yield slug if count == 0 else f"{slug}-{count}"
 
 
 def citations(text):
@@ -79,11 +98,14 @@ def main():
     code = code_text()
     missing = []
     for document in documents():
-        text = open(os.path.join(ROOT, document), encoding="utf-8").read()
+        text = read(os.path.join(ROOT, document))
         folder = os.path.dirname(os.path.join(ROOT, document))
-        for target in links(text):
-            if not os.path.exists(os.path.join(folder, target)):
+        for target, anchor in links(text):
+            linked = os.path.join(folder, target) if target else os.path.join(ROOT, document)
+            if not os.path.exists(linked):
                 missing.append(f"{document}: the link to {target} leads nowhere")
+            elif anchor and linked.endswith(".md") and anchor not in anchors(read(linked)):
+                missing.append(f"{document}: the link to {target}#{anchor} names no heading there")
         for word in citations(text):
             if word.split("/")[0] in top_level and not path_exists(word):
                 missing.append(f"{document}: `{word}` names no file or folder")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sources' own checks, cheap enough to come first in the test command: every C++ file of src, tests
 # and bench is as clang-format leaves it (.clang-format at the root; `clang-format-14 -i FILE` formats
-# one), shellcheck finds nothing in the scripts, and every path and code name the documents cite exists.
+# one), shellcheck finds nothing in the scripts, every path, code name, link and heading the documents cite
+# exists, and docs/commands.md is what scripts/make-commands-doc.py writes from the command table.
 # Installs what is missing; fails when any check does.
 set -euo pipefail
 # shellcheck source=common.sh
@@ -28,9 +29,14 @@ else
   status=1
 fi
 if /usr/bin/python3 "$FV_ROOT/scripts/check-docs.py"; then
-  echo "Documents: every path and name they cite exists"
+  echo "Documents: every path, name, link and heading they cite exists"
 else
   echo "Documents: the citations above name nothing that exists" >&2
+  status=1
+fi
+if /usr/bin/python3 "$FV_ROOT/scripts/make-commands-doc.py" --check; then
+  echo "Commands document: docs/commands.md is as the command table writes it"
+else
   status=1
 fi
 exit $status
