@@ -83,11 +83,6 @@ int AverageCharWidthOf(HWND label) {
   return metrics.tmAveCharWidth;
 }
 
-void PostKey(HWND target, WPARAM key) {
-  PostMessageW(target, WM_KEYDOWN, key, 1);
-  PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-}
-
 HWND FindAboutWindow() { return FirstOfClass(ThreadWindows(), frmAbout::kClassName); }
 
 HWND FindChildWithText(HWND parent, const std::wstring& text) {

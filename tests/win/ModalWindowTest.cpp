@@ -56,11 +56,6 @@ class TestDialog : public ModalWindow {
   HWND edit_ = nullptr;
 };
 
-void PostKey(HWND target, WPARAM key) {
-  PostMessageW(target, WM_KEYDOWN, key, 1);
-  PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-}
-
 // RunModalLoop blocks, so the test's part runs from a thread timer inside the loop. A dialog still open
 // seconds later is closed, so a failing test cannot hang.
 std::function<void()> pendingProbe;
