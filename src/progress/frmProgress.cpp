@@ -76,6 +76,8 @@ void frmProgress::Hide() {
 void frmProgress::Create() {
   CreateFrame({{L"FontViewerProgress"}, kFrameExStyle, kFrameStyle, L""}, nullptr);
   CreateControls();
+  ApplyFont();
+  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
   LayOut();
 }
 
@@ -87,11 +89,13 @@ void frmProgress::CreateControls() {
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.
-void frmProgress::LayOut() {
-  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
+void frmProgress::ApplyFont() {
   UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi());
   SetControlFont(lblInfo_, font.get());
   font_ = std::move(font);
+}
+
+void frmProgress::LayOut() {
   MoveTo(frame1_.hwnd(), pl::kFrame1, dpi());
   MoveTo(image1_.hwnd(), pl::kImage1, dpi());
   MoveTo(lblInfo_, pl::kInfo, dpi());
@@ -119,6 +123,8 @@ void frmProgress::CentreOverWindow(HWND window) {
 
 void frmProgress::OnDpiTaken() {
   progressBar_.SetDpi(dpi());
+  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
+  ApplyFont();
   LayOut();
   RedrawWhole(hwnd());
   CentreOverWindow(IsWindow(centredOver_) ? centredOver_ : nullptr);
