@@ -6,11 +6,9 @@
 #include "prefs/modRegistry.h"
 #include "resources/resource.h"
 #include "win/Controls.h"
-#include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/Geometry.h"
-#include "win/MessageLoop.h"
 #include "win/SystemColours.h"
 #include "win/TextLine.h"
 #include "win/TopMost.h"
@@ -68,9 +66,7 @@ Size MeasureText(HWND label, const Rect& designed, al::Sizing sizing) {
 }
 }  // namespace
 
-frmAbout::~frmAbout() {
-  if (hwnd()) Unload();
-}
+frmAbout::~frmAbout() { Unload(); }
 
 void frmAbout::Load(HWND owner) {
   Create(owner);
@@ -78,20 +74,11 @@ void frmAbout::Load(HWND owner) {
   SetWindowTextW(labels_[al::lblVersion], ProgramVersionText().c_str());
   LayOut();
   CentreOverOwner();
-  // EnableWindow answers whether the owner was disabled already; then it stays so afterwards.
-  reenableOwner_ = !EnableWindow(owner_, FALSE);
-  ShowWindow(hwnd(), SW_SHOW);
+  ShowModal();
   SetFocus(cmdClose_);
 }
 
-void frmAbout::Unload() {
-  if (reenableOwner_) EnableWindow(owner_, TRUE);
-  reenableOwner_ = false;
-  DestroyWindow(hwnd());
-}
-
 void frmAbout::Create(HWND owner) {
-  owner_ = owner;
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
   CreateFrame({{kClassName, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption}, owner);
   CreateControls();
@@ -100,7 +87,7 @@ void frmAbout::Create(HWND owner) {
 }
 
 void frmAbout::CreateControls() {
-  picAbout_.Create(hwnd(), kBackgroundColour, {std::begin(al::kRules), std::end(al::kRules)});
+  picAbout_.Create(hwnd(), kBackgroundColour, {std::begin(al::kRules), std::end(al::kRules)}, dpi());
   for (int i = 0; i < al::kLabelCount; ++i) {
     const al::LabelSpec& label = al::kLabels[i];
     // A label sized to its text draws it itself, glyph by glyph at the widths it was measured with.
@@ -108,7 +95,7 @@ void frmAbout::CreateControls() {
     labels_[i] = CreateControl(picAbout_.hwnd(), {L"STATIC", label.text, type | SS_NOPREFIX});
   }
   imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
-  cmdClose_ = CreateControl(hwnd(), {L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kCloseId});
+  cmdClose_ = CreateControl(hwnd(), {L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK});
 }
 
 // The fonts at this window's DPI, given to the controls before the old ones go, so that no control
@@ -124,10 +111,9 @@ void frmAbout::ApplyFonts() {
 
 void frmAbout::LayOut() {
   const int dpi = this->dpi();
-  picAbout_.SetDpi(dpi);
-  PlaceAt(picAbout_.hwnd(), al::kPanel, dpi);
-  PlaceAt(imgLogo_.hwnd(), al::kLogo, dpi);
-  PlaceAt(cmdClose_, al::kCloseButton, dpi);
+  MoveTo(picAbout_.hwnd(), al::kPanel, dpi);
+  MoveTo(imgLogo_.hwnd(), al::kLogo, dpi);
+  MoveTo(cmdClose_, al::kCloseButton, dpi);
   Rect previous{};
   for (int i = 0; i < al::kLabelCount; ++i) {
     const Rect fitted = FittedLabel(static_cast<al::LabelIndex>(i));
@@ -142,12 +128,7 @@ Rect frmAbout::FittedLabel(al::LabelIndex index) const {
   return al::FitLabel(designed, MeasureText(labels_[index], designed, label.sizing), label.look, label.sizing);
 }
 
-void frmAbout::CentreOverOwner() { CentreOver(WindowRectOf(owner_), WorkAreaOf(owner_)); }
-
-void frmAbout::OnCommand(int id, HWND, UINT) {
-  // Esc arrives as IDCANCEL and is ignored: the window has no cancel button.
-  if (id == kCloseId) Unload();
-}
+void frmAbout::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
 
 COLORREF frmAbout::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
@@ -168,6 +149,7 @@ void frmAbout::OnDrawItem(const DRAWITEMSTRUCT& item) {
 
 // Centred over the owner again at its new size, unless the user is dragging it to another monitor.
 void frmAbout::OnDpiTaken() {
+  picAbout_.SetDpi(dpi());
   SizeClientToTwips(al::kClientWidth, al::kClientHeight);
   ApplyFonts();
   LayOut();
@@ -175,24 +157,15 @@ void frmAbout::OnDpiTaken() {
   if (!userMoving_) CentreOverOwner();
 }
 
-void frmAbout::OnClose() { Unload(); }
-
 void frmAbout::OnSetFocus() { SetFocus(cmdClose_); }
 
 void frmAbout::OnMoveLoop(bool entering) {
   userMoving_ = entering;
-  TopLevelWindow::OnMoveLoop(entering);
-}
-
-LRESULT frmAbout::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == DM_GETDEFID) return MAKELRESULT(kCloseId, DC_HASDEFID);
-  return TopLevelWindow::OnOtherMessage(message, wParam, lParam);
+  ModalWindow::OnMoveLoop(entering);
 }
 
 void ShowAboutWindow(HWND mainWindow) {
   frmAbout about;
   about.Load(mainWindow);
-  const int quitCode = RunMessageLoopWhile(about.hwnd());
-  // A quit request ends the showing early; the main loop still has to see it.
-  if (about.hwnd()) PostQuitMessage(quitCode);
+  about.RunModalLoop();
 }

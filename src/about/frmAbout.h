@@ -5,20 +5,18 @@
 
 #include "about/core/AboutLayout.h"
 #include "win/Handles.h"
+#include "win/ModalWindow.h"
 #include "win/Panel.h"
-#include "win/TopLevelWindow.h"
 
 // The About window: version, copyright, addresses, legal notice and logo, closed by its one button,
-// Enter or the close box. It lives for one showing.
-class frmAbout : public TopLevelWindow {
+// Enter or the close box; Esc leaves it open, as it has no Cancel button. It lives for one showing.
+class frmAbout : public ModalWindow {
  public:
   frmAbout() = default;
   ~frmAbout() override;
 
   // Creates the window over `owner`, runs the load steps, takes input away from the owner and shows it.
   void Load(HWND owner);
-  // Gives the owner its input back first, so that it is the window activated next, then destroys this one.
-  void Unload();
 
   // The controls, by their designed names.
   HWND picAbout() const { return picAbout_.hwnd(); }
@@ -27,19 +25,14 @@ class frmAbout : public TopLevelWindow {
   HWND cmdClose() const { return cmdClose_; }
 
   static constexpr wchar_t kClassName[] = L"FontViewerAbout";
-  // The close button answers to IDOK, which is what Enter sends to the window.
-  static constexpr int kCloseId = IDOK;
 
  protected:
   COLORREF SurfaceColour() const override;
   void OnDpiTaken() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
-  void OnCommand(int id, HWND control, UINT code) override;
-  void OnClose() override;
   void OnSetFocus() override;
   void OnDrawItem(const DRAWITEMSTRUCT& item) override;
   void OnMoveLoop(bool entering) override;
-  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Create(HWND owner);
@@ -49,8 +42,6 @@ class frmAbout : public TopLevelWindow {
   Rect FittedLabel(about_layout::LabelIndex index) const;
   void CentreOverOwner();
 
-  HWND owner_ = nullptr;
-  bool reenableOwner_ = false;
   // picAbout: the dotted rules lie under the two headings.
   RuledPanel picAbout_;
   PicturePanel imgLogo_;

@@ -14,7 +14,6 @@
 #include "resources/resource.h"
 #include "win/Controls.h"
 #include "win/DesktopServices.h"
-#include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Geometry.h"
 #include "win/ProgramFolder.h"
@@ -89,8 +88,7 @@ void frmMain::CreateControls() {
   picToolBar_.Create(hwnd(), kBackgroundColour, true);
   commandBar1_.Create(picToolBar_.hwnd(), 1, commandLists_, onButtonClick, dpi());
   picLineToolBar_.Create(picToolBar_.hwnd(), IDB_LINE_SEPARATOR);
-  picMain_.Create(hwnd(), kBackgroundColour, {ml::kCaptionRule, ml::kListViewerRule});
-  picMain_.SetDpi(dpi());
+  picMain_.Create(hwnd(), kBackgroundColour, {ml::kCaptionRule, ml::kListViewerRule}, dpi());
 
   // Each caption just before its control, which screen readers name after it; the tab order stays list, viewer.
   const HWND area = picMain_.hwnd();
@@ -123,14 +121,14 @@ void frmMain::LayOut() {
   MoveTo(picToolBar_.hwnd(), docked(tops.toolbarStrip, ml::kToolbarStripHeight, width));
   MoveTo(picMain_.hwnd(), docked(tops.workingArea, ml::kWorkingAreaHeight, width));
 
-  PlaceAt(commandBar1_.hwnd(), ml::kToolbar, dpi);
-  PlaceAt(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
-  PlaceAt(label6_, ml::kListCaption, dpi);
-  PlaceAt(label1_, ml::kViewerCaption, dpi);
-  PlaceAt(lstFontName_, ml::kFontList, dpi);
-  PlaceAt(txtViewer_, ml::kViewer, dpi);
-  PlaceAt(lblFontColor_.hwnd(), ml::kFontColorHolder, dpi);
-  PlaceAt(lblBackColor_.hwnd(), ml::kBackColorHolder, dpi);
+  MoveTo(commandBar1_.hwnd(), ml::kToolbar, dpi);
+  MoveTo(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
+  MoveTo(label6_, ml::kListCaption, dpi);
+  MoveTo(label1_, ml::kViewerCaption, dpi);
+  MoveTo(lstFontName_, ml::kFontList, dpi);
+  MoveTo(txtViewer_, ml::kViewer, dpi);
+  MoveTo(lblFontColor_.hwnd(), ml::kFontColorHolder, dpi);
+  MoveTo(lblBackColor_.hwnd(), ml::kBackColorHolder, dpi);
 }
 
 // The strip's own flag: IsWindowVisible also asks the parents, which are hidden while loading.
@@ -245,7 +243,7 @@ void frmMain::OnDpiTaken() {
   commandBar0_.SetDpi(dpi());
   commandBar1_.SetDpi(dpi());
   ApplyFonts();
-  preview_->OnDpiChanged(dpi());
+  preview_->SetDpi(dpi());
   RebuildCommandImages(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi());
   LayOut();
 }

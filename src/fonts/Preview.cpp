@@ -139,7 +139,7 @@ HBRUSH Preview::ViewerColours(HDC dc) const {
   return backBrush_.get();
 }
 
-void Preview::OnDpiChanged(int dpi) {
+void Preview::SetDpi(int dpi) {
   dpi_ = dpi;
   if (!font_) return;
   shownDpi_ = 0;  // the main window has just given the viewer its design font again

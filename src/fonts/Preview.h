@@ -22,7 +22,7 @@ class Preview {
   };
   using IsTicked = std::function<bool(const TextSet& set)>;
 
-  // `dpi`: the main window's, until OnDpiChanged tells another.
+  // `dpi`: the main window's, until SetDpi tells another.
   Preview(const Controls& controls, IsTicked isTicked, int dpi);
 
   void ComposeViewerText();
@@ -39,7 +39,8 @@ class Preview {
 
   // The viewer's colours, for the main window's WM_CTLCOLORSTATIC.
   HBRUSH ViewerColours(HDC dc) const;
-  void OnDpiChanged(int dpi);
+  // The main window has moved to `dpi`: the viewer's font is made again for it.
+  void SetDpi(int dpi);
 
   COLORREF textColour() const { return textColour_; }
   COLORREF backColour() const { return backColour_; }

@@ -47,11 +47,8 @@ class ProgressBarAccessible : public AccessibleObject {
 
 void StatusStrip::Create(HWND parent) {
   // A DC of its own: under Wine, taking one from the shared cache for every refresh costs several times
-  // as much as the copy itself.
-  CreateWithClass({L"FontViewerStatusStrip", CS_OWNDC}, parent, COLOR_WINDOW, true);
-  // The sunken single border.
-  SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
-  SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // as much as the copy itself. The edge is the sunken single border.
+  CreateWithClass({L"FontViewerStatusStrip", CS_OWNDC}, parent, COLOR_WINDOW, true, WS_EX_CLIENTEDGE);
   canvas_.reset(CreateCompatibleDC(nullptr));
   ResizeBuffer();
 }
@@ -92,19 +89,17 @@ LRESULT StatusStrip::OnGetObject(WPARAM flags, LPARAM objectId) {
   return Panel::OnGetObject(flags, objectId);
 }
 
-void ProgressBar::Create(HWND parent, const RECT& place, int dpi) {
+void ProgressBar::Create(HWND parent, int dpi) {
   progress::ProgressProperties fresh;
   fresh.font = kOwnControlFont;
-  CreateWindows(parent, fresh, place, dpi);
+  CreateWindows(parent, fresh, dpi);
 }
 
-void ProgressBar::Create(HWND parent, const RECT& place, int dpi, const PropertyBag& saved,
-                         const FontDescription& holderFont) {
-  CreateWindows(parent, progress::ReadProgressProperties(saved, holderFont), place, dpi);
+void ProgressBar::Create(HWND parent, int dpi, const PropertyBag& saved, const FontDescription& holderFont) {
+  CreateWindows(parent, progress::ReadProgressProperties(saved, holderFont), dpi);
 }
 
-void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place,
-                                int dpi) {
+void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, int dpi) {
   CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
   picStatus_.Create(hwnd());
   scheme_ = CurrentScheme();
@@ -112,8 +107,6 @@ void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties&
   announcedPercentage_ = PercentageText();
   dpi_ = dpi;
   picStatus_.SetFont(properties.font, dpi_);
-  // Placing the control is what draws it the first time.
-  MoveTo(hwnd(), ToRect(place));
 }
 
 PropertyBag ProgressBar::SaveProperties(const FontDescription& holderFont) const {

@@ -52,10 +52,10 @@ class StatusStrip : public Panel {
 // the eye can see.
 class ProgressBar : public Window {
  public:
-  // A new control, as first placed on a window shown at `dpi`.
-  void Create(HWND parent, const RECT& place, int dpi);
+  // A new control on a window shown at `dpi`. The holder places it, which draws it the first time.
+  void Create(HWND parent, int dpi);
   // A control loaded from its holder's saved properties; a missing font is the holder's font.
-  void Create(HWND parent, const RECT& place, int dpi, const PropertyBag& saved, const FontDescription& holderFont);
+  void Create(HWND parent, int dpi, const PropertyBag& saved, const FontDescription& holderFont);
   PropertyBag SaveProperties(const FontDescription& holderFont) const;
 
   float Value() const { return state_.value; }
@@ -101,7 +101,7 @@ class ProgressBar : public Window {
   void OnSystemColoursChanged() override;
 
  private:
-  void CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place, int dpi);
+  void CreateWindows(HWND parent, const progress::ProgressProperties& properties, int dpi);
   void Resize(int width, int height);
   // Redraws when the picture changed (or was never drawn) and lets messages run, as the pacer says.
   void RefreshStatus();

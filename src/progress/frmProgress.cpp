@@ -8,7 +8,6 @@
 #include "progress/core/ProgressLayout.h"
 #include "resources/resource.h"
 #include "win/Controls.h"
-#include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/Geometry.h"
@@ -77,6 +76,8 @@ void frmProgress::Hide() {
 void frmProgress::Create() {
   CreateFrame({{L"FontViewerProgress"}, kFrameExStyle, kFrameStyle, L""}, nullptr);
   CreateControls();
+  ApplyFont();
+  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
   LayOut();
 }
 
@@ -84,20 +85,21 @@ void frmProgress::CreateControls() {
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
   lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
-  progressBar_.Create(frame1_.hwnd(), ToRECT(TwipsToPixels(pl::kProgressBar, dpi())), dpi(), SavedProgressBar(),
-                      kDefaultWindowFont);
+  progressBar_.Create(frame1_.hwnd(), dpi(), SavedProgressBar(), kDefaultWindowFont);
 }
 
 // The label gets its new font before the old one goes, so that it never holds a deleted font.
-void frmProgress::LayOut() {
-  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
+void frmProgress::ApplyFont() {
   UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi());
   SetControlFont(lblInfo_, font.get());
   font_ = std::move(font);
-  PlaceAt(frame1_.hwnd(), pl::kFrame1, dpi());
-  PlaceAt(image1_.hwnd(), pl::kImage1, dpi());
-  PlaceAt(lblInfo_, pl::kInfo, dpi());
-  PlaceAt(progressBar_.hwnd(), pl::kProgressBar, dpi());
+}
+
+void frmProgress::LayOut() {
+  MoveTo(frame1_.hwnd(), pl::kFrame1, dpi());
+  MoveTo(image1_.hwnd(), pl::kImage1, dpi());
+  MoveTo(lblInfo_, pl::kInfo, dpi());
+  MoveTo(progressBar_.hwnd(), pl::kProgressBar, dpi());
 }
 
 COLORREF frmProgress::SurfaceColour() const { return colour::kWhite; }
@@ -121,6 +123,8 @@ void frmProgress::CentreOverWindow(HWND window) {
 
 void frmProgress::OnDpiTaken() {
   progressBar_.SetDpi(dpi());
+  SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);
+  ApplyFont();
   LayOut();
   RedrawWhole(hwnd());
   CentreOverWindow(IsWindow(centredOver_) ? centredOver_ : nullptr);

@@ -46,7 +46,9 @@ class frmProgress : public TopLevelWindow {
  private:
   void Create();
   void CreateControls();
-  // The window's size, font and places at its DPI.
+  // The label's font at the window's DPI.
+  void ApplyFont();
+  // The controls' places at the window's DPI.
   void LayOut();
   // Runs once per run, at the first showing.
   void Form_Load();

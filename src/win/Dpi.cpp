@@ -84,16 +84,14 @@ void ScaleFrameWithDpi(HWND window) {
   if (const EnableNonClientDpiScalingFn enable = Later().enableNonClientDpiScaling) enable(window);
 }
 
-void PlaceAt(HWND control, const TwipsRect& place, int dpi) { MoveTo(control, TwipsToPixels(place, dpi)); }
-
 namespace {
-// The outer size of a window whose client area is `client` pixels.
-SIZE OuterSizeOfClient(HWND window, SIZE client, DWORD style, DWORD exStyle) {
+// The outer size of a window at `dpi` whose client area is `client` pixels.
+SIZE OuterSizeOfClient(SIZE client, DWORD style, DWORD exStyle, int dpi) {
   RECT frame{0, 0, client.cx, client.cy};
-  // The system draws the frame at the DPI it gives the window, which is the one WM_DPICHANGED last told
-  // it; before Windows 10 1607 the frame keeps the system DPI's size on every monitor.
+  // The system draws the frame at the window's DPI, the one WM_DPICHANGED last told it; before
+  // Windows 10 1607 the frame keeps the system DPI's size on every monitor.
   if (const AdjustWindowRectExForDpiFn adjust = Later().adjustWindowRectExForDpi)
-    adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(DpiForWindow(window)));
+    adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi));
   else
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
   return {frame.right - frame.left, frame.bottom - frame.top};
@@ -103,12 +101,12 @@ void SizeWindow(HWND window, SIZE outer) { PlaceFrame(window, std::nullopt, Size
 }  // namespace
 
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
-  SizeWindow(window, OuterSizeOfClient(window, {TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)}, style,
-                                       exStyle));
+  SizeWindow(window,
+             OuterSizeOfClient({TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)}, style, exStyle, dpi));
 }
 
 void SizeClientWidthAndOuterHeightToTwips(HWND window, int clientWidthTwips, int outerHeightTwips, DWORD style,
                                           DWORD exStyle, int dpi) {
-  const SIZE outer = OuterSizeOfClient(window, {TwipsToPixels(clientWidthTwips, dpi), 0}, style, exStyle);
+  const SIZE outer = OuterSizeOfClient({TwipsToPixels(clientWidthTwips, dpi), 0}, style, exStyle, dpi);
   SizeWindow(window, {outer.cx, TwipsToPixels(outerHeightTwips, dpi)});
 }

@@ -17,8 +17,6 @@ int SystemMetricForDpi(int index, int dpi);
 // and refuse the request.
 void ScaleFrameWithDpi(HWND window);
 
-// Moves a control to its designed place, converted at `dpi`.
-void PlaceAt(HWND control, const TwipsRect& place, int dpi);
 // Sizes a top-level window so that its client area has the designed size at `dpi`; the frame of these
 // styles, as large as it is at that DPI where Windows can tell, comes on top of it.
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi);

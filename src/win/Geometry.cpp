@@ -41,6 +41,8 @@ void MoveTo(HWND control, const Rect& place) {
   MoveWindow(control, place.left, place.top, place.width(), place.height(), TRUE);
 }
 
+void MoveTo(HWND control, const TwipsRect& place, int dpi) { MoveTo(control, TwipsToPixels(place, dpi)); }
+
 void PlaceFrame(HWND window, std::optional<Point> corner, std::optional<Size> size) {
   const Point at = corner.value_or(Point{});
   const Size extent = size.value_or(Size{});

@@ -27,6 +27,8 @@ std::vector<MonitorArea> MonitorAreas();
 
 // Moves a child to `place` in its parent's client area, repainting it.
 void MoveTo(HWND control, const Rect& place);
+// The same for a place designed in twips, converted at `dpi`.
+void MoveTo(HWND control, const TwipsRect& place, int dpi);
 // Moves a top-level window's frame to `corner`, sizes it to `size`, or both, keeping its z-order and the
 // activation.
 void PlaceFrame(HWND window, std::optional<Point> corner, std::optional<Size> size = std::nullopt);

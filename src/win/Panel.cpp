@@ -10,9 +10,9 @@ void Panel::Create(HWND parent, int systemColour, bool visible) {
   CreateWithClass({L"FontViewerPanel"}, parent, systemColour, visible);
 }
 
-void Panel::CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible) {
+void Panel::CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible, DWORD exStyle) {
   systemColour_ = systemColour;
-  CreateBound(windowClass, WS_EX_CONTROLPARENT,
+  CreateBound(windowClass, WS_EX_CONTROLPARENT | exStyle,
               WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), nullptr, 0, 0, 0, 0, parent);
 }
 
@@ -42,8 +42,9 @@ void Panel::OnDrawItem(const DRAWITEMSTRUCT&) { ForwardToParent(); }
 
 void SurfacePanel::Paint(HDC dc, const RECT& area) { FillSurface(dc, area, GetSysColor(systemColour())); }
 
-void RuledPanel::Create(HWND parent, int systemColour, std::vector<TwipsLine> rules) {
+void RuledPanel::Create(HWND parent, int systemColour, std::vector<TwipsLine> rules, int dpi) {
   rules_ = std::move(rules);
+  dpi_ = dpi;
   SurfacePanel::Create(parent, systemColour, true);
 }
 

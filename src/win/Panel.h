@@ -17,8 +17,9 @@ class Panel : public Window {
   virtual void Paint(HDC dc, const RECT& area);
 
  protected:
-  // For a panel that needs a window class of its own (a class style such as CS_OWNDC).
-  void CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible);
+  // For a panel that needs a window class of its own (a class style such as CS_OWNDC) or an extended
+  // style beside WS_EX_CONTROLPARENT (an edge).
+  void CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible, DWORD exStyle = 0);
   int systemColour() const { return systemColour_; }
 
   // Transparent children (a toolbar) ask their parent to erase under them into their own DC.
@@ -46,7 +47,8 @@ class SurfacePanel : public Panel {
 // A surface panel with dotted rules across it, designed in twips.
 class RuledPanel : public SurfacePanel {
  public:
-  void Create(HWND parent, int systemColour, std::vector<TwipsLine> rules);
+  // `dpi`: the window's, until SetDpi tells another.
+  void Create(HWND parent, int systemColour, std::vector<TwipsLine> rules, int dpi);
   // The DPI the rules are drawn at: the window's, which a DPI change tells before the system does.
   void SetDpi(int dpi) { dpi_ = dpi; }
   void Paint(HDC dc, const RECT& area) override;

@@ -67,6 +67,11 @@ void PumpMessagesFor(int milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
 }
 
+void PostKey(HWND target, WPARAM key) {
+  PostMessageW(target, WM_KEYDOWN, key, 1);
+  PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+}
+
 RECT RectInParent(HWND child) {
   RECT r;
   GetWindowRect(child, &r);

@@ -63,6 +63,8 @@ void PrintTo(const RecordingDesktop::ShellCall& call, std::ostream* out);
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000, int pollMs = 5);
 // Lets the test thread's messages run for a while.
 void PumpMessagesFor(int milliseconds);
+// Posts a key's press and release to `target`, as the keyboard would queue them.
+void PostKey(HWND target, WPARAM key);
 
 // A child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);

@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "win/Dpi.h"
+#include "win/Geometry.h"
 
 namespace {
 
@@ -178,7 +179,8 @@ TEST(ProgressBarAccessibility, ReadsAsAProgressBarWorthItsRoundedPercentageAndAn
   ComApartment apartment;
   TestHost host;
   ProgressBar bar;
-  bar.Create(host.hwnd(), {10, 10, 275, 35}, DpiForWindow(host.hwnd()));
+  bar.Create(host.hwnd(), DpiForWindow(host.hwnd()));
+  MoveTo(bar.hwnd(), {10, 10, 275, 35});
   AccessibleView view(bar.hwnd());
   ASSERT_TRUE(view) << std::hex << view.last;
   EXPECT_EQ(view.Role(), ROLE_SYSTEM_PROGRESSBAR);

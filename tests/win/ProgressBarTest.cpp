@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "win/Dpi.h"
+#include "win/Geometry.h"
 #include "win/SystemColours.h"
 
 namespace {
@@ -21,8 +22,13 @@ const FontDescription kHolderFont{L"MS Sans Serif", 8.25, FW_NORMAL, false, fals
 // A progress bar as the progress window holds it: 3975 x 375 twips.
 class ProgressBarTest : public ::testing::Test {
  protected:
-  void SetUp() override { bar.Create(host.hwnd(), Place(3975, 375), Dpi()); }
+  void SetUp() override { CreateAt(bar, Place(3975, 375)); }
 
+  // As the progress window does: created, then placed, which draws it the first time.
+  void CreateAt(ProgressBar& control, const RECT& place) const {
+    control.Create(host.hwnd(), Dpi());
+    MoveTo(control.hwnd(), ToRect(place));
+  }
   // The host is a top-level window: it tells its controls the DPI it is shown at.
   int Dpi() const { return DpiForWindow(host.hwnd()); }
   RECT Place(int widthTwips, int heightTwips) const {
@@ -85,7 +91,7 @@ TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     ProgressBar fresh;
-    fresh.Create(host.hwnd(), Place(3975, 375), Dpi());
+    CreateAt(fresh, Place(3975, 375));
     c.setUp(fresh);
     EXPECT_EQ(fresh.Caption(), c.caption);
 
@@ -137,7 +143,8 @@ TEST_F(ProgressBarTest, BarInvertsTheCaptionItCovers) {
   saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, colour::kNavy);
   saved.Write(L"showstatus", false, true);
   saved.Write(L"text", std::wstring(L"Чтение шрифтов"), std::wstring());
-  loaded.Create(host.hwnd(), Place(3975, 375), Dpi(), saved, kHolderFont);
+  loaded.Create(host.hwnd(), Dpi(), saved, kHolderFont);
+  MoveTo(loaded.hwnd(), ToRect(Place(3975, 375)));
   const ClientImage captionOnly = CaptureClient(loaded.picStatus());
 
   loaded.SetValue(50);
@@ -250,7 +257,8 @@ TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {
   saved.Write(L"text", std::wstring(L"Шрифты"), std::wstring());
   saved.Write(L"progresscolor", std::uint32_t{kLightBlue}, colour::kNavy);
   ProgressBar loaded;
-  loaded.Create(host.hwnd(), Place(3975, 375), Dpi(), saved, kHolderFont);
+  loaded.Create(host.hwnd(), Dpi(), saved, kHolderFont);
+  MoveTo(loaded.hwnd(), ToRect(Place(3975, 375)));
   EXPECT_EQ(loaded.Value(), 12.5f);
   EXPECT_TRUE(loaded.CalculatePercentage());
   EXPECT_EQ(loaded.TotalValue(), 50);
@@ -273,7 +281,7 @@ TEST_F(ProgressBarTest, NewPictureIsDrawnAndLetsMessagesRunAKeptOneOnlyAfter15Mi
   RECT below = Place(3975, 375);
   OffsetRect(&below, 0, 50);
   ProgressBar other;
-  other.Create(host.hwnd(), below, Dpi());
+  CreateAt(other, below);
   other.SetValue(32.8f);
   bar.SetValue(33);
   ASSERT_EQ(CaptureClient(other.picStatus()).pixels, CaptureClient(bar.picStatus()).pixels);

@@ -1,0 +1,39 @@
+#pragma once
+#include <windows.h>
+
+#include "win/TopLevelWindow.h"
+
+// A dialog shown modally over its owner: the owner takes no input while it is shown, and Enter and Esc
+// are its OK and Cancel, as in every Windows dialog. Enter presses the default button, which answers to
+// IDOK; Esc is the Cancel button's key (the child with IDCANCEL), so a dialog without one ignores it. The
+// close box is Cancel. A dialog that gives its controls fonts it owns calls Unload from its destructor,
+// so that the controls go before the fonts do.
+class ModalWindow : public TopLevelWindow {
+ public:
+  ~ModalWindow() override;
+
+  // Runs the messages until the window has closed. A quit request ends the showing early: the window
+  // goes, and the request is passed on, so that the outer loop ends too.
+  void RunModalLoop();
+  // Gives the owner its input back first, so that it is the window activated next, then destroys this one.
+  void Unload();
+
+ protected:
+  // Takes input away from the owner and shows the window.
+  void ShowModal();
+  HWND owner() const { return GetWindow(hwnd(), GW_OWNER); }
+
+  // The default button or Enter: by default the dialog closes.
+  virtual void OnOk();
+  // The Cancel button, Esc where there is one, or the close box: the dialog closes, taking nothing.
+  virtual void OnCancel();
+  // IDOK and IDCANCEL; a dialog with commands of its own passes these two on to here.
+  void OnCommand(int id, HWND control, UINT code) override;
+  void OnClose() override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ReturnInputToOwner();
+
+  HWND disabledOwner_ = nullptr;
+};
