@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "support/WindowSearch.h"
+#include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
 #include "win/SystemColours.h"

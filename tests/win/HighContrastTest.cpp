@@ -124,7 +124,9 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
       const PaintedText painted = PaintText(about.label(label.index));
       EXPECT_EQ(painted.background, surface);
       EXPECT_GE(painted.strongest, contrast::kLegibleText);
-      if (label.look != Look::Plain) EXPECT_TRUE(painted.Shows(label.look == Look::Heading ? c.heading : c.link));
+      if (label.look != Look::Plain) {
+        EXPECT_TRUE(painted.Shows(label.look == Look::Heading ? c.heading : c.link));
+      }
     }
     EXPECT_GT(CaptureClient(about.picAbout()).count(colour::kLightGrey), 0u) << "the dotted rules";
     EXPECT_EQ(ErasedColour(about.hwnd()), surface);
