@@ -41,20 +41,12 @@ COLORREF TextColour(al::Look look, COLORREF background) {
   }
 }
 
-std::wstring LabelText(HWND label) {
-  const int length = GetWindowTextLengthW(label);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  GetWindowTextW(label, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
 HFONT LabelFont(HWND label) { return reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)); }
 
 // The room the label's text takes in its font: one line as the label draws it, or the words wrapped
 // at the designed width as the static control wraps them.
 Size MeasureText(HWND label, const Rect& designed, al::Sizing sizing) {
-  const std::wstring text = LabelText(label);
+  const std::wstring text = ControlText(label);
   const WindowDC dc(label);
   const ScopedSelect font(dc.get(), LabelFont(label));
   if (sizing == al::Sizing::FitsText) {
@@ -81,7 +73,7 @@ void frmAbout::Load(HWND owner) {
   // EnableWindow answers whether the owner was disabled already; then it stays so afterwards.
   reenableOwner_ = !EnableWindow(owner_, FALSE);
   ShowWindow(hwnd(), SW_SHOW);
-  SetFocus(cmdClose_);
+  SetFocus(cmdClose_.hwnd());
 }
 
 void frmAbout::Unload() {
@@ -108,7 +100,9 @@ void frmAbout::CreateControls() {
     labels_[i] = CreateControl(picAbout_.hwnd(), {L"STATIC", label.text, type | SS_NOPREFIX});
   }
   imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
-  cmdClose_ = CreateControl(hwnd(), {L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kCloseId});
+  cmdClose_.Create(hwnd(), {L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kCloseId});
+  // Enter reaches it too, as the default button; Esc arrives as IDCANCEL from no control, and is ignored.
+  cmdClose_.SetClickHandler([this] { Unload(); });
 }
 
 // The fonts at this window's DPI, given to the controls before the old ones go, so that no control
@@ -118,7 +112,7 @@ void frmAbout::ApplyFonts() {
   for (size_t look = 0; look < fonts.size(); ++look) fonts[look] = CreateDesignFont(kLookFonts[look], dpi());
   const auto fontFor = [&fonts](al::Look look) { return fonts[static_cast<size_t>(look)].get(); };
   for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], fontFor(al::kLabels[i].look));
-  SetControlFont(cmdClose_, fontFor(al::Look::Plain));
+  cmdClose_.SetFont(fontFor(al::Look::Plain));
   fonts_ = std::move(fonts);
 }
 
@@ -127,7 +121,7 @@ void frmAbout::LayOut() {
   picAbout_.SetDpi(dpi);
   PlaceAt(picAbout_.hwnd(), al::kPanel, dpi);
   PlaceAt(imgLogo_.hwnd(), al::kLogo, dpi);
-  PlaceAt(cmdClose_, al::kCloseButton, dpi);
+  PlaceAt(cmdClose_.hwnd(), al::kCloseButton, dpi);
   Rect previous{};
   for (int i = 0; i < al::kLabelCount; ++i) {
     const Rect fitted = FittedLabel(static_cast<al::LabelIndex>(i));
@@ -144,11 +138,6 @@ Rect frmAbout::FittedLabel(al::LabelIndex index) const {
 
 void frmAbout::CentreOverOwner() { CentreOver(WindowRectOf(owner_), WorkAreaOf(owner_)); }
 
-void frmAbout::OnCommand(int id, HWND, UINT) {
-  // Esc arrives as IDCANCEL and is ignored: the window has no cancel button.
-  if (id == kCloseId) Unload();
-}
-
 COLORREF frmAbout::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
 HBRUSH frmAbout::OnControlColour(HDC dc, HWND control) {
@@ -163,7 +152,7 @@ HBRUSH frmAbout::OnControlColour(HDC dc, HWND control) {
 void frmAbout::OnDrawItem(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &item.rcItem, OnControlColour(item.hDC, item.hwndItem));
   const ScopedSelect font(item.hDC, LabelFont(item.hwndItem));
-  TextLine(item.hDC, LabelText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
+  TextLine(item.hDC, ControlText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
 }
 
 // Centred over the owner again at its new size, unless the user is dragging it to another monitor.
@@ -177,7 +166,7 @@ void frmAbout::OnDpiTaken() {
 
 void frmAbout::OnClose() { Unload(); }
 
-void frmAbout::OnSetFocus() { SetFocus(cmdClose_); }
+void frmAbout::OnSetFocus() { SetFocus(cmdClose_.hwnd()); }
 
 void frmAbout::OnMoveLoop(bool entering) {
   userMoving_ = entering;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "about/core/AboutLayout.h"
+#include "win/Controls.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
 #include "win/TopLevelWindow.h"
@@ -24,7 +25,7 @@ class frmAbout : public TopLevelWindow {
   HWND picAbout() const { return picAbout_.hwnd(); }
   HWND label(about_layout::LabelIndex index) const { return labels_[index]; }
   HWND imgLogo() const { return imgLogo_.hwnd(); }
-  HWND cmdClose() const { return cmdClose_; }
+  HWND cmdClose() const { return cmdClose_.hwnd(); }
 
   static constexpr wchar_t kClassName[] = L"FontViewerAbout";
   // The close button answers to IDOK, which is what Enter sends to the window.
@@ -34,7 +35,6 @@ class frmAbout : public TopLevelWindow {
   COLORREF SurfaceColour() const override;
   void OnDpiTaken() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
-  void OnCommand(int id, HWND control, UINT code) override;
   void OnClose() override;
   void OnSetFocus() override;
   void OnDrawItem(const DRAWITEMSTRUCT& item) override;
@@ -55,7 +55,7 @@ class frmAbout : public TopLevelWindow {
   RuledPanel picAbout_;
   PicturePanel imgLogo_;
   std::array<HWND, about_layout::kLabelCount> labels_{};
-  HWND cmdClose_ = nullptr;
+  PushButton cmdClose_;
   // One font per look, indexed by about_layout::Look.
   std::array<UniqueFont, 3> fonts_;
   // While the user drags the window it stays where the drag puts it.
