@@ -15,6 +15,7 @@
 #include "fonts/FontSource.h"
 #include "minimal/BareWindow.h"
 #include "minimal/ProgressFloor.h"
+#include "win/Geometry.h"
 
 namespace {
 constexpr int kNames = 5000;
@@ -45,8 +46,11 @@ ReadCost MeasureRead(FontSource& source, int runs) {
   // A visible window with a list styled and sized as the main window's font list.
   const HWND host = CreateWindowExW(0, L"STATIC", L"Font list bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700,
                                     500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND list = CreateChild(host, kFontListControl, {16, 40, 217, 421});
-  FontList fonts(list, host, source);
+  ListBox listBox;
+  listBox.Create(host, kFontListControl);
+  const HWND list = listBox.hwnd();
+  MoveTo(list, {16, 40, 217, 421});
+  FontList fonts(listBox, host, source);
   ProgressFloor paced(ProgressFloor::Pace::Frames), everyChange(ProgressFloor::Pace::EveryChange);
   const auto floorRead = [&](ProgressFloor* shown) {
     FillSortedList(list, source.ReadFontNames(), shown, host);

@@ -39,20 +39,12 @@ COLORREF TextColour(al::Look look, COLORREF background) {
   }
 }
 
-std::wstring LabelText(HWND label) {
-  const int length = GetWindowTextLengthW(label);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  GetWindowTextW(label, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
 HFONT LabelFont(HWND label) { return reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)); }
 
 // The room the label's text takes in its font: one line as the label draws it, or the words wrapped
 // at the designed width as the static control wraps them.
 Size MeasureText(HWND label, const Rect& designed, al::Sizing sizing) {
-  const std::wstring text = LabelText(label);
+  const std::wstring text = ControlText(label);
   const WindowDC dc(label);
   const ScopedSelect font(dc.get(), LabelFont(label));
   if (sizing == al::Sizing::FitsText) {
@@ -75,7 +67,7 @@ void frmAbout::Load(HWND owner) {
   LayOut();
   CentreOverOwner();
   ShowModal();
-  SetFocus(cmdClose_);
+  SetFocus(cmdClose_.hwnd());
 }
 
 void frmAbout::Create(HWND owner) {
@@ -95,7 +87,7 @@ void frmAbout::CreateControls() {
     labels_[i] = CreateControl(picAbout_.hwnd(), {L"STATIC", label.text, type | SS_NOPREFIX});
   }
   imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
-  cmdClose_ = CreateControl(hwnd(), {L"BUTTON", al::kCloseButtonText, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK});
+  CreateOkButton(cmdClose_, hwnd(), al::kCloseButtonText);
 }
 
 // The fonts at this window's DPI, given to the controls before the old ones go, so that no control
@@ -105,7 +97,7 @@ void frmAbout::ApplyFonts() {
   for (size_t look = 0; look < fonts.size(); ++look) fonts[look] = CreateDesignFont(kLookFonts[look], dpi());
   const auto fontFor = [&fonts](al::Look look) { return fonts[static_cast<size_t>(look)].get(); };
   for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], fontFor(al::kLabels[i].look));
-  SetControlFont(cmdClose_, fontFor(al::Look::Plain));
+  cmdClose_.SetFont(fontFor(al::Look::Plain));
   fonts_ = std::move(fonts);
 }
 
@@ -113,7 +105,7 @@ void frmAbout::LayOut() {
   const int dpi = this->dpi();
   MoveTo(picAbout_.hwnd(), al::kPanel, dpi);
   MoveTo(imgLogo_.hwnd(), al::kLogo, dpi);
-  MoveTo(cmdClose_, al::kCloseButton, dpi);
+  MoveTo(cmdClose_.hwnd(), al::kCloseButton, dpi);
   Rect previous{};
   for (int i = 0; i < al::kLabelCount; ++i) {
     const Rect fitted = FittedLabel(static_cast<al::LabelIndex>(i));
@@ -144,7 +136,7 @@ HBRUSH frmAbout::OnControlColour(HDC dc, HWND control) {
 void frmAbout::OnDrawItem(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &item.rcItem, OnControlColour(item.hDC, item.hwndItem));
   const ScopedSelect font(item.hDC, LabelFont(item.hwndItem));
-  TextLine(item.hDC, LabelText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
+  TextLine(item.hDC, ControlText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
 }
 
 // Centred over the owner again at its new size, unless the user is dragging it to another monitor.
@@ -157,7 +149,7 @@ void frmAbout::OnDpiTaken() {
   if (!userMoving_) CentreOverOwner();
 }
 
-void frmAbout::OnSetFocus() { SetFocus(cmdClose_); }
+void frmAbout::OnSetFocus() { SetFocus(cmdClose_.hwnd()); }
 
 void frmAbout::OnMoveLoop(bool entering) {
   userMoving_ = entering;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "about/core/AboutLayout.h"
+#include "win/Controls.h"
 #include "win/Handles.h"
 #include "win/ModalWindow.h"
 #include "win/Panel.h"
@@ -22,7 +23,7 @@ class frmAbout : public ModalWindow {
   HWND picAbout() const { return picAbout_.hwnd(); }
   HWND label(about_layout::LabelIndex index) const { return labels_[index]; }
   HWND imgLogo() const { return imgLogo_.hwnd(); }
-  HWND cmdClose() const { return cmdClose_; }
+  HWND cmdClose() const { return cmdClose_.hwnd(); }
 
   static constexpr wchar_t kClassName[] = L"FontViewerAbout";
 
@@ -46,7 +47,7 @@ class frmAbout : public ModalWindow {
   RuledPanel picAbout_;
   PicturePanel imgLogo_;
   std::array<HWND, about_layout::kLabelCount> labels_{};
-  HWND cmdClose_ = nullptr;
+  PushButton cmdClose_;
   // One font per look, indexed by about_layout::Look.
   std::array<UniqueFont, 3> fonts_;
   // While the user drags the window it stays where the drag puts it.

@@ -60,7 +60,7 @@ void frmMain::Create() {
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
-      Preview::Controls{hwnd(), kTimerColor, txtViewer_, lstFontName_, &lblFontColor_, &lblBackColor_},
+      Preview::Controls{hwnd(), kTimerColor, &txtViewer_, &lstFontName_, &lblFontColor_, &lblBackColor_},
       [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
   // As high as the toolbar strip's first state, shown, makes it: a shown toolbar restored resizes nothing.
@@ -73,10 +73,10 @@ void frmMain::Create() {
 void frmMain::ApplyFonts() {
   UniqueFont heading = CreateDesignFont(kHeadingFont, dpi());
   UniqueFont standard = CreateDesignFont(kDefaultWindowFont, dpi());
-  SetControlFont(label6_, heading.get());
-  SetControlFont(label1_, heading.get());
-  SetControlFont(lstFontName_, standard.get());
-  SetControlFont(txtViewer_, standard.get());
+  label6_.SetFont(heading.get());
+  label1_.SetFont(heading.get());
+  lstFontName_.SetFont(standard.get());
+  txtViewer_.SetFont(standard.get());
   headingFont_ = std::move(heading);
   defaultFont_ = std::move(standard);
 }
@@ -92,11 +92,14 @@ void frmMain::CreateControls() {
 
   // Each caption just before its control, which screen readers name after it; the tab order stays list, viewer.
   const HWND area = picMain_.hwnd();
-  label6_ = CreateControl(area, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX});
-  lstFontName_ = CreateControl(area, kFontListControl);
-  label1_ = CreateControl(area, {L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX});
-  txtViewer_ = CreateControl(area, kViewerControl);
-  LetTabMoveOn(txtViewer_);
+  label6_.Create(area, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX});
+  lstFontName_.Create(area, kFontListControl);
+  label1_.Create(area, {L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX});
+  txtViewer_.Create(area, kViewerControl);
+  LetTabMoveOn(txtViewer_.hwnd());
+  for (Label* caption : {&label6_, &label1_})
+    caption->SetColours([this, caption](HDC dc) { return CaptionColours(caption->hwnd(), dc); });
+  txtViewer_.SetColours([this](HDC dc) { return preview_->ViewerColours(dc); });
   // The holders lie under the list, which covers them.
   lblFontColor_.Create(area);
   lblBackColor_.Create(area);
@@ -123,10 +126,10 @@ void frmMain::LayOut() {
 
   MoveTo(commandBar1_.hwnd(), ml::kToolbar, dpi);
   MoveTo(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
-  MoveTo(label6_, ml::kListCaption, dpi);
-  MoveTo(label1_, ml::kViewerCaption, dpi);
-  MoveTo(lstFontName_, ml::kFontList, dpi);
-  MoveTo(txtViewer_, ml::kViewer, dpi);
+  MoveTo(label6_.hwnd(), ml::kListCaption, dpi);
+  MoveTo(label1_.hwnd(), ml::kViewerCaption, dpi);
+  MoveTo(lstFontName_.hwnd(), ml::kFontList, dpi);
+  MoveTo(txtViewer_.hwnd(), ml::kViewer, dpi);
   MoveTo(lblFontColor_.hwnd(), ml::kFontColorHolder, dpi);
   MoveTo(lblBackColor_.hwnd(), ml::kBackColorHolder, dpi);
 }
@@ -227,11 +230,9 @@ void frmMain::ApplyToolbarVisibility(bool on) {
 
 COLORREF frmMain::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
-HBRUSH frmMain::OnControlColour(HDC dc, HWND control) {
-  if (control == txtViewer_) return preview_->ViewerColours(dc);
-  if (control != label6_ && control != label1_) return TopLevelWindow::OnControlColour(dc, control);
-  // Transparent labels: the working area's own drawing (the dotted rule) shows through.
-  DrawThemeParentBackground(control, dc, nullptr);
+// Transparent captions: the working area's own drawing (the dotted rule) shows through.
+HBRUSH frmMain::CaptionColours(HWND caption, HDC dc) const {
+  DrawThemeParentBackground(caption, dc, nullptr);
   const COLORREF background = CurrentColourOf(contrast::Part::Surface, SurfaceColour());
   SetTextColor(dc, CurrentColourOf(contrast::Part::Text, colour::kDarkGrey, background));
   SetBkMode(dc, TRANSPARENT);
@@ -254,16 +255,12 @@ void frmMain::OnColoursChanged() {
   TopLevelWindow::OnColoursChanged();
 }
 
-void frmMain::OnCommand(int id, HWND, UINT code) {
-  if (id == kFontListId && code == LBN_SELCHANGE) fontList_->RunSelectionHandling();
-}
-
 void frmMain::OnClose() { Unload(); }
 
 // The window itself has the keyboard: re-apply the text colour soon, and hand the keyboard on.
 void frmMain::OnSetFocus() {
   SetTimer(hwnd(), kTimerColor, kTimerColorInterval, nullptr);
-  SetFocus(lastFocus_ && IsChild(hwnd(), lastFocus_) ? lastFocus_ : lstFontName_);
+  SetFocus(lastFocus_ && IsChild(hwnd(), lastFocus_) ? lastFocus_ : lstFontName_.hwnd());
 }
 
 void frmMain::OnTimer(UINT_PTR id) {

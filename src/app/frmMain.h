@@ -13,6 +13,7 @@
 #include "fonts/FontSource.h"
 #include "fonts/Preview.h"
 #include "win/ColourLabel.h"
+#include "win/Controls.h"
 #include "win/Fonts.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
@@ -59,10 +60,10 @@ class frmMain : public TopLevelWindow {
   HWND picToolBar() const { return picToolBar_.hwnd(); }
   HWND picLineToolBar() const { return picLineToolBar_.hwnd(); }
   HWND picMain() const { return picMain_.hwnd(); }
-  HWND Label6() const { return label6_; }
-  HWND Label1() const { return label1_; }
-  HWND lstFontName() const { return lstFontName_; }
-  HWND txtViewer() const { return txtViewer_; }
+  HWND Label6() const { return label6_.hwnd(); }
+  HWND Label1() const { return label1_.hwnd(); }
+  HWND lstFontName() const { return lstFontName_.hwnd(); }
+  HWND txtViewer() const { return txtViewer_.hwnd(); }
   ColourLabel& lblFontColor() { return lblFontColor_; }
   ColourLabel& lblBackColor() { return lblBackColor_; }
   // Reads the installed fonts into lstFontName.
@@ -83,8 +84,6 @@ class frmMain : public TopLevelWindow {
   COLORREF SurfaceColour() const override;
   void OnDpiTaken() override;
   void OnColoursChanged() override;
-  HBRUSH OnControlColour(HDC dc, HWND control) override;
-  void OnCommand(int id, HWND control, UINT code) override;
   void OnClose() override;
   void OnSetFocus() override;
   void OnTimer(UINT_PTR id) override;
@@ -104,6 +103,7 @@ class frmMain : public TopLevelWindow {
   bool RestoreMark(CommandAction action);
   void RunLoadStep(LoadStep step, const std::function<void()>& body);
   void OnButtonClick(int index, const Button& button);
+  HBRUSH CaptionColours(HWND caption, HDC dc) const;
 
   // The command bars share these lists, so they are made before the bars and outlive them.
   CommandLists commandLists_;
@@ -114,10 +114,10 @@ class frmMain : public TopLevelWindow {
   CommandBarControl commandBar1_;
   SeparatorPicture picLineToolBar_;
   RuledPanel picMain_;
-  HWND label6_ = nullptr;
-  HWND label1_ = nullptr;
-  HWND lstFontName_ = nullptr;
-  HWND txtViewer_ = nullptr;
+  Label label6_;
+  Label label1_;
+  ListBox lstFontName_;
+  Edit txtViewer_;
   ColourLabel lblFontColor_;
   ColourLabel lblBackColor_;
 

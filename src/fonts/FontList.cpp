@@ -53,12 +53,12 @@ class FramePacing {
  private:
   ProgressBar& bar_;
 };
-
-int EntryCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 }  // namespace
 
-FontList::FontList(HWND lstFontName, HWND mainWindow, FontSource& source)
-    : lstFontName_(lstFontName), mainWindow_(mainWindow), source_(source) {}
+FontList::FontList(ListBox& lstFontName, HWND mainWindow, FontSource& source)
+    : lstFontName_(lstFontName), mainWindow_(mainWindow), source_(source) {
+  lstFontName_.SetSelectionChangeHandler([this] { RunSelectionHandling(); });
+}
 
 void FontList::LoadFontList(HWND owner) {
   // Another read would refill the list under this one, which would then add its names once more.
@@ -69,7 +69,7 @@ void FontList::LoadFontList(HWND owner) {
     bar.SetCalculatePercentage(false);
     bar.SetValue(0);
   });
-  SendMessageW(lstFontName_, LB_RESETCONTENT, 0, 0);
+  lstFontName_.Clear();
   ProgressBar& bar = frmProgress_.progressBar();
   {
     // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
@@ -77,27 +77,27 @@ void FontList::LoadFontList(HWND owner) {
     const FramePacing pacing(bar, frmProgress_.hwnd());
     FillList(bar);
   }
-  if (IsWindow(lstFontName_) && EntryCount(lstFontName_) > 0) SelectFirstEntry();
+  if (IsWindow(lstFontName_.hwnd()) && lstFontName_.Count() > 0) SelectFirstEntry();
 }
 
 void FontList::FillList(ProgressBar& bar) {
   const std::vector<std::wstring> names = source_.ReadFontNames();
   const double fontCount = static_cast<double>(names.size());
-  RedrawOff redrawOff(lstFontName_);
+  RedrawOff redrawOff(lstFontName_.hwnd());
   for (const std::wstring& name : names) {
-    SendMessageW(lstFontName_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    lstFontName_.Add(name);
     // The steps let pending messages run, which keeps both windows painted during the read.
-    bar.SetValue(static_cast<float>(EntryCount(lstFontName_) / fontCount * 100));
+    bar.SetValue(static_cast<float>(lstFontName_.Count() / fontCount * 100));
     // Among those messages the main window may have been closed, taking the list (and maybe the
     // progress window it owns) with it: nothing is left to fill.
-    if (!IsWindow(lstFontName_)) return;
+    if (!IsWindow(lstFontName_.hwnd())) return;
   }
   redrawOff.End();
 }
 
 void FontList::SelectFirstEntry() {
   // Selecting by message notifies nobody; the handling runs here, as it would for a click.
-  SendMessageW(lstFontName_, LB_SETCURSEL, 0, 0);
+  lstFontName_.Select(0);
   RunSelectionHandling();
 }
 

@@ -5,13 +5,15 @@
 
 #include "fonts/FontSource.h"
 #include "progress/frmProgress.h"
+#include "win/Controls.h"
 
 // Fills the main window's font list (lstFontName) from a font source while the progress window shows
 // the share of names read, then selects the first name.
 class FontList {
  public:
-  // `mainWindow` is where the progress window is centred when a read has no owner for it.
-  FontList(HWND lstFontName, HWND mainWindow, FontSource& source);
+  // `mainWindow` is where the progress window is centred when a read has no owner for it. The list's
+  // selection changes run the selection handling from now on.
+  FontList(ListBox& lstFontName, HWND mainWindow, FontSource& source);
 
   // Reads the names into the list. `owner` owns the progress window while it is shown (nullptr: none).
   // A read asked for while one runs (from the messages the read lets run) does nothing.
@@ -29,7 +31,7 @@ class FontList {
   void FillList(ProgressBar& bar);
   void SelectFirstEntry();
 
-  HWND lstFontName_;
+  ListBox& lstFontName_;
   HWND mainWindow_;
   FontSource& source_;
   SelectionHandler onSelection_;

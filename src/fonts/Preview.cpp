@@ -1,7 +1,5 @@
 #include "fonts/Preview.h"
 
-#include <vector>
-
 #include "core/Text.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
@@ -18,11 +16,8 @@ Preview::Preview(const Controls& controls, IsTicked isTicked, int dpi)
 }
 
 std::wstring Preview::SelectedFontName() const {
-  const LRESULT index = SendMessageW(controls_.fontList, LB_GETCURSEL, 0, 0);
-  if (index == LB_ERR) return {};
-  std::vector<wchar_t> text(SendMessageW(controls_.fontList, LB_GETTEXTLEN, index, 0) + 1);
-  SendMessageW(controls_.fontList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  return text.data();
+  const int index = controls_.fontList->Selection();
+  return index < 0 ? std::wstring() : controls_.fontList->TextAt(index);
 }
 
 void Preview::ShowCaptionOfSelectedFont() {
@@ -64,12 +59,12 @@ void Preview::RebuildFont() {
   shownFontName_ = fontName_;
   shownPointSize_ = pointSize_;
   shownDpi_ = dpi_;
-  SendMessageW(controls_.viewer, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  controls_.viewer->SetFont(font.get());
   font_ = std::move(font);  // the old font goes only after the viewer has let go of it
 }
 
 void Preview::SetViewerText(const std::wstring& text) {
-  SetWindowTextW(controls_.viewer, text.c_str());
+  controls_.viewer->SetText(text);
   // A multi-line edit box sends no change notification for text set by the program.
   ApplyViewerFontColor();
 }
@@ -79,7 +74,7 @@ void Preview::ApplyViewerFontColor() {
   // The text is drawn again only in a new colour: the colour it already has would change no pixel.
   if (colour == textColour_) return;
   textColour_ = colour;
-  InvalidateRect(controls_.viewer, nullptr, TRUE);
+  InvalidateRect(controls_.viewer->hwnd(), nullptr, TRUE);
 }
 
 void Preview::ApplyViewerBackColor() { SetBackColour(ReadColourPreference(pref::BackColor)); }
@@ -87,7 +82,7 @@ void Preview::ApplyViewerBackColor() { SetBackColour(ReadColourPreference(pref::
 void Preview::SetBackColour(COLORREF colour) {
   backColour_ = colour;
   backBrush_.reset(CreateSolidBrush(colour));
-  InvalidateRect(controls_.viewer, nullptr, TRUE);
+  InvalidateRect(controls_.viewer->hwnd(), nullptr, TRUE);
 }
 
 void Preview::SaveFontColor(COLORREF colour) {
@@ -116,7 +111,7 @@ void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {
     return;
   }
   loadFontList();
-  if (!IsWindow(controls_.viewer)) return;  // the window was closed during the read
+  if (!IsWindow(controls_.viewer->hwnd())) return;  // the window was closed during the read
   ApplyViewerFontSize();
   ShowCaptionOfSelectedFont();
 }
@@ -124,12 +119,11 @@ void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {
 void Preview::RefreshViewerColor() {
   // The colour goes to the whole text, which ends with the caret at its start. Where the caret already
   // is there with nothing selected, selecting all and then nothing would only draw the text again.
-  DWORD start = 0, end = 0;
-  SendMessageW(controls_.viewer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const bool selectAll = start != 0 || end != 0;
-  if (selectAll) SendMessageW(controls_.viewer, EM_SETSEL, 0, GetWindowTextLengthW(controls_.viewer));
+  const Edit::Range selection = controls_.viewer->Selection();
+  const bool selectAll = selection.start != 0 || selection.end != 0;
+  if (selectAll) controls_.viewer->SelectAll();
   ApplyViewerFontColor();
-  if (selectAll) SendMessageW(controls_.viewer, EM_SETSEL, 0, 0);
+  if (selectAll) controls_.viewer->Select(0, 0);
   KillTimer(controls_.mainWindow, controls_.colourTimer);
 }
 

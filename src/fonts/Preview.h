@@ -6,6 +6,7 @@
 
 #include "fonts/core/SampleText.h"
 #include "win/ColourLabel.h"
+#include "win/Controls.h"
 #include "win/Handles.h"
 
 // The sample viewer: what txtViewer shows, in which font, size and colours. Every value is read from
@@ -15,8 +16,8 @@ class Preview {
   struct Controls {
     HWND mainWindow;
     UINT_PTR colourTimer;  // the main window's one-shot timer that re-applies the text colour
-    HWND viewer;
-    HWND fontList;
+    Edit* viewer;
+    const ListBox* fontList;
     ColourLabel* fontColorHolder;
     ColourLabel* backColorHolder;
   };
@@ -37,7 +38,7 @@ class Preview {
   void ShowStartupPreview(const std::function<void()>& loadFontList);
   void RefreshViewerColor();
 
-  // The viewer's colours, for the main window's WM_CTLCOLORSTATIC.
+  // The viewer's colours, for its WM_CTLCOLORSTATIC.
   HBRUSH ViewerColours(HDC dc) const;
   // The main window has moved to `dpi`: the viewer's font is made again for it.
   void SetDpi(int dpi);

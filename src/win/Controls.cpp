@@ -1,6 +1,14 @@
 #include "win/Controls.h"
 
+#include <vector>
+
 #include "win/Failure.h"
+#include "win/Fonts.h"
+
+namespace {
+// The property that leads from a control's handle to its wrapper.
+constexpr wchar_t kWrapperProperty[] = L"FontViewer.Control";
+}  // namespace
 
 HWND CreateControl(HWND parent, const ControlSpec& wanted) {
   const DWORD placing = (wanted.style & WS_POPUP) ? 0 : WS_CHILD | WS_VISIBLE;
@@ -9,4 +17,70 @@ HWND CreateControl(HWND parent, const ControlSpec& wanted) {
                                        GetModuleHandleW(nullptr), nullptr);
   if (!control) ThrowLastError();
   return control;
+}
+
+std::wstring ControlText(HWND control) {
+  std::vector<wchar_t> text(GetWindowTextLengthW(control) + 1);
+  GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
+// A parent destroyed first has taken the control, and its property, with it.
+Control::~Control() {
+  if (Of(hwnd_) != this) return;
+  RemovePropW(hwnd_, kWrapperProperty);
+  DestroyWindow(hwnd_);
+}
+
+void Control::Create(HWND parent, const ControlSpec& wanted) {
+  hwnd_ = CreateControl(parent, wanted);
+  if (!SetPropW(hwnd_, kWrapperProperty, this)) ThrowLastError();
+}
+
+void Control::SetFont(HFONT font) const { SetControlFont(hwnd_, font); }
+
+Control* Control::Of(HWND handle) {
+  return handle ? static_cast<Control*>(GetPropW(handle, kWrapperProperty)) : nullptr;
+}
+
+void Control::OnCommand(UINT) {}
+
+int ListBox::Count() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
+int ListBox::Selection() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0)); }
+void ListBox::Select(int index) { SendMessageW(hwnd(), LB_SETCURSEL, index, 0); }
+
+std::wstring ListBox::TextAt(int index) const {
+  std::vector<wchar_t> text(SendMessageW(hwnd(), LB_GETTEXTLEN, index, 0) + 1);
+  SendMessageW(hwnd(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  return text.data();
+}
+
+void ListBox::Add(const std::wstring& text) {
+  SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void ListBox::Clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
+
+void ListBox::OnCommand(UINT code) {
+  if (code == LBN_SELCHANGE && onSelectionChange_) onSelectionChange_();
+}
+
+void Edit::SetText(const std::wstring& text) { SetWindowTextW(hwnd(), text.c_str()); }
+
+std::wstring Edit::Text() const { return ControlText(hwnd()); }
+
+Edit::Range Edit::Selection() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+void Edit::Select(int start, int end) { SendMessageW(hwnd(), EM_SETSEL, start, end); }
+
+void Edit::OnCommand(UINT code) {
+  if (code == EN_CHANGE && onTextChange_) onTextChange_();
+}
+
+void PushButton::OnCommand(UINT code) {
+  if (code == BN_CLICKED && onClick_) onClick_();
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+#include <string>
+
 // A standard control (static, list box, edit box, button, toolbar) as a window creates it among its
 // children: visible, at no size until the window lays it out. A pop-up control (a tool tip) is owned by
 // the window instead, and hidden until it is shown.
@@ -13,3 +16,89 @@ struct ControlSpec {
 };
 
 HWND CreateControl(HWND parent, const ControlSpec& wanted);
+// A control's whole text.
+std::wstring ControlText(HWND control);
+
+// A standard control made by the program, with the typed messages it takes. Its parent hands it what it
+// says about itself, found through its handle (`Window` does this for every window of the program), so no
+// window tells its controls apart by id or handle. The control goes with its parent, or with this object
+// when that goes first.
+class Control {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  void Create(HWND parent, const ControlSpec& wanted);
+  HWND hwnd() const { return hwnd_; }
+  void SetFont(HFONT font) const;
+
+  // The colours it is drawn in, instead of those its parent gives: the brush of its background, with the
+  // DC's colours set.
+  using Colours = std::function<HBRUSH(HDC dc)>;
+  void SetColours(Colours colours) { colours_ = std::move(colours); }
+
+  // The program's control behind `handle`, or nullptr for any other window.
+  static Control* Of(HWND handle);
+  // Its WM_COMMAND, reflected by its parent.
+  virtual void OnCommand(UINT code);
+  // Its WM_CTLCOLOR...: nullptr leaves the colours to its parent.
+  HBRUSH OnColours(HDC dc) const { return colours_ ? colours_(dc) : nullptr; }
+
+ private:
+  HWND hwnd_ = nullptr;
+  Colours colours_;
+};
+
+// A static text: what its parent asks of it is its colours.
+class Label : public Control {};
+
+class ListBox : public Control {
+ public:
+  int Count() const;
+  // The index of the selected entry; -1 while none is.
+  int Selection() const;
+  // Selecting by message notifies nobody, as in the list box itself.
+  void Select(int index);
+  std::wstring TextAt(int index) const;
+  void Add(const std::wstring& text);
+  void Clear();
+
+  // Runs for every selection the user makes.
+  void SetSelectionChangeHandler(std::function<void()> handler) { onSelectionChange_ = std::move(handler); }
+  void OnCommand(UINT code) override;
+
+ private:
+  std::function<void()> onSelectionChange_;
+};
+
+class Edit : public Control {
+ public:
+  void SetText(const std::wstring& text);
+  std::wstring Text() const;
+  // Where the selection starts and ends; both at the caret when nothing is selected.
+  struct Range {
+    int start, end;
+  };
+  Range Selection() const;
+  void Select(int start, int end);
+  void SelectAll() { Select(0, -1); }
+
+  // Runs for every change of the text the user makes (a multi-line box tells none of SetText's).
+  void SetTextChangeHandler(std::function<void()> handler) { onTextChange_ = std::move(handler); }
+  void OnCommand(UINT code) override;
+
+ private:
+  std::function<void()> onTextChange_;
+};
+
+class PushButton : public Control {
+ public:
+  // Runs for a click, by the mouse, the keyboard or BM_CLICK.
+  void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void OnCommand(UINT code) override;
+
+ private:
+  std::function<void()> onClick_;
+};

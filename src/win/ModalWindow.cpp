@@ -28,6 +28,16 @@ void ModalWindow::ReturnInputToOwner() {
   disabledOwner_ = nullptr;
 }
 
+void ModalWindow::CreateOkButton(PushButton& button, HWND parent, const wchar_t* caption) {
+  button.Create(parent, {L"BUTTON", caption, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK});
+  button.SetClickHandler([this] { OnOk(); });
+}
+
+void ModalWindow::CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption) {
+  button.Create(parent, {L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, IDCANCEL});
+  button.SetClickHandler([this] { OnCancel(); });
+}
+
 void ModalWindow::OnOk() { Unload(); }
 void ModalWindow::OnCancel() { Unload(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "win/Controls.h"
 #include "win/TopLevelWindow.h"
 
 // A dialog shown modally over its owner: the owner takes no input while it is shown, and Enter and Esc
@@ -22,12 +23,15 @@ class ModalWindow : public TopLevelWindow {
   // Takes input away from the owner and shows the window.
   void ShowModal();
   HWND owner() const { return GetWindow(hwnd(), GW_OWNER); }
+  // The default button, IDOK, and the Cancel button, IDCANCEL, whose clicks run OnOk and OnCancel.
+  void CreateOkButton(PushButton& button, HWND parent, const wchar_t* caption);
+  void CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption);
 
   // The default button or Enter: by default the dialog closes.
   virtual void OnOk();
   // The Cancel button, Esc where there is one, or the close box: the dialog closes, taking nothing.
   virtual void OnCancel();
-  // IDOK and IDCANCEL; a dialog with commands of its own passes these two on to here.
+  // IDOK and IDCANCEL from the dialog keyboard where no button of the program's sent them.
   void OnCommand(int id, HWND control, UINT code) override;
   void OnClose() override;
   LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -35,8 +35,6 @@ void Panel::OnPaint() {
 }
 
 void Panel::OnPrintClient(HDC dc) { PaintClient(dc); }
-void Panel::OnCommand(int, HWND, UINT) { ForwardToParent(); }
-LRESULT Panel::OnNotify(const NMHDR&) { return ForwardToParent(); }
 HBRUSH Panel::OnControlColour(HDC, HWND) { return reinterpret_cast<HBRUSH>(ForwardToParent()); }
 void Panel::OnDrawItem(const DRAWITEMSTRUCT&) { ForwardToParent(); }
 

@@ -9,7 +9,8 @@
 #include "win/Window.h"
 
 // A borderless child area with a system background colour (a picture box of the designed windows).
-// It passes its children's notifications on to its parent, so the top-level window handles them all.
+// It asks its parent for its children's colours and drawing, so the top-level window gives them all; the
+// children's notifications go to their own wrappers (`Control`).
 class Panel : public Window {
  public:
   void Create(HWND parent, int systemColour, bool visible);
@@ -26,9 +27,7 @@ class Panel : public Window {
   bool OnEraseBackground(HDC dc) override;
   void OnPaint() override;
   void OnPrintClient(HDC dc) override;
-  // The children's notifications go on to the parent.
-  void OnCommand(int id, HWND control, UINT code) override;
-  LRESULT OnNotify(const NMHDR& header) override;
+  // The children's colours and drawing come from the parent.
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   void OnDrawItem(const DRAWITEMSTRUCT& item) override;
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "win/Controls.h"
 #include "win/Dpi.h"
 #include "win/Failure.h"
 #include "win/Handles.h"
@@ -75,6 +76,12 @@ void Window::OnSettingChange() { Default(); }
 void Window::OnDpiChanged(int, const RECT&) { Default(); }
 LRESULT Window::OnOtherMessage(UINT, WPARAM, LPARAM) { return Default(); }
 
+HBRUSH Window::ControlColours(HDC dc, HWND control) {
+  const Control* own = Control::Of(control);
+  if (const HBRUSH brush = own ? own->OnColours(dc) : nullptr) return brush;
+  return OnControlColour(dc, control);
+}
+
 LRESULT Window::Dispatch(const Message& message) {
   const WPARAM wParam = message.wParam;
   const LPARAM lParam = message.lParam;
@@ -92,7 +99,11 @@ LRESULT Window::Dispatch(const Message& message) {
     case WM_ERASEBKGND:
       return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
     case WM_COMMAND:
-      OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      // A control of the program's own handles what it says; the window hears the others (and menus).
+      if (Control* control = Control::Of(reinterpret_cast<HWND>(lParam)))
+        control->OnCommand(HIWORD(wParam));
+      else
+        OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -100,7 +111,7 @@ LRESULT Window::Dispatch(const Message& message) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
-      return reinterpret_cast<LRESULT>(OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+      return reinterpret_cast<LRESULT>(ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
     case WM_DRAWITEM:
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;

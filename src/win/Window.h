@@ -3,8 +3,9 @@
 
 // Base of every window class of the program. One static procedure per class attaches the C++ object
 // at WM_NCCREATE and unpacks every message it handles into a typed handler; a handler that is not
-// overridden does what DefWindowProc does. Nothing thrown gets past the procedure: a failure goes to the
-// error report and the message counts as handled.
+// overridden does what DefWindowProc does. What a child made as a `Control` says of itself (WM_COMMAND)
+// goes to that control, and so does the question of its colours when it has colours of its own. Nothing
+// thrown gets past the procedure: a failure goes to the error report and the message counts as handled.
 class Window {
  public:
   Window(const Window&) = delete;
@@ -33,7 +34,8 @@ class Window {
 
   // What DefWindowProc does with the message being handled.
   LRESULT Default();
-  // The message being handled, sent on to the parent: a panel's children notify the top-level window.
+  // The message being handled, sent on to the parent: a panel's children take their colours from the
+  // top-level window.
   LRESULT ForwardToParent();
 
   // The typed handlers, one a message the program handles.
@@ -44,7 +46,7 @@ class Window {
   virtual bool OnEraseBackground(HDC dc);
   virtual void OnCommand(int id, HWND control, UINT code);
   virtual LRESULT OnNotify(const NMHDR& header);
-  // A control's colours for the DC it draws with (WM_CTLCOLOR...).
+  // A control's colours for the DC it draws with (WM_CTLCOLOR...), when the control has none of its own.
   virtual HBRUSH OnControlColour(HDC dc, HWND control);
   virtual void OnDrawItem(const DRAWITEMSTRUCT& item);
   virtual void OnTimer(UINT_PTR id);
@@ -79,6 +81,7 @@ class Window {
   };
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(const Message& message);
+  HBRUSH ControlColours(HDC dc, HWND control);
 
   HWND hwnd_ = nullptr;
   const Message* current_ = nullptr;

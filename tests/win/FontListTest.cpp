@@ -11,6 +11,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/MainControls.h"
 #include "app/frmMain.h"
 #include "fonts/FontList.h"
 #include "support/FedFontSource.h"
@@ -43,13 +44,16 @@ class FontListTest : public ::testing::Test {
 
   PreferencesSandbox sandbox;
   TestHost host{700, 400};
-  // Styled as the main window's list.
-  HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS |
-                                  LBS_NOINTEGRALHEIGHT,
-                              10, 10, 200, 250, host.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  // The main window's list, at its own place.
+  HWND PlacedList() {
+    listBox.Create(host.hwnd(), kFontListControl);
+    MoveWindow(listBox.hwnd(), 10, 10, 200, 250, TRUE);
+    return listBox.hwnd();
+  }
+  ListBox listBox;
+  HWND list = PlacedList();
   FedFontSource source;
-  FontList fonts{list, host.hwnd(), source};
+  FontList fonts{listBox, host.hwnd(), source};
   std::vector<int> selections;
   bool progressVisibleAtSelection = false;
 };

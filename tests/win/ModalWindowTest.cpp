@@ -26,12 +26,12 @@ class TestDialog : public ModalWindow {
                 owner, 150, 150);
     SizeClientToTwips(4500, 1500);
     edit_ = CreateControl(hwnd(), {L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER});
-    const HWND ok = CreateControl(hwnd(), {L"BUTTON", L"ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK});
+    CreateOkButton(ok_, hwnd(), L"ОК");
     MoveTo(edit_, {10, 10, 280, 32});
-    MoveTo(ok, {10, 50, 90, 75});
+    MoveTo(ok_.hwnd(), {10, 50, 90, 75});
     if (withCancel_) {
-      const HWND cancel = CreateControl(hwnd(), {L"BUTTON", L"Отмена", BS_PUSHBUTTON | WS_TABSTOP, 0, IDCANCEL});
-      MoveTo(cancel, {100, 50, 180, 75});
+      CreateCancelButton(cancel_, hwnd(), L"Отмена");
+      MoveTo(cancel_.hwnd(), {100, 50, 180, 75});
     }
     ShowModal();
     SetFocus(edit_);
@@ -54,6 +54,7 @@ class TestDialog : public ModalWindow {
  private:
   bool withCancel_;
   HWND edit_ = nullptr;
+  PushButton ok_, cancel_;
 };
 
 // RunModalLoop blocks, so the test's part runs from a thread timer inside the loop. A dialog still open
