@@ -103,8 +103,9 @@ def selected(name, positives, negatives):
 def regex(patterns):
     """A ctest (CMake) regular expression for the names that any of gtest's patterns match. gtest_discover_tests
     keeps a named parameter's value in the name as a comment ("Prefix/Suite.Test/name  # GetParam() = ..."),
-    so a name may end in one; names themselves hold no space."""
-    escaped = (re.sub(r"([][.^$+(){}|\\])", r"\\\1", p).replace("*", "[^ ]*").replace("?", "[^ ]") for p in patterns)
+    so a name may end in one. A printed value may hold spaces ("Forms/DamagedIcons.Test/cut in the header"), but
+    no name holds a "#"."""
+    escaped = (re.sub(r"([][.^$+(){}|\\])", r"\\\1", p).replace("*", "[^#]*").replace("?", "[^#]") for p in patterns)
     return "^(" + "|".join(escaped) + ")( +#.*)?$"
 
 
