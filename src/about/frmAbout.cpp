@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "resources/resource.h"
@@ -93,7 +94,7 @@ void frmAbout::Unload() {
 void frmAbout::Create(HWND owner) {
   owner_ = owner;
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
-  CreateFrame({{kClassName, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption}, owner);
+  CreateFrame({{window_class::kAbout, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption}, owner);
   CreateControls();
   ApplyFonts();
   SizeClientToTwips(al::kClientWidth, al::kClientHeight);

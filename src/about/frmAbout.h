@@ -26,7 +26,6 @@ class frmAbout : public TopLevelWindow {
   HWND imgLogo() const { return imgLogo_.hwnd(); }
   HWND cmdClose() const { return cmdClose_; }
 
-  static constexpr wchar_t kClassName[] = L"FontViewerAbout";
   // The close button answers to IDOK, which is what Enter sends to the window.
   static constexpr int kCloseId = IDOK;
 

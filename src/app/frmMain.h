@@ -39,7 +39,7 @@ class frmMain : public TopLevelWindow {
   // The load sequence, in its order.
   enum class LoadStep {
     BuildCommandBars,
-    RestoreViewerColours,
+    RestoreViewerColors,
     RestoreToolbar,
     MarkFontSize,
     MarkTextSets,
@@ -75,7 +75,6 @@ class frmMain : public TopLevelWindow {
   void ApplyToolbarVisibility(bool on);
 
   static constexpr UINT_PTR kTimerColor = 1;
-  static constexpr UINT kTimerColorInterval = 1;
   static constexpr int kFontListId = kFontListControl.id;
   static constexpr int kViewerId = kViewerControl.id;
 

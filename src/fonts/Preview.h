@@ -17,8 +17,8 @@ class Preview {
     UINT_PTR colourTimer;  // the main window's one-shot timer that re-applies the text colour
     HWND viewer;
     HWND fontList;
-    ColourLabel* fontColorHolder;
-    ColourLabel* backColorHolder;
+    ColourLabel* fontColourHolder;
+    ColourLabel* backColourHolder;
   };
   using IsTicked = std::function<bool(const TextSet& set)>;
 
@@ -27,6 +27,8 @@ class Preview {
 
   void ComposeViewerText();
   void ShowSelectedFont();
+  // Re-applies the text colour at the colour timer's one tick.
+  void ArmColourTimer() const;
   void ApplyViewerFontSize();
   void ApplyViewerFontColor();
   void ApplyViewerBackColor();

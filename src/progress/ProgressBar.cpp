@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/WindowClasses.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Fonts.h"
@@ -11,7 +12,6 @@
 #include "win/SystemColours.h"
 
 namespace {
-constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
 
 SIZE OuterSize(HWND window) {
   const Rect outer = WindowRectOf(window);
@@ -48,7 +48,7 @@ class ProgressBarAccessible : public AccessibleObject {
 void StatusStrip::Create(HWND parent) {
   // A DC of its own: under Wine, taking one from the shared cache for every refresh costs several times
   // as much as the copy itself.
-  CreateWithClass({L"FontViewerStatusStrip", CS_OWNDC}, parent, COLOR_WINDOW, true);
+  CreateWithClass({window_class::kStatusStrip, CS_OWNDC}, parent, COLOR_WINDOW, true);
   // The sunken single border.
   SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
   SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -105,7 +105,8 @@ void ProgressBar::Create(HWND parent, const RECT& place, int dpi, const Property
 
 void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, const RECT& place,
                                 int dpi) {
-  CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
+  CreateBound({window_class::kProgressBar}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0,
+              0, 0, parent);
   picStatus_.Create(hwnd());
   scheme_ = CurrentScheme();
   state_ = properties.state;
