@@ -98,13 +98,6 @@ std::vector<std::wstring> GoldenChildrenOf(const std::wstring& barKey) {
   return keys;
 }
 
-// A button's position in the list is its row's in the design.
-int GoldenPosition(const std::wstring& key) {
-  for (size_t i = 0; i < std::size(kGoldenCommands); ++i)
-    if (kGoldenCommands[i].key == key) return static_cast<int>(i) + 1;
-  return 0;
-}
-
 TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
   const std::vector<std::wstring> expected{L"MENU",
                                            L"MENU:FILE",
