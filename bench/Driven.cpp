@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/TestSupport.h"
@@ -17,7 +18,6 @@ constexpr int kColourTickGraceMs = 40;
 constexpr int kPoints = 18;
 constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
 constexpr wchar_t kProgram[] = FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME);
-constexpr wchar_t kProgramClass[] = L"FontViewerMain";
 constexpr wchar_t kSelectionFloor[] = L"fv_selection_floor.exe";
 constexpr wchar_t kSelectionFloorClass[] = L"SelectionFloor";
 constexpr wchar_t kStartupFloor[] = L"fv_startup_floor.exe";
@@ -113,7 +113,7 @@ ProgramAgainstFloor::ProgramAgainstFloor() {
   WritePreference(pref::FontColor, L"0");
   WritePreference(pref::BackColor, L"16777215");
   WritePreference(pref::ViewerText, kSample);
-  DrivenProgram program(kProgram, kProgramClass, L"", true);
+  DrivenProgram program(kProgram, window_class::kMain, L"", true);
   faces_ = program.FaceCount();
   const SIZE list = program.ListSize(), viewer = program.ViewerSize();
   startupFloorArguments_ = std::to_wstring(kPoints) + L" \"" + kSample + L"\"";
@@ -138,7 +138,7 @@ ProgramAgainstFloor::~ProgramAgainstFloor() { PreferencesSandbox::Clear(); }
 
 void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memory) const {
   for (int run = 0; run < runs; ++run) {
-    const Launch program = StartAndClose(kProgram, kProgramClass, L"", true);
+    const Launch program = StartAndClose(kProgram, window_class::kMain, L"", true);
     const Launch floor = StartAndClose(kStartupFloor, kStartupFloorClass, progressFloorArguments_, true);
     const Launch bareFloor = StartAndClose(kStartupFloor, kStartupFloorClass, startupFloorArguments_, true);
     const Launch selectionFloor = StartAndClose(kSelectionFloor, kSelectionFloorClass, selectionFloorArguments_, true);
@@ -152,7 +152,7 @@ void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memo
 }
 
 Figures ProgramAgainstFloor::MeasureSelections(int passes, int perPass) const {
-  DrivenProgram program(kProgram, kProgramClass, L"", true);
+  DrivenProgram program(kProgram, window_class::kMain, L"", true);
   DrivenProgram floor(kSelectionFloor, kSelectionFloorClass, selectionFloorArguments_, true);
   Figures figures;
   const auto select = [](const DrivenProgram& side, int index, std::vector<double>& times) {

@@ -10,6 +10,7 @@
 #include "Bench.h"
 #include "Driven.h"
 #include "core/ProgramIdentity.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/TestSupport.h"
@@ -25,8 +26,8 @@ struct Candidate {
 constexpr Candidate kFloor{L"fv_startup_floor.exe", L"StartupFloor", false};
 constexpr Candidate kMinimal{L"fv_minimal_window.exe", L"MinimalWindow", false};
 constexpr Candidate kMinimalWithCommonControls{L"fv_minimal_window_cc6.exe", L"MinimalWindow", false};
-constexpr Candidate kProgram{FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), L"FontViewerMain", false};
-constexpr Candidate kProgramReadingFonts{FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), L"FontViewerMain", true};
+constexpr Candidate kProgram{FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), window_class::kMain, false};
+constexpr Candidate kProgramReadingFonts{FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), window_class::kMain, true};
 
 Launch Start(const Candidate& candidate) {
   PreferencesSandbox::Clear();

@@ -5,11 +5,30 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.22)
 endif()
 set(FV_IDENTITY_HEADER ${CMAKE_CURRENT_LIST_DIR}/../src/core/ProgramIdentity.h)
+set(FV_PROJECT_FILE ${CMAKE_CURRENT_LIST_DIR}/../CMakeLists.txt)
 
-# Sets each FV_ macro of the header that is made of strings (pieces in quotes and the names of macros
-# defined above it, joined as the compiler joins them) as a variable of the same name in the caller's
-# scope, and lists their names in FV_IDENTITY_NAMES. Anything else in such a line stops the build.
+# The version's numbers as FV_VERSION_DEFINES in CMakeLists.txt names them, in the caller's scope: the
+# project's, or read from its project() line when run as a script.
+macro(fv_read_version_numbers)
+  set(version "${PROJECT_VERSION}")
+  if(version STREQUAL "")
+    file(STRINGS ${FV_PROJECT_FILE} project_line REGEX "^project\\(FontViewer VERSION ")
+    string(REGEX MATCH "VERSION ([0-9.]+)" _ "${project_line}")
+    set(version ${CMAKE_MATCH_1})
+  endif()
+  string(REPLACE "." ";" version "${version}")
+  list(GET version 0 FV_VERSION_MAJOR)
+  list(GET version 1 FV_VERSION_MINOR)
+  list(GET version 2 FV_VERSION_PATCH)
+  list(GET version 3 FV_VERSION_BUILD)
+endmacro()
+
+# Sets each FV_ macro of the header that is made of strings (pieces in quotes, the names of macros
+# defined above it and the version's numbers as text, joined as the compiler joins them) as a variable of
+# the same name in the caller's scope, and lists their names in FV_IDENTITY_NAMES. Anything else in such
+# a line stops the build.
 function(fv_read_program_identity)
+  fv_read_version_numbers()
   file(STRINGS ${FV_IDENTITY_HEADER} lines ENCODING UTF-8 REGEX "^#define FV_[A-Z0-9_]+ ")
   set(names "")
   foreach(line IN LISTS lines)
@@ -22,6 +41,9 @@ function(fv_read_program_identity)
         set(rest "${CMAKE_MATCH_3}")
         string(REGEX REPLACE "\\\\(.)" "\\1" piece "${CMAKE_MATCH_1}")
         string(APPEND value "${piece}")
+      elseif(rest MATCHES "^FV_STR\\((FV_VERSION_(MAJOR|MINOR|PATCH|BUILD))\\) *(.*)$")
+        set(rest "${CMAKE_MATCH_3}")
+        string(APPEND value "${${CMAKE_MATCH_1}}")
       elseif(rest MATCHES "^(FV_[A-Z0-9_]+) *(.*)$")
         set(rest "${CMAKE_MATCH_2}")
         if(NOT CMAKE_MATCH_1 IN_LIST names)

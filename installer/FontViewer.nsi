@@ -103,7 +103,7 @@ Section "${FV_PRODUCT_NAME}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayName" "${FV_PRODUCT_NAME}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayVersion" "${FV_VERSION}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "Publisher" "${FV_COMPANY_NAME}"
-  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "URLInfoAbout" "http://www.dorvalinek.example"
+  WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "URLInfoAbout" "${FV_HOME_PAGE}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${FV_ORIGINAL_FILE_NAME}"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${FV_UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe" /$MultiUser.InstallMode'

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "resources/resource.h"
@@ -72,7 +73,7 @@ void frmAbout::Load(HWND owner) {
 
 void frmAbout::Create(HWND owner) {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
-  CreateFrame({{kClassName, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption}, owner);
+  CreateFrame({{window_class::kAbout, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption}, owner);
   CreateControls();
   ApplyFonts();
   SizeClientToTwips(al::kClientWidth, al::kClientHeight);

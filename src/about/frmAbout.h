@@ -25,8 +25,6 @@ class frmAbout : public ModalWindow {
   HWND imgLogo() const { return imgLogo_.hwnd(); }
   HWND cmdClose() const { return cmdClose_.hwnd(); }
 
-  static constexpr wchar_t kClassName[] = L"FontViewerAbout";
-
  protected:
   COLORREF SurfaceColour() const override;
   void OnDpiTaken() override;

@@ -19,7 +19,7 @@ bool StoreCheckMark(const frmMain& window, const CommandRow& row) {
 }
 
 // The dialog opens on the colour being changed; a cancelled dialog changes nothing.
-void ChooseColourFor(frmMain& window, const wchar_t* preference, void (Preview::*save)(COLORREF)) {
+void ChooseColourFor(frmMain& window, const Preference& preference, void (Preview::*save)(COLORREF)) {
   COLORREF colour = ReadColourPreference(preference);
   if (Desktop().ChooseColour(window.hwnd(), colour)) (window.preview().*save)(colour);
 }

@@ -8,6 +8,7 @@
 #include "app/core/MainLayout.h"
 #include "commands/core/CommandCatalogue.h"
 #include "core/ProgramIdentity.h"
+#include "core/WindowClasses.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -54,7 +55,7 @@ CommandBarControl& frmMain::CommandBar(int index) { return index == 0 ? commandB
 
 void frmMain::Create() {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FONTVIEWER));
-  CreateFrame({{L"FontViewerMain", 0, nullptr, icon}, kFrameExStyle, kFrameStyle, kCaption}, nullptr, CW_USEDEFAULT,
+  CreateFrame({{window_class::kMain, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, kCaption}, nullptr, CW_USEDEFAULT,
               CW_USEDEFAULT);
   liveInstance = this;
   CreateControls();
@@ -130,8 +131,8 @@ void frmMain::LayOut() {
   MoveTo(label1_.hwnd(), ml::kViewerCaption, dpi);
   MoveTo(lstFontName_.hwnd(), ml::kFontList, dpi);
   MoveTo(txtViewer_.hwnd(), ml::kViewer, dpi);
-  MoveTo(lblFontColor_.hwnd(), ml::kFontColorHolder, dpi);
-  MoveTo(lblBackColor_.hwnd(), ml::kBackColorHolder, dpi);
+  MoveTo(lblFontColor_.hwnd(), ml::kFontColourHolder, dpi);
+  MoveTo(lblBackColor_.hwnd(), ml::kBackColourHolder, dpi);
 }
 
 // The strip's own flag: IsWindowVisible also asks the parents, which are hidden while loading.
@@ -156,7 +157,7 @@ void frmMain::Load() {
   Create();
   RunLoadStep(LoadStep::BuildCommandBars,
               [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi()); });
-  RunLoadStep(LoadStep::RestoreViewerColours, [this] { preview_->RestoreViewerColors(); });
+  RunLoadStep(LoadStep::RestoreViewerColors, [this] { preview_->RestoreViewerColors(); });
   RunLoadStep(LoadStep::RestoreToolbar, [this] { ApplyToolbarVisibility(RestoreMark(CommandAction::Toolbar)); });
   RestoreCheckMarks();
   RunLoadStep(LoadStep::Show, [this] {
@@ -259,7 +260,7 @@ void frmMain::OnClose() { Unload(); }
 
 // The window itself has the keyboard: re-apply the text colour soon, and hand the keyboard on.
 void frmMain::OnSetFocus() {
-  SetTimer(hwnd(), kTimerColor, kTimerColorInterval, nullptr);
+  preview_->ArmColourTimer();
   SetFocus(lastFocus_ && IsChild(hwnd(), lastFocus_) ? lastFocus_ : lstFontName_.hwnd());
 }
 

@@ -40,7 +40,7 @@ class frmMain : public TopLevelWindow {
   // The load sequence, in its order.
   enum class LoadStep {
     BuildCommandBars,
-    RestoreViewerColours,
+    RestoreViewerColors,
     RestoreToolbar,
     MarkFontSize,
     MarkTextSets,
@@ -76,7 +76,6 @@ class frmMain : public TopLevelWindow {
   void ApplyToolbarVisibility(bool on);
 
   static constexpr UINT_PTR kTimerColor = 1;
-  static constexpr UINT kTimerColorInterval = 1;
   static constexpr int kFontListId = kFontListControl.id;
   static constexpr int kViewerId = kViewerControl.id;
 

@@ -42,7 +42,7 @@ Program StartProgram() {
     bool anotherCopyRunning = false;
     program.instanceMarker = MarkThisCopy(anotherCopyRunning);
     if (MustRefuseToStart(ReadPreference(pref::ManyCopies), anotherCopyRunning)) {
-      Desktop().ShowMessage(nullptr, kAlreadyRunningText, kProgramTitle, MB_OK | MB_ICONINFORMATION);
+      Desktop().ShowMessage(nullptr, AlreadyRunningText(), kProgramTitle, MB_OK | MB_ICONINFORMATION);
       Desktop().EndProcess(0);
       return program;
     }

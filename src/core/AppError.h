@@ -2,6 +2,8 @@
 #include <exception>
 #include <string>
 
+#include "core/ProgramIdentity.h"
+
 // A failure as the user meets it in the error report: a number, a description and where it came from.
 class AppError : public std::exception {
  public:
@@ -11,7 +13,7 @@ class AppError : public std::exception {
   long number() const { return number_; }
   const std::wstring& description() const { return description_; }
   const std::wstring& source() const { return source_; }
-  const char* what() const noexcept override { return "Font Viewer failure"; }
+  const char* what() const noexcept override { return FV_UNVERSIONED_NAME " failure"; }
 
  private:
   long number_;

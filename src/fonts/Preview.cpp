@@ -31,8 +31,15 @@ void Preview::ComposeViewerText() {
   ShowCaptionOfSelectedFont();
 }
 
+// As soon as the system ticks: the colour comes after what the selection repaints.
+constexpr UINT kColourTimerInterval = 1;
+
+void Preview::ArmColourTimer() const {
+  SetTimer(controls_.mainWindow, controls_.colourTimer, kColourTimerInterval, nullptr);
+}
+
 void Preview::ShowSelectedFont() {
-  SetTimer(controls_.mainWindow, controls_.colourTimer, 1, nullptr);
+  ArmColourTimer();
   ApplyViewerFontSize();
   SetViewerFontName(SelectedFontName());
   ShowCaptionOfSelectedFont();
@@ -86,14 +93,14 @@ void Preview::SetBackColour(COLORREF colour) {
 }
 
 void Preview::SaveFontColor(COLORREF colour) {
-  controls_.fontColorHolder->SetColour(colour);
-  WritePreference(pref::FontColor, IntToText(static_cast<LONG>(controls_.fontColorHolder->colour())));
+  controls_.fontColourHolder->SetColour(colour);
+  WritePreference(pref::FontColor, IntToText(static_cast<LONG>(controls_.fontColourHolder->colour())));
   ApplyViewerFontColor();
 }
 
 void Preview::SaveBackColor(COLORREF colour) {
-  controls_.backColorHolder->SetColour(colour);
-  WritePreference(pref::BackColor, IntToText(static_cast<LONG>(controls_.backColorHolder->colour())));
+  controls_.backColourHolder->SetColour(colour);
+  WritePreference(pref::BackColor, IntToText(static_cast<LONG>(controls_.backColourHolder->colour())));
   ApplyViewerBackColor();
 }
 
@@ -101,8 +108,8 @@ void Preview::RestoreViewerColors() {
   const COLORREF back = ReadColourPreference(pref::BackColor), text = ReadColourPreference(pref::FontColor);
   SetBackColour(back);
   textColour_ = text;
-  controls_.fontColorHolder->SetColour(text);
-  controls_.backColorHolder->SetColour(back);
+  controls_.fontColourHolder->SetColour(text);
+  controls_.backColourHolder->SetColour(back);
 }
 
 void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {

@@ -18,8 +18,8 @@ class Preview {
     UINT_PTR colourTimer;  // the main window's one-shot timer that re-applies the text colour
     Edit* viewer;
     const ListBox* fontList;
-    ColourLabel* fontColorHolder;
-    ColourLabel* backColorHolder;
+    ColourLabel* fontColourHolder;
+    ColourLabel* backColourHolder;
   };
   using IsTicked = std::function<bool(const TextSet& set)>;
 
@@ -28,6 +28,8 @@ class Preview {
 
   void ComposeViewerText();
   void ShowSelectedFont();
+  // Re-applies the text colour at the colour timer's one tick.
+  void ArmColourTimer() const;
   void ApplyViewerFontSize();
   void ApplyViewerFontColor();
   void ApplyViewerBackColor();

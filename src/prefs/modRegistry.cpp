@@ -98,4 +98,6 @@ void WritePreference(const wchar_t* name, const std::wstring& value) {
   WriteSetting(HKEY_CURRENT_USER, PreferencesKey, name, value);
 }
 
-COLORREF ReadColourPreference(const wchar_t* name) { return ToColour(name, ReadPreference(name), CurrentScheme()); }
+COLORREF ReadColourPreference(const Preference& preference) {
+  return ToColour(preference, ReadPreference(preference), CurrentScheme());
+}

@@ -22,4 +22,4 @@ void WritePreference(const wchar_t* name, const std::wstring& value);
 
 // A colour stored as the signed decimal text of 0x00BBGGRR, read by the colour rule (ToColour) in the
 // current colour scheme.
-COLORREF ReadColourPreference(const wchar_t* name);
+COLORREF ReadColourPreference(const Preference& preference);

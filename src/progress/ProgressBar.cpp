@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/WindowClasses.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Fonts.h"
@@ -11,7 +12,6 @@
 #include "win/SystemColours.h"
 
 namespace {
-constexpr wchar_t kBarClass[] = L"FontViewerProgressBar";
 
 SIZE OuterSize(HWND window) {
   const Rect outer = WindowRectOf(window);
@@ -48,7 +48,7 @@ class ProgressBarAccessible : public AccessibleObject {
 void StatusStrip::Create(HWND parent) {
   // A DC of its own: under Wine, taking one from the shared cache for every refresh costs several times
   // as much as the copy itself. The edge is the sunken single border.
-  CreateWithClass({L"FontViewerStatusStrip", CS_OWNDC}, parent, COLOR_WINDOW, true, WS_EX_CLIENTEDGE);
+  CreateWithClass({window_class::kStatusStrip, CS_OWNDC}, parent, COLOR_WINDOW, true, WS_EX_CLIENTEDGE);
   canvas_.reset(CreateCompatibleDC(nullptr));
   ResizeBuffer();
 }
@@ -100,7 +100,8 @@ void ProgressBar::Create(HWND parent, int dpi, const PropertyBag& saved, const F
 }
 
 void ProgressBar::CreateWindows(HWND parent, const progress::ProgressProperties& properties, int dpi) {
-  CreateBound({kBarClass}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0, 0, 0, parent);
+  CreateBound({window_class::kProgressBar}, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 0, 0,
+              0, 0, parent);
   picStatus_.Create(hwnd());
   scheme_ = CurrentScheme();
   state_ = properties.state;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "progress/core/ProgressLayout.h"
@@ -74,7 +75,7 @@ void frmProgress::Hide() {
 }
 
 void frmProgress::Create() {
-  CreateFrame({{L"FontViewerProgress"}, kFrameExStyle, kFrameStyle, L""}, nullptr);
+  CreateFrame({{window_class::kProgress}, kFrameExStyle, kFrameStyle, L""}, nullptr);
   CreateControls();
   ApplyFont();
   SizeClientToTwips(pl::kClientWidth, pl::kClientHeight);

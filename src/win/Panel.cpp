@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/WindowClasses.h"
 #include "win/Drawing.h"
 #include "win/SystemColours.h"
 
 void Panel::Create(HWND parent, int systemColour, bool visible) {
-  CreateWithClass({L"FontViewerPanel"}, parent, systemColour, visible);
+  CreateWithClass({window_class::kPanel}, parent, systemColour, visible);
 }
 
 void Panel::CreateWithClass(const ClassSpec& windowClass, HWND parent, int systemColour, bool visible, DWORD exStyle) {

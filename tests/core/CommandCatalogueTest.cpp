@@ -106,35 +106,33 @@ TEST_F(Catalogue, SizeItemsStoreTheDesignsSizesAndSampleItemsAddTheirSet) {
   for (const auto& [key, set] : sets) EXPECT_EQ(std::wstring(RowOf(*set).key), key);
 }
 
+// The design's rows under `barKey`, one level down, in the order of definition.
+std::vector<std::wstring> GoldenChildrenOf(const std::wstring& barKey) {
+  std::vector<std::wstring> keys;
+  for (const GoldenCommand& command : kGoldenCommands) {
+    const std::wstring key = command.key;
+    if (key.substr(0, key.rfind(L':')) == barKey) keys.push_back(key);
+  }
+  return keys;
+}
+
 TEST_F(Catalogue, AssemblesTenBarsDepthFirstWithButtonsInCatalogueOrder) {
-  using Keys_ = std::vector<std::wstring>;
-  const std::vector<std::pair<std::wstring, Keys_>> expected{
-      {L"MENU", {L"MENU:FILE", L"MENU:VIEW", L"MENU:TEXT", L"MENU:FONTSIZE", L"MENU:SERVICE", L"MENU:HELP"}},
-      {L"MENU:FILE", {L"MENU:FILE:LOADFONTS", L"MENU:FILE:SEP1", L"MENU:FILE:EXIT"}},
-      {L"MENU:VIEW", {L"MENU:VIEW:ONTOP", L"MENU:VIEW:SEP1", L"MENU:VIEW:TOOLBAR"}},
-      {L"MENU:TEXT",
-       {L"MENU:TEXT:FIGURES", L"MENU:TEXT:SYMBOLS", L"MENU:TEXT:RUSSMALL", L"MENU:TEXT:RUSBIG", L"MENU:TEXT:ENGSMALL",
-        L"MENU:TEXT:ENGBIG"}},
-      {L"MENU:FONTSIZE",
-       {L"MENU:FONTSIZE:10", L"MENU:FONTSIZE:12", L"MENU:FONTSIZE:14", L"MENU:FONTSIZE:18", L"MENU:FONTSIZE:20",
-        L"MENU:FONTSIZE:22", L"MENU:FONTSIZE:24", L"MENU:FONTSIZE:26"}},
-      {L"MENU:SERVICE", {L"MENU:SERVICE:SETTINGS", L"MENU:SERVICE:COLOR"}},
-      {L"MENU:SERVICE:SETTINGS",
-       {L"MENU:SERVICE:SETTINGS:SAVESIZE", L"MENU:SERVICE:SETTINGS:MANYCOPIES", L"MENU:SERVICE:SETTINGS:LOADFONTS"}},
-      {L"MENU:SERVICE:COLOR", {L"MENU:SERVICE:COLOR:FONTCOLOR", L"MENU:SERVICE:COLOR:BACKCOLOR"}},
-      {L"MENU:HELP",
-       {L"MENU:HELP:LICENSE", L"MENU:HELP:SEP1", L"MENU:HELP:HOMEPAGE", L"MENU:HELP:SENDMAIL", L"MENU:HELP:SEP2",
-        L"MENU:HELP:ABOUT"}},
-      {L"TOOLBAR",
-       {L"TOOLBAR:SEP1", L"TOOLBAR:LOAD", L"TOOLBAR:SEP2", L"TOOLBAR:LICENSE", L"TOOLBAR:HOMEPAGE", L"TOOLBAR:SENDMAIL",
-        L"TOOLBAR:ABOUT", L"TOOLBAR:SEP3", L"TOOLBAR:EXIT", L"TOOLBAR:SEP4"}},
-  };
+  const std::vector<std::wstring> expected{L"MENU",
+                                           L"MENU:FILE",
+                                           L"MENU:VIEW",
+                                           L"MENU:TEXT",
+                                           L"MENU:FONTSIZE",
+                                           L"MENU:SERVICE",
+                                           L"MENU:SERVICE:SETTINGS",
+                                           L"MENU:SERVICE:COLOR",
+                                           L"MENU:HELP",
+                                           L"TOOLBAR"};
   ASSERT_EQ(lists.bars.Count(), 10);
   for (int i = 1; i <= 10; ++i) {
     const Bar& bar = lists.bars.Item(i);
-    EXPECT_EQ(bar.Key(), expected[i - 1].first);
-    EXPECT_EQ(bar.Title(), expected[i - 1].first) << "a bar's title is its key's text";
-    EXPECT_EQ(Keys(bar.Buttons()), expected[i - 1].second);
+    EXPECT_EQ(bar.Key(), expected[i - 1]);
+    EXPECT_EQ(bar.Title(), expected[i - 1]) << "a bar's title is its key's text";
+    EXPECT_EQ(Keys(bar.Buttons()), GoldenChildrenOf(expected[i - 1]));
     if (bar.Key() != kMenuBarKey && bar.Key() != kToolbarBarKey) {
       EXPECT_EQ(At(bar.Key().c_str()).DropDown(), &bar) << "the parent opens its bar";
     }
@@ -181,7 +179,8 @@ TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
       EXPECT_EQ(lists.buttons.Count(), before);
     }
   }
-  EXPECT_EQ(lists.buttons.Item(L"MENU:FILE:EXIT").Position(), 9) << "the refusal left the first one alone";
+  EXPECT_EQ(lists.buttons.Item(L"MENU:FILE:EXIT").Position(), GoldenPosition(L"MENU:FILE:EXIT"))
+      << "the refusal left the first one alone";
 }
 
 TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
@@ -196,7 +195,9 @@ TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"MENU:FILE:OPEN"); }), kInvalidItemError);
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"menu:file:exit"); }), kInvalidItemError) << "keys keep their case";
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(0); }), kPositionOutOfRangeError);
-  EXPECT_EQ(numberOf([&] { lists.buttons.Item(50); }), kPositionOutOfRangeError);
+  const int past = static_cast<int>(std::size(kGoldenCommands)) + 1;
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(past - 1); }), 0);
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(past); }), kPositionOutOfRangeError);
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), kInvalidItemError);
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(4); }), kPositionOutOfRangeError);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "core/Colours.h"
 #include "core/Text.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/core/PreferenceRules.h"
@@ -58,7 +62,7 @@ TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTake
   struct Case {
     Setting value;
     const contrast::Scheme& scheme;
-    std::uint32_t fontColor, backColor;
+    std::uint32_t fontColour, backColour;
   };
   const Case cases[] = {
       {std::nullopt, kColoursOnly, 0x000000, 0xFFFFFF},  // a first run: black text on white
@@ -82,8 +86,23 @@ TEST(PreferenceRules, ColoursKeepTheirColourBytesAndOnlyAValueWithoutANumberTake
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value ? std::string(c.value->begin(), c.value->end()) : "missing");
     SCOPED_TRACE(c.scheme.highContrast ? "high contrast" : "colours only");
-    EXPECT_EQ(ToColour(pref::FontColor, c.value, c.scheme), c.fontColor);
-    EXPECT_EQ(ToColour(pref::BackColor, c.value, c.scheme), c.backColor);
+    EXPECT_EQ(ToColour(pref::FontColor, c.value, c.scheme), c.fontColour);
+    EXPECT_EQ(ToColour(pref::BackColor, c.value, c.scheme), c.backColour);
+  }
+}
+
+// A colour value reads as what it declares while missing, whichever colour that is; no other value has one.
+TEST(PreferenceRules, AMissingColourReadsAsItsOwnDeclaredColour) {
+  const Preference navyLines{L"Lines", WhenMissing::Colour(contrast::Part::Line, colour::kNavy)};
+  EXPECT_EQ(ToColour(navyLines, std::nullopt, kColoursOnly), colour::kNavy);
+  EXPECT_EQ(ToColour(navyLines, std::nullopt, kHighContrast), kHighContrast.system.windowText);
+  EXPECT_EQ(ToColour(navyLines, Setting(L"255"), kHighContrast), 0x0000FFu);
+  for (const Preference& preference : pref::kAllPreferences) {
+    const std::wstring name = preference.name;
+    SCOPED_TRACE(testing::PrintToString(name));
+    const bool colour = name == pref::FontColor.name || name == pref::BackColor.name;
+    EXPECT_EQ(preference.missing.isColour, colour);
+    if (!colour) EXPECT_THROW(ToColour(preference, std::nullopt, kColoursOnly), std::logic_error);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WindowClasses.h"
 #include "support/AccessibleClient.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/RunningProgram.h"
@@ -34,7 +35,7 @@ TEST(AccessibilityEndToEnd, AnotherProgramReadsTheMenuBarsTitlesFollowsTheKeyboa
   PreferencesSandbox sandbox;
   ComApartment apartment;
   RunningProgram program;
-  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  const HWND window = program.WaitForWindow(window_class::kMain);
   ASSERT_NE(window, nullptr);
   const HWND menuBar = FindMenuBar(window);
   ASSERT_NE(menuBar, nullptr);

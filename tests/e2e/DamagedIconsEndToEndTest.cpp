@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ProgramIdentity.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/DamagedIcons.h"
@@ -31,7 +32,7 @@ Places VisibleChildren(HWND window) {
 // it must report nothing on the way and end normally.
 void StartReadAndClose(const std::wstring& folder, Places& shown) {
   RunningProgram program(FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME), L"", folder);
-  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  const HWND window = program.WaitForWindow(window_class::kMain);
   ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
   // Answered once the load is over and the program waits for messages in its own loop, or in a report's.
   ASSERT_TRUE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, nullptr));

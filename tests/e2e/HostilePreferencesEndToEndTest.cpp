@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/WindowClasses.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -17,8 +18,8 @@ TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValu
   PreferencesSandbox sandbox;
   const std::vector<HostileForm>& forms = HostileForms();
   constexpr size_t kRotation = 13;
-  for (size_t i = 0; i < std::size(pref::kAllNames); ++i)
-    StoreHostile(pref::kAllNames[i], forms[(i + kRotation) % forms.size()]);
+  for (size_t i = 0; i < std::size(pref::kAllPreferences); ++i)
+    StoreHostile(pref::kAllPreferences[i].name, forms[(i + kRotation) % forms.size()]);
   const std::vector<RawValue> stored = SnapshotPreferences();
   const bool savesPosition = ReadPreference(pref::SaveSize) == Setting(pref::kOn);
   ASSERT_TRUE(savesPosition);
@@ -27,7 +28,7 @@ TEST(HostilePreferencesEndToEnd, ProgramStartsShowsAndClosesCleanlyWithEveryValu
 
   RunningProgram program;
   // A report during the load holds the window back, or stays up over it: it is there to be seen.
-  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  const HWND window = program.WaitForWindow(window_class::kMain);
   ASSERT_NE(window, nullptr) << "a report holds the window back: " << (program.WaitForWindow(L"#32770", 0) != nullptr);
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   const HWND viewer = FirstOfClass(ChildWindows(window), L"Edit");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "about/frmAbout.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/CommandBarTestSupport.h"
@@ -31,7 +32,7 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
   SetRawText(pref::MainTop, L"1200");
 
   RunningProgram program;
-  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  const HWND window = program.WaitForWindow(window_class::kMain);
   ASSERT_NE(window, nullptr);
   const HWND list = FirstOfClass(ChildWindows(window), L"ListBox");
   const HWND viewer = FirstOfClass(ChildWindows(window), L"Edit");
@@ -56,7 +57,7 @@ TEST(MainWindowEndToEnd, ReadsFontsAtStartTakesShortcutsAndSavesItsPlaceOnAltF4)
 TEST(MainWindowEndToEnd, ReadsFontsOnCtrlLAndShowsAboutOnCtrlF1) {
   PreferencesSandbox sandbox;
   RunningProgram program;
-  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  const HWND window = program.WaitForWindow(window_class::kMain);
   ASSERT_NE(window, nullptr);
   const HWND list = FirstOfClass(ChildWindows(window), L"ListBox");
   ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0) << "no fonts until asked for";
@@ -68,7 +69,7 @@ TEST(MainWindowEndToEnd, ReadsFontsOnCtrlLAndShowsAboutOnCtrlF1) {
 
   ASSERT_TRUE(BringToFront(window));
   PressKeys({VK_CONTROL, VK_F1});
-  const HWND about = program.WaitForWindow(frmAbout::kClassName);
+  const HWND about = program.WaitForWindow(window_class::kAbout);
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowEnabled(window); })) << "shown modal";
   ASSERT_TRUE(BringToFront(about));
@@ -80,7 +81,7 @@ TEST(MainWindowEndToEnd, AgreesToTheSessionsEndAndEndsAfterSavingItsPlace) {
   PreferencesSandbox sandbox;
   SetRawText(pref::SaveSize, L"1");
   RunningProgram program;
-  const HWND window = program.WaitForWindow(L"FontViewerMain");
+  const HWND window = program.WaitForWindow(window_class::kMain);
   ASSERT_NE(window, nullptr);
   // Moved by the user after the start: the new place is saved, not the one it started at.
   ASSERT_TRUE(SetWindowPos(window, nullptr, TwipsAtScreenDpi(1950), TwipsAtScreenDpi(1350), 0, 0,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
@@ -11,7 +12,7 @@ TEST(SingleInstanceEndToEnd, SecondCopyShowsTheMessageEndsAfterOkAndWritesNothin
   const auto before = SnapshotPreferences();
 
   RunningProgram first;
-  const HWND firstWindow = first.WaitForWindow(L"FontViewerMain");
+  const HWND firstWindow = first.WaitForWindow(window_class::kMain);
   ASSERT_NE(firstWindow, nullptr) << "the first copy shows its main window";
 
   RunningProgram second;
@@ -21,7 +22,7 @@ TEST(SingleInstanceEndToEnd, SecondCopyShowsTheMessageEndsAfterOkAndWritesNothin
   EXPECT_EQ(StaticTexts(box), std::vector<std::wstring>{
                                   L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию "
                                   L"<Разрешить запуск нескольких копий программы>."});
-  EXPECT_EQ(second.WaitForWindow(L"FontViewerMain", 200), nullptr) << "no main window in the refused copy";
+  EXPECT_EQ(second.WaitForWindow(window_class::kMain, 200), nullptr) << "no main window in the refused copy";
 
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(second.WaitForExit());

@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,6 +95,13 @@ inline constexpr GoldenCommand kGoldenCommands[] = {
 // The items whose mark the load restores from a stored value: check and option items.
 inline bool IsMarkedItem(const GoldenCommand& command) {
   return command.style == ButtonStyle::Check || command.style == ButtonStyle::Option;
+}
+
+// A command's position in the button list and its menu item's id: its row's in this table, from 1.
+inline int GoldenPosition(const std::wstring& key) {
+  for (size_t i = 0; i < std::size(kGoldenCommands); ++i)
+    if (kGoldenCommands[i].key == key) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 // The items of one drop-down, by its key with the colon ("MENU:TEXT:"), in their order.

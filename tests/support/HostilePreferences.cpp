@@ -20,7 +20,7 @@ HostileForm Text(const char* label, const std::wstring& text, DWORD type = REG_S
   return {label, true, type, Bytes(text + L'\0', (text.size() + 1) * sizeof(wchar_t))};
 }
 
-bool IsWrittenPosition(const std::wstring& name) { return name == pref::MainLeft || name == pref::MainTop; }
+bool IsWrittenPosition(const std::wstring& name) { return name == pref::MainLeft.name || name == pref::MainTop.name; }
 
 // REG_SZ, NUL-terminated, an optional minus and digits without leading zeros, within a screen's reach.
 void ExpectWholeNumberText(const RawValue& value) {

@@ -86,7 +86,7 @@ void SetRawValue(const std::wstring& name, DWORD type, const void* data, DWORD b
   RegCloseKey(key);
 }
 
-void SetRawText(const std::wstring& name, const std::wstring& text) {
+void SetRawText(const wchar_t* name, const std::wstring& text) {
   SetRawValue(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 

@@ -92,5 +92,5 @@ void WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
 
 // Raw registry access for tests, bypassing the store under test.
 void SetRawValue(const std::wstring& name, DWORD type, const void* data, DWORD bytes);
-void SetRawText(const std::wstring& name, const std::wstring& text);
+void SetRawText(const wchar_t* name, const std::wstring& text);
 bool PreferencesKeyExists();

@@ -8,6 +8,7 @@
 #include "about/core/AboutTexts.h"
 #include "about/frmAbout.h"
 #include "app/frmMain.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
@@ -77,7 +78,7 @@ int AverageCharWidthOf(HWND label) {
   return metrics.tmAveCharWidth;
 }
 
-HWND FindAboutWindow() { return FirstOfClass(ThreadWindows(), frmAbout::kClassName); }
+HWND FindAboutWindow() { return FirstOfClass(ThreadWindows(), window_class::kAbout); }
 
 HWND FindChildWithText(HWND parent, const std::wstring& text) {
   for (const HWND child : ChildWindows(parent))
@@ -402,7 +403,7 @@ LRESULT CALLBACK RecordTopMostRequests(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGING) {
     const auto* pos = reinterpret_cast<const WINDOWPOS*>(call->lParam);
     const bool topMostOrder = pos->hwndInsertAfter == HWND_TOPMOST || pos->hwndInsertAfter == HWND_NOTOPMOST;
-    if (IsOfClass(call->hwnd, frmAbout::kClassName) && !(pos->flags & SWP_NOZORDER) && topMostOrder)
+    if (IsOfClass(call->hwnd, window_class::kAbout) && !(pos->flags & SWP_NOZORDER) && topMostOrder)
       topMostRequests.push_back(pos->hwndInsertAfter);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -14,6 +14,7 @@
 #include "commands/PopupMenu.h"
 #include "commands/core/CommandCatalogue.h"
 #include "support/CommandBarTestSupport.h"
+#include "support/GoldenCommands.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "win/ProgramFolder.h"
@@ -378,9 +379,9 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
   };
 
   const UniqueMenu file = menuOf(L"MENU:FILE");
-  ASSERT_EQ(GetMenuItemCount(file.get()), 3);
+  ASSERT_EQ(static_cast<size_t>(GetMenuItemCount(file.get())), GoldenItemsOf(L"MENU:FILE:").size());
   EXPECT_EQ(text(file.get(), 0), L"Загрузить шрифты\tCtrl+L");
-  EXPECT_EQ(info(file.get(), 0).wID, 7u);
+  EXPECT_EQ(info(file.get(), 0).wID, static_cast<UINT>(GoldenPosition(L"MENU:FILE:LOADFONTS")));
   EXPECT_EQ(info(file.get(), 0).hbmpItem, icons.Bitmap(0));
   EXPECT_TRUE(info(file.get(), 1).fType & MFT_SEPARATOR);
   EXPECT_EQ(text(file.get(), 2), L"Выход\tAlt+F4");
@@ -413,9 +414,9 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
   const HMENU colours = info(service.get(), 1).hSubMenu;
   ASSERT_TRUE(settings && colours);
   EXPECT_EQ(text(service.get(), 1), L"Цвета");
-  EXPECT_EQ(GetMenuItemCount(settings), 3);
+  EXPECT_EQ(static_cast<size_t>(GetMenuItemCount(settings)), GoldenItemsOf(L"MENU:SERVICE:SETTINGS:").size());
   EXPECT_EQ(text(colours, 1), L"Цвет фона по умолчанию");
-  EXPECT_EQ(info(colours, 1).wID, 33u);
+  EXPECT_EQ(info(colours, 1).wID, static_cast<UINT>(GoldenPosition(L"MENU:SERVICE:COLOR:BACKCOLOR")));
 
   const UniqueMenu plain = BuildPopupMenu(lists.bars.Item(L"MENU:FILE"), MenuIcons(nullptr));
   EXPECT_EQ(info(plain.get(), 0).hbmpItem, nullptr) << "no image list, no icons";

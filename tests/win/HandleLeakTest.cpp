@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "about/frmAbout.h"
+#include "core/WindowClasses.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFonts.h"
@@ -53,7 +54,7 @@ Footprint Measure() {
 // The About window is modal: a thread timer closes it from inside its message loop.
 int aboutWindowsClosed = 0;
 void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND about = FirstOfClass(ThreadWindows(), frmAbout::kClassName);
+  const HWND about = FirstOfClass(ThreadWindows(), window_class::kAbout);
   if (!about || !IsWindowVisible(about)) return;  // not up yet: the timer comes again
   KillTimer(nullptr, timer);
   ++aboutWindowsClosed;
@@ -129,7 +130,7 @@ TEST_F(HandleLeaks, HundredAboutWindows) {
     Click(L"MENU:HELP:ABOUT");
   });
   EXPECT_EQ(aboutWindowsClosed, 100);
-  EXPECT_EQ(FirstOfClass(ThreadWindows(), frmAbout::kClassName), nullptr);
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kAbout), nullptr);
 }
 
 }  // namespace

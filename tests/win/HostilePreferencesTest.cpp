@@ -16,19 +16,19 @@ namespace {
 // What the program itself would have stored: every value in use, so each hostile one meets the paths
 // that read it (the saved place, the marks, the colours) and the position is saved at the end.
 const wchar_t* SaneValue(const std::wstring& name) {
-  if (name == pref::MainLeft) return L"1500";
-  if (name == pref::MainTop) return L"1200";
-  if (name == pref::FontSize) return L"14";
-  if (name == pref::FontColor) return L"255";
-  if (name == pref::BackColor) return L"16777215";
-  if (name == pref::ViewerText) return L"abc 123";
+  if (name == pref::MainLeft.name) return L"1500";
+  if (name == pref::MainTop.name) return L"1200";
+  if (name == pref::FontSize.name) return L"14";
+  if (name == pref::FontColor.name) return L"255";
+  if (name == pref::BackColor.name) return L"16777215";
+  if (name == pref::ViewerText.name) return L"abc 123";
   return pref::kOn;
 }
 
 // The values that only a font read goes on to use. The start-up read runs for them alone: elsewhere it
 // adds its progress window's time to every case and reaches no further value.
 bool UsedByTheRead(const std::wstring& name) {
-  return name == pref::FontSize || name == pref::FontColor || name == pref::ViewerText;
+  return name == pref::FontSize.name || name == pref::FontColor.name || name == pref::ViewerText.name;
 }
 
 class HostilePreferences : public MainWindowTest, public testing::WithParamInterface<HostileForm> {
@@ -37,11 +37,11 @@ class HostilePreferences : public MainWindowTest, public testing::WithParamInter
   // and checks that it started, showed, closed once, reported nothing and corrupted nothing.
   void LoadAndClose(const std::vector<std::wstring>& hostile) {
     PreferencesSandbox::Clear();
-    for (const wchar_t* name : pref::kAllNames) {
+    for (const wchar_t* name : pref::kAllPreferences) {
       if (std::find(hostile.begin(), hostile.end(), name) == hostile.end()) SetRawText(name, SaneValue(name));
     }
     if (std::none_of(hostile.begin(), hostile.end(), UsedByTheRead))
-      DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, pref::LoadFontsAtProgramStartup);
+      DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, pref::LoadFontsAtProgramStartup.name);
     for (const std::wstring& name : hostile) StoreHostile(name, GetParam());
     const std::vector<RawValue> stored = SnapshotPreferences();
     const bool savesPosition = ReadPreference(pref::SaveSize) == Setting(pref::kOn);
@@ -69,12 +69,12 @@ class HostilePreferences : public MainWindowTest, public testing::WithParamInter
 };
 
 TEST_P(HostilePreferences, EachValueInTurnAndThenAllAtOnce) {
-  for (const wchar_t* name : pref::kAllNames) {
+  for (const wchar_t* name : pref::kAllPreferences) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
     LoadAndClose({name});
   }
-  SCOPED_TRACE("all seventeen at once");
-  LoadAndClose(std::vector<std::wstring>(std::begin(pref::kAllNames), std::end(pref::kAllNames)));
+  SCOPED_TRACE("all at once");
+  LoadAndClose(std::vector<std::wstring>(std::begin(pref::kAllPreferences), std::end(pref::kAllPreferences)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HostilePreferences, testing::ValuesIn(HostileForms()),

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/AppError.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/FedFontSource.h"
+#include "support/GoldenCommands.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
@@ -42,10 +44,11 @@ TEST(MainWindowCommandBars, AreBuiltFirstWhileTheWindowLoads) {
   EXPECT_EQ(menuBar.Toolbar()->Key(), L"MENU");
   EXPECT_EQ(toolbar.Toolbar()->Key(), L"TOOLBAR");
   EXPECT_EQ(&menuBar.Buttons(), &toolbar.Buttons()) << "one button list for the whole window";
-  EXPECT_EQ(menuBar.Buttons().Count(), 49);
+  EXPECT_EQ(static_cast<size_t>(menuBar.Buttons().Count()), std::size(kGoldenCommands));
   EXPECT_EQ(menuBar.TitleRects().size(), 6u);
   EXPECT_EQ(GetParent(toolbar.hwnd()), window.picToolBar());
-  EXPECT_EQ(SendMessageW(toolbar.ToolbarWindow(), TB_BUTTONCOUNT, 0, 0), 10);
+  EXPECT_EQ(static_cast<size_t>(SendMessageW(toolbar.ToolbarWindow(), TB_BUTTONCOUNT, 0, 0)),
+            GoldenItemsOf(L"TOOLBAR:").size());
 
   RECT bar = RectInParent(menuBar.hwnd());
   EXPECT_EQ(bar.top, 0);

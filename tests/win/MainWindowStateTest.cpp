@@ -69,7 +69,7 @@ TEST_F(MainWindowLoad, RunsItsStepsInOrderAndShowsTheWindowBeforeReadingFonts) {
   window = std::make_unique<frmMain>();
   window->Load();
   using Step = frmMain::LoadStep;
-  EXPECT_EQ(steps, (std::vector<Step>{Step::BuildCommandBars, Step::RestoreViewerColours, Step::RestoreToolbar,
+  EXPECT_EQ(steps, (std::vector<Step>{Step::BuildCommandBars, Step::RestoreViewerColors, Step::RestoreToolbar,
                                       Step::MarkFontSize, Step::MarkTextSets, Step::RestorePosition, Step::MarkSettings,
                                       Step::Show, Step::ShowStartupPreview, Step::RestoreOnTop}));
   EXPECT_TRUE(mainVisibleDuringRead);

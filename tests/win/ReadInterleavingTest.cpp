@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "about/frmAbout.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/FedFontSource.h"
@@ -144,7 +145,7 @@ void ActionCourier::Deliver(size_t index) {
 }
 
 void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND about = FirstOfClass(ThreadWindows(), frmAbout::kClassName);
+  const HWND about = FirstOfClass(ThreadWindows(), window_class::kAbout);
   if (!about || !IsWindowVisible(about)) return;
   KillTimer(nullptr, timer);
   PostMessageW(about, WM_CLOSE, 0, 0);
@@ -187,7 +188,7 @@ const Interleaving kCases[] = {
        t.Click(L"MENU:HELP:ABOUT");
      }},
      false,
-     [](ReadInterleaving&) { EXPECT_EQ(FirstOfClass(ThreadWindows(), frmAbout::kClassName), nullptr); }},
+     [](ReadInterleaving&) { EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kAbout), nullptr); }},
     {"CloseMessages",
      {[](ReadInterleaving& t) {
        PostMessageW(t.window->hwnd(), WM_CLOSE, 0, 0);

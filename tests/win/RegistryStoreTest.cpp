@@ -88,7 +88,7 @@ TEST_F(RegistryStore, DeletesOneValueThenTheKeyAndCreatesItEmpty) {
   const std::wstring parent = L"Software\\Dorvalinek Software\\Font Viewer 2.4";
   WritePreference(pref::FontSize, L"12");
   WritePreference(pref::SaveSize, L"1");
-  DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, pref::FontSize);
+  DeleteSettingValue(HKEY_CURRENT_USER, PreferencesKey, pref::FontSize.name);
   EXPECT_EQ(ReadPreference(pref::FontSize), std::nullopt);
   EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"1")) << "only the named value goes";
 

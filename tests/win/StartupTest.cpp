@@ -5,6 +5,7 @@
 
 #include "app/core/StartupRules.h"
 #include "app/modMain.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "support/RunningProgram.h"
 #include "support/TestSupport.h"
@@ -75,7 +76,7 @@ TEST_F(Startup, GuardRefusesOnlyWhenCopiesAreForbiddenAndAnotherRuns) {
 
     if (c.refused) {
       ASSERT_THAT(desktop.messages, testing::SizeIs(1));
-      EXPECT_EQ(desktop.messages[0].text, kAlreadyRunningText);
+      EXPECT_EQ(desktop.messages[0].text, AlreadyRunningText());
       EXPECT_EQ(desktop.messages[0].title, L"Font Viewer 2.4");
       EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
       EXPECT_EQ(desktop.endProcessCalls, 1);
@@ -100,7 +101,7 @@ TEST_F(Startup, FailureDuringLoadIsReportedWithItsNumberAndNoWindowIsLeft) {
   EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_EQ(desktop.messages[0].owner, nullptr) << "no main window to own it yet";
   EXPECT_EQ(program.mainWindow, nullptr);
-  EXPECT_EQ(FirstOfClass(ThreadWindows(), L"FontViewerMain"), nullptr);
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kMain), nullptr);
 }
 
 TEST_F(Startup, FailureAfterTheWindowIsShownIsReportedOverIt) {

@@ -26,7 +26,7 @@ TEST_F(ViewerColours, EveryReaderAgreesOnTheStoredOrDefaultColours) {
   const COLORREF systemBack = GetSysColor(COLOR_WINDOW), systemText = GetSysColor(COLOR_WINDOWTEXT);
   struct Case {
     const char* label;
-    const wchar_t *backColor, *fontColor;  // nullptr: missing
+    const wchar_t *backColour, *fontColour;  // nullptr: missing
     bool highContrast;
     COLORREF back, text;
   };
@@ -44,8 +44,8 @@ TEST_F(ViewerColours, EveryReaderAgreesOnTheStoredOrDefaultColours) {
     SCOPED_TRACE(c.label);
     PreferencesSandbox::Clear();
     desktop.highContrast = c.highContrast;
-    if (c.backColor) SetRawText(pref::BackColor, c.backColor);
-    if (c.fontColor) SetRawText(pref::FontColor, c.fontColor);
+    if (c.backColour) SetRawText(pref::BackColor, c.backColour);
+    if (c.fontColour) SetRawText(pref::FontColor, c.fontColour);
     LoadWindow();
 
     const ClientImage viewer = CaptureClient(window->txtViewer());
@@ -62,8 +62,8 @@ TEST_F(ViewerColours, EveryReaderAgreesOnTheStoredOrDefaultColours) {
     Click(L"MENU:SERVICE:COLOR:BACKCOLOR");
     Click(L"MENU:SERVICE:COLOR:FONTCOLOR");
     EXPECT_EQ(desktop.colourDialogStarts, (std::vector<COLORREF>{c.back, c.text}));
-    EXPECT_EQ(ReadPreference(pref::BackColor).has_value(), c.backColor != nullptr) << "nothing written";
-    EXPECT_EQ(ReadPreference(pref::FontColor).has_value(), c.fontColor != nullptr);
+    EXPECT_EQ(ReadPreference(pref::BackColor).has_value(), c.backColour != nullptr) << "nothing written";
+    EXPECT_EQ(ReadPreference(pref::FontColor).has_value(), c.fontColour != nullptr);
     window.reset();
   }
 }

@@ -6,10 +6,10 @@
 
 // What the About window and the help links show and hand to the shell.
 namespace about {
-inline constexpr wchar_t kAuthorMail[] = L"fv@dorvalinek.example";
-inline constexpr wchar_t kSecondMail[] = L"help@dorvalinek.example";
-inline constexpr wchar_t kWebSite[] = L"www.dorvalinek.example";
-inline constexpr wchar_t kHomePage[] = L"http://www.dorvalinek.example";
+inline constexpr wchar_t kAuthorMail[] = FV_WIDE_TEXT(FV_AUTHOR_MAIL);
+inline constexpr wchar_t kSecondMail[] = FV_WIDE_TEXT(FV_HELP_MAIL);
+inline constexpr wchar_t kWebSite[] = FV_WIDE_TEXT(FV_WEB_SITE);
+inline constexpr wchar_t kHomePage[] = FV_WIDE_TEXT(FV_HOME_PAGE);
 inline constexpr wchar_t kMailSubject[] = FV_WIDE_TEXT(FV_FULL_PRODUCT_NAME);
 inline constexpr wchar_t kCopyright[] = FV_WIDE_TEXT(FV_COPYRIGHT);
 inline constexpr wchar_t kLegalNotice[] =

@@ -24,8 +24,8 @@ inline constexpr TwipsRect kListCaption{0, 0, 3375, 375};
 inline constexpr TwipsRect kViewerCaption{3360, 0, 8055, 375};
 inline constexpr TwipsRect kFontList{240, 600, 3015, 5715};
 inline constexpr TwipsRect kViewer{3720, 600, 7455, 5745};
-inline constexpr TwipsRect kFontColorHolder{360, 1560, 615, 315};
-inline constexpr TwipsRect kBackColorHolder{360, 1920, 615, 315};
+inline constexpr TwipsRect kFontColourHolder{360, 1560, 615, 315};
+inline constexpr TwipsRect kBackColourHolder{360, 1920, 615, 315};
 
 // The headings of the list and the viewer.
 inline constexpr wchar_t kListCaptionText[] = L"Список шрифтов:";

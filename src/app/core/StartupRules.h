@@ -1,13 +1,16 @@
 #pragma once
 #include <string>
 
+#include "commands/core/CommandCatalogue.h"
 #include "core/ProgramIdentity.h"
 #include "prefs/core/PreferenceRules.h"
 
 inline constexpr wchar_t kProgramTitle[] = FV_WIDE_TEXT(FV_PRODUCT_NAME);
-inline constexpr wchar_t kAlreadyRunningText[] =
-    L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию <Разрешить запуск "
-    L"нескольких копий программы>.";
+// The refusal names the option by the caption of its item.
+inline std::wstring AlreadyRunningText() {
+  return L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию <" +
+         std::wstring(RowOf(pref::ManyCopies).caption) + L" программы>.";
+}
 
 // A second copy refuses to start only when the user has forbidden copies with exactly "0".
 inline bool MustRefuseToStart(const Setting& manyCopies, bool anotherCopyRunning) {

@@ -2,6 +2,7 @@
 
 #include "commands/core/CommandKey.h"
 #include <stdexcept>
+#include <string_view>
 
 const CommandRow& FirstRowOf(CommandAction action) {
   for (const CommandRow& row : kCommandTable)
@@ -13,6 +14,12 @@ const CommandRow& RowOf(const TextSet& set) {
   for (const CommandRow& row : kCommandTable)
     if (row.textSet == &set) return row;
   throw std::logic_error("no command row adds the text set");
+}
+
+const CommandRow& RowOf(const Preference& setting) {
+  for (const CommandRow& row : kCommandTable)
+    if (row.setting && std::wstring_view(row.setting) == setting.name) return row;
+  throw std::logic_error("no command row writes the setting");
 }
 
 void DefineCommandButtons(ButtonList& buttons) {

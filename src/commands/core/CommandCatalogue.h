@@ -147,6 +147,8 @@ inline constexpr CommandRow kCommandTable[] = {
 const CommandRow& FirstRowOf(CommandAction action);
 // The sample item that adds `set`.
 const CommandRow& RowOf(const TextSet& set);
+// The first item that writes `setting`: the one item of a check mark's setting.
+const CommandRow& RowOf(const Preference& setting);
 
 // Adds a button for every row of the command table to the list, in table order; each knows its row.
 void DefineCommandButtons(ButtonList& buttons);

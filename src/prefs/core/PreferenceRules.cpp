@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "core/Text.h"
 #include "prefs/core/PreferenceNames.h"
@@ -24,17 +25,14 @@ std::optional<long> ToWholeNumber(const Setting& value) {
 
 namespace {
 constexpr std::uint32_t kColourBytes = 0x00FFFFFF;
-
-std::uint32_t DefaultColour(std::wstring_view name, const contrast::Scheme& scheme) {
-  const std::uint32_t back = contrast::ColourOf(contrast::Part::Surface, colour::kWhite, scheme);
-  return name == pref::BackColor ? back : contrast::ColourOf(contrast::Part::Text, colour::kBlack, scheme, back);
-}
 }  // namespace
 
-std::uint32_t ToColour(std::wstring_view name, const Setting& value, const contrast::Scheme& scheme) {
+std::uint32_t ToColour(const Preference& preference, const Setting& value, const contrast::Scheme& scheme) {
   const auto number = ToWholeNumber(value);
-  if (!number) return DefaultColour(name, scheme);
-  return static_cast<std::uint32_t>(*number) & kColourBytes;
+  if (number) return static_cast<std::uint32_t>(*number) & kColourBytes;
+  if (!preference.missing.isColour) throw std::logic_error("not a colour preference");
+  // A missing text colour is drawn on a missing background, white.
+  return contrast::ColourOf(preference.missing.part, preference.missing.designed, scheme, colour::kWhite);
 }
 
 float ToSingle(const Setting& value) {

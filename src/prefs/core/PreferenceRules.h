@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Contrast.h"
+#include "prefs/core/PreferenceNames.h"
 
 // A stored preference: a text, possibly empty, or nothing when the value is missing.
 using Setting = std::optional<std::wstring>;
@@ -22,10 +23,9 @@ bool IsNumberOne(const Setting& value);
 std::optional<long> ToWholeNumber(const Setting& value);
 
 // As a number, for the colour values: as 0x00BBGGRR: only the colour bytes of the stored number count, and a
-// stored number, "0" included, is used as it is. A value that gives no number takes the default: white
-// for the background, so that a first run shows black text on white, and black for the text; while high
-// contrast is on in `scheme`, the system's window and window-text colours.
-std::uint32_t ToColour(std::wstring_view name, const Setting& value, const contrast::Scheme& scheme);
+// stored number, "0" included, is used as it is. A value that gives no number reads as the preference's
+// own missing colour, in `scheme`.
+std::uint32_t ToColour(const Preference& preference, const Setting& value, const contrast::Scheme& scheme);
 
 // As a number: a single-precision number (window position); missing or not a number gives 0.
 float ToSingle(const Setting& value);
