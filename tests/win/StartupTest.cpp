@@ -76,7 +76,9 @@ TEST_F(Startup, GuardRefusesOnlyWhenCopiesAreForbiddenAndAnotherRuns) {
 
     if (c.refused) {
       ASSERT_THAT(desktop.messages, testing::SizeIs(1));
-      EXPECT_EQ(desktop.messages[0].text, AlreadyRunningText());
+      EXPECT_EQ(desktop.messages[0].text,
+                L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию "
+                L"<Разрешить запуск нескольких копий программы>.");
       EXPECT_EQ(desktop.messages[0].title, L"Font Viewer 2.4");
       EXPECT_EQ(desktop.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
       EXPECT_EQ(desktop.endProcessCalls, 1);
