@@ -241,9 +241,8 @@ class OtherWindow : public Window {
   }
 
  protected:
-  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
-    return Window::OnOtherMessage(message, wParam, lParam);
+  void OnSystemCommand(UINT command, LPARAM detail) override {
+    if (command != SC_KEYMENU) Window::OnSystemCommand(command, detail);
   }
 };
 
