@@ -59,10 +59,11 @@ class GuardedCollection {
   // One call of the callback: `body` adds to the items. The answer to the system: go on, or stop.
   template <typename Body>
   BOOL Collect(Body&& body) {
-    failed_ = !AnswerReportingFailures(called_, false, [&] {
+    const bool added = AnswerReportingFailures(called_, false, [&] {
       body(items_);
       return true;
     });
+    if (!added) failed_ = true;
     return failed_ ? FALSE : TRUE;
   }
   // Everything collected, or nothing after a failure.

@@ -157,7 +157,8 @@ LRESULT CALLBACK CountMenuLoops(HWND window, UINT message, WPARAM wParam, LPARAM
 // which Alt or F10 alone would start, stays shut, and every other system command is the system's own.
 TEST_F(MainWindowKeyboard, AltAndF10AloneAreTheMenuBarsAndOtherSystemCommandsTheSystems) {
   const HWND menuBar = window->CommandBar(0).hwnd();
-  TestHost other;
+  TestHost other;  // shown, it took the activation
+  Activate(window->hwnd());
   SendKey(VK_MENU, true);
   PumpMessagesFor(50);
   Activate(other.hwnd());
@@ -174,8 +175,10 @@ TEST_F(MainWindowKeyboard, AltAndF10AloneAreTheMenuBarsAndOtherSystemCommandsThe
   SetWindowSubclass(window->hwnd(), &CountMenuLoops, 1, reinterpret_cast<DWORD_PTR>(&menuLoops));
   // Whatever menu loop starts is closed again at the timer's first tick.
   const TimedSteps closeMenus(window->hwnd(), {}, 200);
+  PressKeys({VK_ESCAPE});  // leaves the keyboard menu, should it start, where closing menus does not
   SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_KEYMENU, 0);
   EXPECT_EQ(menuLoops, 0) << "Alt or F10 alone: the system's keyboard menu stays shut";
+  PumpMessagesFor(50);
   SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
   EXPECT_EQ(menuLoops, 1) << "Alt+Space: the system menu opens";
   SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
