@@ -6,6 +6,7 @@
 
 #include "app/MainWindowPosition.h"
 #include "app/core/MainLayout.h"
+#include "commands/ShortcutHook.h"
 #include "commands/core/CommandCatalogue.h"
 #include "core/ProgramIdentity.h"
 #include "core/WindowClasses.h"
@@ -268,9 +269,16 @@ void frmMain::OnTimer(UINT_PTR id) {
   if (id == kTimerColor) preview_->RefreshViewerColor();
 }
 
-void frmMain::OnActivate(UINT state) {
+void frmMain::OnActivate(UINT state, bool minimised, HWND other) {
+  ForgetHeldAlt();
   if (state == WA_INACTIVE && IsChild(hwnd(), GetFocus())) lastFocus_ = GetFocus();
-  TopLevelWindow::OnActivate(state);
+  TopLevelWindow::OnActivate(state, minimised, other);
+}
+
+// Alt and F10 alone enter the menu bar as the keyboard hook decides; every other system command
+// (Alt+F4, the system menu, minimising) is the system's.
+void frmMain::OnSystemCommand(UINT command, LPARAM detail) {
+  if (!MenuBarTakesKeyboardMenu(hwnd(), command, detail)) Default();
 }
 
 bool frmMain::OnQueryEndSession() { return true; }

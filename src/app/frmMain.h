@@ -86,7 +86,8 @@ class frmMain : public TopLevelWindow {
   void OnClose() override;
   void OnSetFocus() override;
   void OnTimer(UINT_PTR id) override;
-  void OnActivate(UINT state) override;
+  void OnActivate(UINT state, bool minimised, HWND other) override;
+  void OnSystemCommand(UINT command, LPARAM detail) override;
   bool OnQueryEndSession() override;
   void OnEndSession(bool ending) override;
 

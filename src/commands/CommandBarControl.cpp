@@ -176,7 +176,7 @@ void CommandBarControl::OnClickLater(int position) {
   if (TakesShortcuts(GetAncestor(hwnd(), GA_ROOT))) ClickButtonAt(position);
 }
 
-void CommandBarControl::OnSize(int, int) { LayOut(); }
+void CommandBarControl::OnSize(UINT, int, int) { LayOut(); }
 
 void CommandBarControl::OnUninitMenuPopup(HMENU menu) {
   // Leaving a submenu with Left highlights its parent item again without a WM_MENUSELECT.

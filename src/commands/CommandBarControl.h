@@ -62,7 +62,7 @@ class CommandBarControl : public Panel {
   void Paint(HDC dc, const RECT& area) override;
 
  protected:
-  void OnSize(int width, int height) override;
+  void OnSize(UINT kind, int width, int height) override;
   void OnCommand(int id, HWND control, UINT code) override;
   LRESULT OnNotify(const NMHDR& header) override;
   void OnMenuSelect(UINT item, UINT flags, HMENU menu) override;

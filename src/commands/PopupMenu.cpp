@@ -47,13 +47,15 @@ void AppendItems(HMENU menu, const Bar& bar, const MenuIcons& icons) {
   for (const Button* button : bar.Buttons()) AppendItem(menu, *button, icons);
 }
 
-BOOL CALLBACK CollectOpenMenu(HWND window, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (IsWindowVisible(window) && std::wstring(className) == L"#32768")
-    reinterpret_cast<std::vector<HMENU>*>(found)->push_back(
-        reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
-  return TRUE;
+using Menus = GuardedCollection<HMENU>;
+
+BOOL CALLBACK CollectOpenMenu(HWND window, LPARAM menus) {
+  return reinterpret_cast<Menus*>(menus)->Collect([&](auto& found) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (IsWindowVisible(window) && std::wstring(className) == L"#32768")
+      found.push_back(reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
+  });
 }
 }  // namespace
 
@@ -65,7 +67,7 @@ UniqueMenu BuildPopupMenu(const Bar& bar, const MenuIcons& icons) {
 }
 
 std::vector<HMENU> OpenPopupMenus() {
-  std::vector<HMENU> menus;
+  Menus menus(SystemCallback::ThreadWindow);
   EnumThreadWindows(GetCurrentThreadId(), &CollectOpenMenu, reinterpret_cast<LPARAM>(&menus));
-  return menus;
+  return menus.Take();
 }

@@ -1,7 +1,6 @@
 #include "commands/ShortcutHook.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <utility>
@@ -19,8 +18,6 @@ struct Watch {
   MenuBarKeys menuBarKeys;
   ShortcutObserver observer;
 };
-
-constexpr UINT_PTR kTopLevelWatch = 0x4D42;
 
 Watch& TheWatch() {
   static Watch watch;
@@ -79,17 +76,6 @@ bool HoldsMenuBar(HWND window) {
                      [&](auto* c) { return c->MainMenu() && GetAncestor(c->hwnd(), GA_ROOT) == window; });
 }
 
-// On the top-level windows that hold command bars. An Alt that went down before the window lost or
-// gained activation is no lone Alt when it comes up, even if no key message of the time between reached
-// this thread. And the menu bar alone decides when Alt or F10 enter it: the system's own keyboard menu
-// (which would take an Alt pressed in another window for a lone one) does not start.
-LRESULT CALLBACK WatchTopLevelWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  if (message == WM_ACTIVATE) TheWatch().menuBarKeys.Forget();
-  const bool keyboardMenu = message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU && lParam == 0;
-  if (keyboardMenu && HoldsMenuBar(window)) return 0;
-  return DefSubclassProc(window, message, wParam, lParam);
-}
-
 LRESULT CALLBACK KeyboardProcedure(int code, WPARAM wParam, LPARAM lParam) {
   bool handled = false;
   if (code == HC_ACTION) RunReportingFailures([&] { handled = OnKey(wParam, lParam); });
@@ -99,6 +85,12 @@ LRESULT CALLBACK KeyboardProcedure(int code, WPARAM wParam, LPARAM lParam) {
 
 void SetShortcutObserverForTesting(ShortcutObserver observer) { TheWatch().observer = std::move(observer); }
 
+void ForgetHeldAlt() { TheWatch().menuBarKeys.Forget(); }
+
+bool MenuBarTakesKeyboardMenu(HWND window, UINT command, LPARAM detail) {
+  return command == SC_KEYMENU && detail == 0 && HoldsMenuBar(window);
+}
+
 bool TakesShortcuts(HWND window) {
   return window && window == GetForegroundWindow() && IsWindowEnabled(window) && !IsIconic(window);
 }
@@ -107,17 +99,11 @@ void WatchShortcutsFor(CommandBarControl& control) {
   Watch& watch = TheWatch();
   if (!watch.hook) watch.hook = SetWindowsHookExW(WH_KEYBOARD, &KeyboardProcedure, nullptr, GetCurrentThreadId());
   watch.controls.push_back(&control);
-  // Once per window: a second subclass with the same procedure and id only replaces the first.
-  SetWindowSubclass(GetAncestor(control.hwnd(), GA_ROOT), &WatchTopLevelWindow, kTopLevelWatch, 0);
 }
 
 void StopWatchingShortcutsFor(CommandBarControl& control) {
   Watch& watch = TheWatch();
   watch.controls.erase(std::remove(watch.controls.begin(), watch.controls.end(), &control), watch.controls.end());
-  const HWND root = GetAncestor(control.hwnd(), GA_ROOT);
-  const bool rootStillWatched = std::any_of(watch.controls.begin(), watch.controls.end(),
-                                            [&](auto* c) { return GetAncestor(c->hwnd(), GA_ROOT) == root; });
-  if (root && !rootStillWatched) RemoveWindowSubclass(root, &WatchTopLevelWindow, kTopLevelWatch);
   if (watch.controls.empty() && watch.hook) {
     UnhookWindowsHookEx(watch.hook);
     watch.hook = nullptr;

@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include "fonts/core/FaceNames.h"
+#include "win/Failure.h"
 #include "win/Handles.h"
 
 namespace {
+using FaceNames = GuardedCollection<std::wstring>;
+
 int CALLBACK CollectFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
-  reinterpret_cast<std::vector<std::wstring>*>(names)->emplace_back(font->lfFaceName);
-  return 1;
+  return reinterpret_cast<FaceNames*>(names)->Collect([&](auto& found) { found.emplace_back(font->lfFaceName); });
 }
 }  // namespace
 
@@ -16,8 +18,8 @@ std::vector<std::wstring> SystemFontSource::ReadFontNames() {
   // Every face in every character set; each face comes once per character set.
   LOGFONTW everyFace{};
   everyFace.lfCharSet = DEFAULT_CHARSET;
-  std::vector<std::wstring> reported;
+  FaceNames reported(SystemCallback::FontFace);
   const WindowDC screen(nullptr);
   EnumFontFamiliesExW(screen.get(), &everyFace, &CollectFaceName, reinterpret_cast<LPARAM>(&reported), 0);
-  return DistinctFaceNames(reported);
+  return DistinctFaceNames(reported.Take());
 }

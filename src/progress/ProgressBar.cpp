@@ -263,7 +263,7 @@ LRESULT ProgressBar::OnGetObject(WPARAM flags, LPARAM objectId) {
 
 void ProgressBar::OnDestroy() { accessible_.Disconnect(); }
 
-void ProgressBar::OnSize(int width, int height) {
+void ProgressBar::OnSize(UINT, int width, int height) {
   // The first WM_SIZE comes while the control is created, before it has a strip.
   if (picStatus_.hwnd()) Resize(width, height);
 }

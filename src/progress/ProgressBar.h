@@ -94,7 +94,7 @@ class ProgressBar : public Window {
  protected:
   LRESULT OnGetObject(WPARAM flags, LPARAM objectId) override;
   void OnDestroy() override;
-  void OnSize(int width, int height) override;
+  void OnSize(UINT kind, int width, int height) override;
   // The strip covers the whole control.
   bool OnEraseBackground(HDC) override { return true; }
   // The system's colours or high contrast changed: the strip is drawn again in the new ones.

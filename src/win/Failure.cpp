@@ -5,6 +5,11 @@
 namespace {
 FailureSink currentSink = nullptr;
 
+CallbackObserver& CallbackObserverSlot() {
+  static CallbackObserver observer;
+  return observer;
+}
+
 std::wstring SystemMessage(DWORD code) {
   wchar_t* text = nullptr;
   const DWORD length =
@@ -41,4 +46,10 @@ void SetFailureSink(FailureSink sink) { currentSink = sink; }
 
 void ReportFailure(std::exception_ptr failure) {
   if (currentSink) currentSink(ToAppError(failure));
+}
+
+void SetCallbackObserverForTesting(CallbackObserver observer) { CallbackObserverSlot() = std::move(observer); }
+
+void NoteCallbackForTesting(SystemCallback called) {
+  if (CallbackObserverSlot()) CallbackObserverSlot()(called);
 }

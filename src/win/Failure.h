@@ -2,7 +2,10 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AppError.h"
 
@@ -18,3 +21,56 @@ AppError ToAppError(std::exception_ptr failure);
 using FailureSink = void (*)(const AppError&);
 void SetFailureSink(FailureSink sink);
 void ReportFailure(std::exception_ptr failure);
+
+// The callbacks the system calls besides the window procedures and the hooks.
+enum class SystemCallback {
+  FontFace,      // EnumFontFamiliesExW, for each face of a font read
+  Monitor,       // EnumDisplayMonitors, for each monitor
+  ThreadWindow,  // EnumThreadWindows, looking for the open popup menus
+  ChildWindow,   // EnumChildWindows, telling the controls of new colours
+  TabSubclass,   // the subclass that lets Tab leave a multi-line edit box
+};
+// Tests see each call of a system callback inside its guard, before its body (and may fail it there on
+// purpose).
+using CallbackObserver = std::function<void(SystemCallback called)>;
+void SetCallbackObserverForTesting(CallbackObserver observer);
+void NoteCallbackForTesting(SystemCallback called);
+
+// A system callback's body, guarded as the window procedure is: a failure goes to the error report and
+// the callback gives the system `onFailure` instead.
+template <typename Answer, typename Body>
+Answer AnswerReportingFailures(SystemCallback called, Answer onFailure, Body&& body) {
+  try {
+    NoteCallbackForTesting(called);
+    return body();
+  } catch (...) {
+    ReportFailure(std::current_exception());
+    return onFailure;
+  }
+}
+
+// What an enumeration's callback collects. A body that fails goes to the error report and stops the
+// enumeration, and the collection then hands on nothing: a half-made list is never taken for all.
+template <typename Item>
+class GuardedCollection {
+ public:
+  explicit GuardedCollection(SystemCallback called) : called_(called) {}
+
+  // One call of the callback: `body` adds to the items. The answer to the system: go on, or stop.
+  template <typename Body>
+  BOOL Collect(Body&& body) {
+    const bool added = AnswerReportingFailures(called_, false, [&] {
+      body(items_);
+      return true;
+    });
+    if (!added) failed_ = true;
+    return failed_ ? FALSE : TRUE;
+  }
+  // Everything collected, or nothing after a failure.
+  std::vector<Item> Take() { return failed_ ? std::vector<Item>{} : std::move(items_); }
+
+ private:
+  SystemCallback called_;
+  std::vector<Item> items_;
+  bool failed_ = false;
+};

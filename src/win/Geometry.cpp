@@ -1,13 +1,16 @@
 #include "win/Geometry.h"
 
 #include "win/Dpi.h"
+#include "win/Failure.h"
 
 namespace {
-BOOL CALLBACK AddMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
-  MONITORINFO info{sizeof(info)};
-  if (GetMonitorInfoW(monitor, &info))
-    reinterpret_cast<std::vector<MonitorArea>*>(param)->push_back({ToRect(info.rcWork), DpiForMonitor(monitor)});
-  return TRUE;
+using Areas = GuardedCollection<MonitorArea>;
+
+BOOL CALLBACK AddMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  return reinterpret_cast<Areas*>(areas)->Collect([&](auto& found) {
+    MONITORINFO info{sizeof(info)};
+    if (GetMonitorInfoW(monitor, &info)) found.push_back({ToRect(info.rcWork), DpiForMonitor(monitor)});
+  });
 }
 }  // namespace
 
@@ -32,9 +35,9 @@ Rect WorkAreaOf(HWND window) {
 }
 
 std::vector<MonitorArea> MonitorAreas() {
-  std::vector<MonitorArea> areas;
+  Areas areas(SystemCallback::Monitor);
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitorArea, reinterpret_cast<LPARAM>(&areas));
-  return areas;
+  return areas.Take();
 }
 
 void MoveTo(HWND control, const Rect& place) {

@@ -1,6 +1,7 @@
 #include "win/SystemColours.h"
 
 #include "win/DesktopServices.h"
+#include "win/Failure.h"
 
 contrast::Scheme CurrentScheme() {
   return {{GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_HOTLIGHT),
@@ -30,8 +31,10 @@ LRESULT EraseAsSurface(HWND window, HDC dc, COLORREF designed) {
 
 namespace {
 BOOL CALLBACK TellColoursChanged(HWND control, LPARAM) {
-  SendMessageW(control, WM_SYSCOLORCHANGE, 0, 0);
-  return TRUE;
+  return AnswerReportingFailures(SystemCallback::ChildWindow, FALSE, [&] {
+    SendMessageW(control, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+  });
 }
 }  // namespace
 

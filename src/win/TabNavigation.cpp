@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "win/Failure.h"
+
 namespace {
 constexpr UINT_PTR kTabSubclass = 0x5442;
 
@@ -10,11 +12,14 @@ bool AsksAboutTab(LPARAM message) {
   return asked && asked->message == WM_KEYDOWN && asked->wParam == VK_TAB;
 }
 
+// Guarded as a window procedure is: after a failure the message counts as handled.
 LRESULT CALLBACK LeaveTabToDialogManager(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &LeaveTabToDialogManager, kTabSubclass);
-  const LRESULT answer = DefSubclassProc(window, message, wParam, lParam);
-  if (message == WM_GETDLGCODE && AsksAboutTab(lParam)) return answer & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
-  return answer;
+  return AnswerReportingFailures(SystemCallback::TabSubclass, LRESULT{0}, [&] {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &LeaveTabToDialogManager, kTabSubclass);
+    const LRESULT answer = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_GETDLGCODE && AsksAboutTab(lParam)) return answer & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
+    return answer;
+  });
 }
 }  // namespace
 

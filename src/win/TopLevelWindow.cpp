@@ -1,8 +1,11 @@
 #include "win/TopLevelWindow.h"
 
+#include "core/SettingChange.h"
 #include "win/Dpi.h"
 #include "win/Geometry.h"
 #include "win/SystemColours.h"
+
+static_assert(kSetHighContrast == SPI_SETHIGHCONTRAST);
 
 void TopLevelWindow::CreateFrame(const Frame& frame, HWND owner, int x, int y) {
   style_ = frame.style;
@@ -33,8 +36,8 @@ void TopLevelWindow::OnSystemColoursChanged() {
   Default();
 }
 
-void TopLevelWindow::OnSettingChange() {
-  OnColoursChanged();
+void TopLevelWindow::OnSettingChange(UINT action, const wchar_t* area) {
+  if (ChangesColours(action, area ? area : L"")) OnColoursChanged();
   Default();
 }
 

@@ -32,12 +32,12 @@ class TopLevelWindow : public Window {
   virtual COLORREF SurfaceColour() const = 0;
   // The window has moved to the place Windows suggested for `dpi()`, its new DPI, and tells its controls.
   virtual void OnDpiTaken() {}
-  // The user switched the colour scheme or high contrast.
+  // The user switched the colour scheme, the colour set or high contrast.
   virtual void OnColoursChanged();
 
   bool OnEraseBackground(HDC dc) override;
   void OnSystemColoursChanged() override;
-  void OnSettingChange() override;
+  void OnSettingChange(UINT action, const wchar_t* area) override;
   void OnDpiChanged(int dpi, const RECT& suggested) final;
 
  private:

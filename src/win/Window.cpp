@@ -46,7 +46,7 @@ LRESULT Window::ForwardToParent() {
   return SendMessageW(GetParent(hwnd_), current_->id, current_->wParam, current_->lParam);
 }
 
-void Window::OnSize(int, int) { Default(); }
+void Window::OnSize(UINT, int, int) { Default(); }
 void Window::OnPaint() { Default(); }
 void Window::OnPrintClient(HDC) { Default(); }
 bool Window::OnEraseBackground(HDC) { return Default() != 0; }
@@ -55,7 +55,7 @@ LRESULT Window::OnNotify(const NMHDR&) { return Default(); }
 HBRUSH Window::OnControlColour(HDC, HWND) { return reinterpret_cast<HBRUSH>(Default()); }
 void Window::OnDrawItem(const DRAWITEMSTRUCT&) { Default(); }
 void Window::OnTimer(UINT_PTR) { Default(); }
-void Window::OnActivate(UINT) { Default(); }
+void Window::OnActivate(UINT, bool, HWND) { Default(); }
 void Window::OnSetFocus() { Default(); }
 void Window::OnKillFocus() { Default(); }
 UINT Window::OnGetDialogCode() { return static_cast<UINT>(Default()); }
@@ -72,7 +72,8 @@ void Window::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 void Window::OnUninitMenuPopup(HMENU) { Default(); }
 void Window::OnMoveLoop(bool) { Default(); }
 void Window::OnSystemColoursChanged() { Default(); }
-void Window::OnSettingChange() { Default(); }
+void Window::OnSettingChange(UINT, const wchar_t*) { Default(); }
+void Window::OnSystemCommand(UINT, LPARAM) { Default(); }
 void Window::OnDpiChanged(int, const RECT&) { Default(); }
 LRESULT Window::OnOtherMessage(UINT, WPARAM, LPARAM) { return Default(); }
 
@@ -88,7 +89,7 @@ LRESULT Window::Dispatch(const Message& message) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message.id) {
     case WM_SIZE:
-      OnSize(LOWORD(lParam), HIWORD(lParam));
+      OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
       return 0;
     case WM_PAINT:
       OnPaint();
@@ -119,7 +120,7 @@ LRESULT Window::Dispatch(const Message& message) {
       OnTimer(wParam);
       return 0;
     case WM_ACTIVATE:
-      OnActivate(LOWORD(wParam));
+      OnActivate(LOWORD(wParam), HIWORD(wParam) != 0, reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_SETFOCUS:
       OnSetFocus();
@@ -168,7 +169,10 @@ LRESULT Window::Dispatch(const Message& message) {
       OnSystemColoursChanged();
       return 0;
     case WM_SETTINGCHANGE:
-      OnSettingChange();
+      OnSettingChange(static_cast<UINT>(wParam), reinterpret_cast<const wchar_t*>(lParam));
+      return 0;
+    case WM_SYSCOMMAND:
+      OnSystemCommand(static_cast<UINT>(wParam & 0xFFF0), lParam);
       return 0;
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

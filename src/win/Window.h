@@ -39,7 +39,8 @@ class Window {
   LRESULT ForwardToParent();
 
   // The typed handlers, one a message the program handles.
-  virtual void OnSize(int width, int height);
+  // `kind` says how: SIZE_RESTORED, SIZE_MINIMIZED, SIZE_MAXIMIZED ...
+  virtual void OnSize(UINT kind, int width, int height);
   virtual void OnPaint();
   virtual void OnPrintClient(HDC dc);
   // True when the background is erased.
@@ -50,7 +51,8 @@ class Window {
   virtual HBRUSH OnControlColour(HDC dc, HWND control);
   virtual void OnDrawItem(const DRAWITEMSTRUCT& item);
   virtual void OnTimer(UINT_PTR id);
-  virtual void OnActivate(UINT state);
+  // `other` is the window losing or gaining activation in exchange, when Windows names it.
+  virtual void OnActivate(UINT state, bool minimised, HWND other);
   virtual void OnSetFocus();
   virtual void OnKillFocus();
   virtual UINT OnGetDialogCode();
@@ -68,7 +70,11 @@ class Window {
   // The user starts (true) or ends (false) moving or sizing the window.
   virtual void OnMoveLoop(bool entering);
   virtual void OnSystemColoursChanged();
-  virtual void OnSettingChange();
+  // `action` is SystemParametersInfo's, or 0; `area` names what changed ("ImmersiveColorSet") or is null.
+  virtual void OnSettingChange(UINT action, const wchar_t* area);
+  // `command` without its low four bits, which the system uses itself; `detail` is the character for
+  // SC_KEYMENU (0 for Alt or F10 alone) and the cursor's position for a choice with the mouse.
+  virtual void OnSystemCommand(UINT command, LPARAM detail);
   virtual void OnDpiChanged(int dpi, const RECT& suggested);
   // Every message without a handler of its own: the program's own messages and the dialog ones.
   virtual LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/ShortcutHook.h"
 #include "win/Dpi.h"
 #include "win/ProgramFolder.h"
 
@@ -24,6 +25,15 @@ CommandBarHost::CommandBarHost(const std::wstring& programFolder) : TestHost(700
   MoveWindow(menuBar.hwnd(), 0, 0, 680, 25, TRUE);
   MoveWindow(toolbar.hwnd(), 0, 30, 680, 41, TRUE);
   BuildCommandBars(menuBar, toolbar, images, programFolder.empty() ? ProgramFolder() : programFolder, dpi);
+}
+
+void CommandBarHost::OnActivate(UINT state, bool minimised, HWND other) {
+  ForgetHeldAlt();
+  TestHost::OnActivate(state, minimised, other);
+}
+
+void CommandBarHost::OnSystemCommand(UINT command, LPARAM detail) {
+  if (!MenuBarTakesKeyboardMenu(hwnd(), command, detail)) Default();
 }
 
 void CommandBarHost::ShowInForeground() {

@@ -16,7 +16,8 @@
 
 // The test host with a menu bar, a toolbar and an edit box, built as the main window builds them from
 // the icons in the program's folder (or in `programFolder`), that records every ButtonClick (and then
-// calls onClick, when set).
+// calls onClick, when set). It tells the shortcut watch of its activation and its keyboard menu as the
+// main window does.
 class CommandBarHost : public TestHost {
  public:
   explicit CommandBarHost(const std::wstring& programFolder = L"");
@@ -29,6 +30,10 @@ class CommandBarHost : public TestHost {
   CommandImageLists images;
   std::vector<std::pair<int, std::wstring>> clicks;
   std::function<void()> onClick;
+
+ protected:
+  void OnActivate(UINT state, bool minimised, HWND other) override;
+  void OnSystemCommand(UINT command, LPARAM detail) override;
 };
 
 // The host shown in the foreground with the mouse away from its bars; no menu stays open after a test.

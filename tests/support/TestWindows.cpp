@@ -16,6 +16,10 @@ LRESULT TestHost::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+void TestHost::OnSystemCommand(UINT command, LPARAM detail) {
+  if (!takes || !takes(WM_SYSCOMMAND, command)) Window::OnSystemCommand(command, detail);
+}
+
 ClientImage DrawnImage(SIZE size, const std::function<void(HDC dc)>& draw) {
   ClientImage image;
   image.width = size.cx;

@@ -13,7 +13,8 @@
 // The one plain visible top-level window of the tests, to put controls on or to stand in for another
 // window. It counts the WM_APP messages it receives and runs `onApp` for each, so a test can see when
 // pending messages were let run and act from inside them. `takes`, when set, is asked first about every
-// message the typed handlers leave: true when it has handled the message itself (the answer is 0).
+// message the typed handlers leave, and about WM_SYSCOMMAND: true when it has handled the message itself
+// (the answer is 0).
 class TestHost : public Window {
  public:
   explicit TestHost(int width = 600, int height = 300);
@@ -24,6 +25,7 @@ class TestHost : public Window {
 
  protected:
   LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnSystemCommand(UINT command, LPARAM detail) override;
 };
 
 // A window's client area as drawn by its WM_PRINTCLIENT, as 0x00BBGGRR colours.

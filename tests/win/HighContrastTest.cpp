@@ -262,4 +262,31 @@ TEST_F(HighContrast, TurningHighContrastOnOrOffRedrawsAtOnce) {
   }
 }
 
+// The windows hear of every change of a setting; only one that may concern the colours repaints them.
+TEST_F(HighContrast, OnlyASettingThatMayConcernColoursRepaints) {
+  ScopedSystemColours colours(OwnHighContrastScheme());
+  const COLORREF highContrastWindow = CurrentScheme().system.window;
+  LoadWindow();
+  PumpMessagesFor(100);         // painted as loaded
+  desktop.highContrast = true;  // turned on, and the windows not yet told
+  const struct {
+    const char* label;
+    WPARAM action;
+    const wchar_t* area;
+    bool repaints;
+  } changes[] = {
+      {"the locale", 0, L"intl", false},
+      {"the wallpaper", SPI_SETDESKWALLPAPER, nullptr, false},
+      {"the window metrics", SPI_SETNONCLIENTMETRICS, L"WindowMetrics", false},
+      {"the colour set", 0, L"ImmersiveColorSet", true},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.label);
+    SendMessageW(window->hwnd(), WM_SETTINGCHANGE, change.action, reinterpret_cast<LPARAM>(change.area));
+    PumpMessagesFor(50);
+    EXPECT_EQ(window->preview().backColour(), change.repaints ? highContrastWindow : kWhite);
+    EXPECT_EQ(ShownSurfaceColour(window->picMain()), change.repaints ? highContrastWindow : kWhite);
+  }
+}
+
 }  // namespace

@@ -150,6 +150,49 @@ TEST_F(MainWindowKeyboard, TabAndShiftTabMoveBetweenListAndViewerWhichKeepsItsOw
   EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{2})) << "the viewer took the arrows";
 }
 
+// Counts the times the system's menu loop starts for the window it watches.
+LRESULT CALLBACK CountMenuLoops(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
+  if (message == WM_ENTERMENULOOP) ++*reinterpret_cast<int*>(count);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// An Alt pressed before the window was left and come back to is no lone Alt; the system's keyboard menu,
+// which Alt or F10 alone would start, stays shut, and every other system command is the system's own.
+TEST_F(MainWindowKeyboard, AltAndF10AloneAreTheMenuBarsAndOtherSystemCommandsTheSystems) {
+  const HWND menuBar = window->CommandBar(0).hwnd();
+  TestHost other;  // shown, it took the activation
+  Activate(window->hwnd());
+  SendKey(VK_MENU, true);
+  PumpMessagesFor(50);
+  Activate(other.hwnd());
+  Activate(window->hwnd());
+  SendKey(VK_MENU, false);
+  PumpMessagesFor(100);
+  EXPECT_NE(GetFocus(), menuBar) << "an Alt held while the window was away and back";
+  PressKeys({VK_MENU});
+  EXPECT_TRUE(PumpUntil([&] { return GetFocus() == menuBar; }, 2000)) << "a lone Alt";
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() != menuBar; }, 2000));
+
+  int menuLoops = 0;
+  SetWindowSubclass(window->hwnd(), &CountMenuLoops, 1, reinterpret_cast<DWORD_PTR>(&menuLoops));
+  // Whatever menu loop starts is closed again at the timer's first tick.
+  const TimedSteps closeMenus(window->hwnd(), {}, 200);
+  PressKeys({VK_ESCAPE});  // leaves the keyboard menu, should it start, where closing menus does not
+  SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  EXPECT_EQ(menuLoops, 0) << "Alt or F10 alone: the system's keyboard menu stays shut";
+  PumpMessagesFor(50);
+  SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  EXPECT_EQ(menuLoops, 1) << "Alt+Space: the system menu opens";
+  SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(IsIconic(window->hwnd()));
+  SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsIconic(window->hwnd()));
+  RemoveWindowSubclass(window->hwnd(), &CountMenuLoops, 1);
+  SendMessageW(window->hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(desktop.endProcessCalls, 1) << "Alt+F4 closes the window";
+}
+
 HIMAGELIST ToolbarImages(frmMain& window) {
   return reinterpret_cast<HIMAGELIST>(SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_GETIMAGELIST, 0, 0));
 }
