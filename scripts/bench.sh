@@ -75,7 +75,7 @@ run_bench() {  # the benchmarks' names
   (cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "${options[@]}" --rows=$FV_BENCH_ROWS "$@")
 }
 
-fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}" python3-fonttools
+fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
 fv_configure_and_build x86_64-w64-mingw32
 
 options=() names=()

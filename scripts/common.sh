@@ -5,7 +5,8 @@
 FV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 FV_BUILD=${FV_BUILD:-$FV_ROOT/build}
 FV_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest
-             wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick python3-pil)
+             wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick python3-pil
+             python3-fonttools)
 
 export WINELOADER=/usr/lib/wine/wine64
 export WINESERVER=/usr/lib/wine/wineserver

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Geometry.h"
+#include "fonts/core/OwnText.h"
 #include "fonts/core/SampleText.h"
 
 namespace {
@@ -65,6 +66,31 @@ TEST(SampleText, CaptionShowsEveryComposedSampleWholeAndCutsHandEditedGiants) {
   EXPECT_EQ(ViewerCaption(L"A", Setting(straddling)), L"A - " + std::wstring(kLongestShownSample - 1, L'9'));
   const std::wstring endingWithIt = std::wstring(kLongestShownSample - 2, L'9') + pair + L"9";
   EXPECT_EQ(ViewerCaption(L"A", Setting(endingWithIt)), L"A - " + std::wstring(kLongestShownSample - 2, L'9') + pair);
+}
+
+TEST(SampleText, TheOwnTextJoinsLastAsOneMoreSet) {
+  const auto none = [](const TextSet&) { return false; };
+  const auto figuresAndBig = [](const TextSet& set) { return &set == &kFigures || &set == &kEnglishBig; };
+  EXPECT_EQ(ComposeSample(figuresAndBig, std::nullopt), L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+  EXPECT_EQ(ComposeSample(figuresAndBig, L"Съешь\r\nещё"), L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ Съешь\r\nещё");
+  EXPECT_EQ(ComposeSample(none, L"Съешь\r\nещё"), L"Съешь\r\nещё");
+  EXPECT_EQ(ComposeSample(none, L""), L"");
+  // A hand-edited own text joins cleaned and cut.
+  EXPECT_EQ(ComposeSample(none, L"a\x01" + std::wstring(2000, L'b')), L"a" + std::wstring(kOwnTextLimit - 1, L'b'));
+}
+
+TEST(SampleText, TheCaptionCutsAnOwnTextAcrossItsLimitBeforeAPair) {
+  const auto every = [](const TextSet&) { return true; };
+  const std::wstring sets = ComposeSample(every);
+  const std::wstring pair{wchar_t{0xD834}, wchar_t{0xDD1E}};
+  // The pair's halves at units 1023 and 1024 of the sample, across the caption's cut.
+  const std::wstring before(kLongestShownSample - 1 - sets.size(), L'9');
+  const std::wstring across = ComposeSample(every, before + pair + L"9");
+  ASSERT_EQ(across, sets + before + pair + L"9");
+  EXPECT_EQ(ViewerCaption(L"A", Setting(across)), L"A - " + sets + before);
+  // One unit earlier the pair ends at the cut and is shown.
+  const std::wstring within = ComposeSample(every, before.substr(1) + pair + L"9");
+  EXPECT_EQ(ViewerCaption(L"A", Setting(within)), L"A - " + sets + before.substr(1) + pair);
 }
 
 TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {

@@ -3,18 +3,25 @@
 #include <algorithm>
 
 #include "core/Text.h"
+#include "core/Utf16.h"
+#include "fonts/core/OwnText.h"
 
 namespace {
 // Larger sizes overflow a font's height at high DPI.
 constexpr double kLargestPointSize = 1638.0;
-
-bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 }  // namespace
 
 std::wstring ComposeSample(const std::function<bool(const TextSet& set)>& isTicked) {
   std::wstring sample;
   for (const TextSet* set : kTextSets)
     if (isTicked(*set)) sample += set->characters;
+  return sample;
+}
+
+std::wstring ComposeSample(const std::function<bool(const TextSet& set)>& isTicked,
+                           const std::optional<std::wstring>& ownText) {
+  std::wstring sample = ComposeSample(isTicked);
+  if (ownText) sample += CleanOwnText(*ownText);
   return sample;
 }
 

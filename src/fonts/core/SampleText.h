@@ -23,6 +23,10 @@ inline constexpr const TextSet* kTextSets[] = {&kFigures,    &kSymbols,      &kR
 
 // The characters of the ticked sets, always in the joining order.
 std::wstring ComposeSample(const std::function<bool(const TextSet& set)>& isTicked);
+// The same, with the own text joined last as a seventh set when it is chosen, cleaned as CleanOwnText
+// cleans it (a hand-edited value reaches the sample cut and cleaned).
+std::wstring ComposeSample(const std::function<bool(const TextSet& set)>& isTicked,
+                           const std::optional<std::wstring>& ownText);
 
 // What the viewer shows for a font: its name, " - ", then the sample, of which at most
 // kLongestShownSample characters. Composed samples are far shorter; a longer one was edited by hand, and
