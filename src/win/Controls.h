@@ -21,7 +21,7 @@ std::wstring ControlText(HWND control);
 
 // A standard control made by the program, with the typed messages it takes. Its parent hands it what it
 // says about itself, found through its handle (`Window` does this for every window of the program), so no
-// window tells its controls apart by id or handle. The control goes with its parent, or with this object
+// window tells these controls apart by id or handle. The control goes with its parent, or with this object
 // when that goes first.
 class Control {
  public:

@@ -9,8 +9,8 @@
 #include "win/Window.h"
 
 // A borderless child area with a system background colour (a picture box of the designed windows).
-// It asks its parent for its children's colours and drawing, so the top-level window gives them all; the
-// children's notifications go to their own wrappers (`Control`).
+// It asks its parent for its children's colours and drawing, so the top-level window gives all that have
+// none of their own; the notifications of children made as a `Control` go to their wrappers.
 class Panel : public Window {
  public:
   void Create(HWND parent, int systemColour, bool visible);

@@ -1,8 +1,8 @@
 #pragma once
 #include <windows.h>
 
-// Base of every window class of the program. One static procedure per class attaches the C++ object
-// at WM_NCCREATE and unpacks every message it handles into a typed handler; a handler that is not
+// Base of every window class of the program. One static procedure, every class's, attaches the C++
+// object at WM_NCCREATE and unpacks every message it handles into a typed handler; a handler that is not
 // overridden does what DefWindowProc does. What a child made as a `Control` says of itself (WM_COMMAND)
 // goes to that control, and so does the question of its colours when it has colours of its own. Nothing
 // thrown gets past the procedure: a failure goes to the error report and the message counts as handled.
