@@ -1,6 +1,7 @@
 #include "about/frmAbout.h"
 
 #include <iterator>
+#include <optional>
 
 #include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
@@ -64,7 +65,7 @@ frmAbout::~frmAbout() { Unload(); }
 void frmAbout::Load(HWND owner) {
   Create(owner);
   ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn));
-  SetWindowTextW(labels_[al::lblVersion], ProgramVersionText().c_str());
+  SetWindowTextW(labels_[al::lblVersion].hwnd(), ProgramVersionText().c_str());
   LayOut();
   CentreOverOwner();
   ShowModal();
@@ -84,8 +85,11 @@ void frmAbout::CreateControls() {
   for (int i = 0; i < al::kLabelCount; ++i) {
     const al::LabelSpec& label = al::kLabels[i];
     // A label sized to its text draws it itself, glyph by glyph at the widths it was measured with.
-    const DWORD type = label.sizing == al::Sizing::FitsText ? SS_OWNERDRAW : SS_LEFT;
-    labels_[i] = CreateControl(picAbout_.hwnd(), {L"STATIC", label.text, type | SS_NOPREFIX});
+    const bool drawsItself = label.sizing == al::Sizing::FitsText;
+    Label& control = labels_[i];
+    control.Create(picAbout_.hwnd(), {L"STATIC", label.text, (drawsItself ? SS_OWNERDRAW : SS_LEFT) | SS_NOPREFIX});
+    control.SetColours([this, look = label.look](HDC dc) { return LabelColours(dc, look); });
+    if (drawsItself) control.SetDrawing([&control](const DRAWITEMSTRUCT& item) { DrawLabel(control, item); });
   }
   imgLogo_.Create(picAbout_.hwnd(), IDB_LOGO);
   CreateOkButton(cmdClose_, hwnd(), al::kCloseButtonText);
@@ -97,7 +101,7 @@ void frmAbout::ApplyFonts() {
   std::array<UniqueFont, 3> fonts;
   for (size_t look = 0; look < fonts.size(); ++look) fonts[look] = CreateDesignFont(kLookFonts[look], dpi());
   const auto fontFor = [&fonts](al::Look look) { return fonts[static_cast<size_t>(look)].get(); };
-  for (int i = 0; i < al::kLabelCount; ++i) SetControlFont(labels_[i], fontFor(al::kLabels[i].look));
+  for (int i = 0; i < al::kLabelCount; ++i) labels_[i].SetFont(fontFor(al::kLabels[i].look));
   cmdClose_.SetFont(fontFor(al::Look::Plain));
   fonts_ = std::move(fonts);
 }
@@ -111,33 +115,35 @@ void frmAbout::LayOut() {
   for (int i = 0; i < al::kLabelCount; ++i) {
     const Rect fitted = FittedLabel(static_cast<al::LabelIndex>(i));
     previous = al::ClearOfPrevious(previous, fitted, TwipsToPixels(al::kRowGap, dpi));
-    MoveTo(labels_[i], previous);
+    MoveTo(labels_[i].hwnd(), previous);
   }
 }
 
 Rect frmAbout::FittedLabel(al::LabelIndex index) const {
   const al::LabelSpec& label = al::kLabels[index];
   const Rect designed = TwipsToPixels(label.place, dpi());
-  return al::FitLabel(designed, MeasureText(labels_[index], designed, label.sizing), label.look, label.sizing);
+  return al::FitLabel(designed, MeasureText(labels_[index].hwnd(), designed, label.sizing), label.look, label.sizing);
 }
 
 void frmAbout::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
 
 COLORREF frmAbout::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
-HBRUSH frmAbout::OnControlColour(HDC dc, HWND control) {
+// The button: the window's surface shows round it.
+HBRUSH frmAbout::OnControlColour(HDC dc, HWND) { return LabelColours(dc, std::nullopt); }
+
+// The surface, and the text in the colour of its look.
+HBRUSH frmAbout::LabelColours(HDC dc, std::optional<al::Look> look) const {
   const COLORREF background = CurrentColourOf(contrast::Part::Surface, SurfaceColour());
-  for (int i = 0; i < al::kLabelCount; ++i) {
-    if (labels_[i] == control) SetTextColor(dc, TextColour(al::kLabels[i].look, background));
-  }
+  if (look) SetTextColor(dc, TextColour(*look, background));
   SetBkMode(dc, TRANSPARENT);
   return DcBrush(dc, background);
 }
 
-void frmAbout::OnDrawItem(const DRAWITEMSTRUCT& item) {
-  FillRect(item.hDC, &item.rcItem, OnControlColour(item.hDC, item.hwndItem));
-  const ScopedSelect font(item.hDC, LabelFont(item.hwndItem));
-  TextLine(item.hDC, ControlText(item.hwndItem)).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
+void frmAbout::DrawLabel(const Label& label, const DRAWITEMSTRUCT& item) {
+  FillRect(item.hDC, &item.rcItem, label.OnColours(item.hDC));
+  const ScopedSelect font(item.hDC, LabelFont(label.hwnd()));
+  TextLine(item.hDC, ControlText(label.hwnd())).Draw(item.hDC, {item.rcItem.left, item.rcItem.top});
 }
 
 // Centred over the owner again at its new size, unless the user is dragging it to another monitor.

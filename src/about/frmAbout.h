@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "about/core/AboutLayout.h"
 #include "win/Controls.h"
@@ -21,7 +22,7 @@ class frmAbout : public ModalWindow {
 
   // The controls, by their designed names.
   HWND picAbout() const { return picAbout_.hwnd(); }
-  HWND label(about_layout::LabelIndex index) const { return labels_[index]; }
+  HWND label(about_layout::LabelIndex index) const { return labels_[index].hwnd(); }
   HWND imgLogo() const { return imgLogo_.hwnd(); }
   HWND cmdClose() const { return cmdClose_.hwnd(); }
 
@@ -30,7 +31,6 @@ class frmAbout : public ModalWindow {
   void OnDpiTaken() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   void OnSetFocus() override;
-  void OnDrawItem(const DRAWITEMSTRUCT& item) override;
   void OnMoveLoop(bool entering) override;
 
  private:
@@ -39,12 +39,14 @@ class frmAbout : public ModalWindow {
   void ApplyFonts();
   void LayOut();
   Rect FittedLabel(about_layout::LabelIndex index) const;
+  HBRUSH LabelColours(HDC dc, std::optional<about_layout::Look> look) const;
+  static void DrawLabel(const Label& label, const DRAWITEMSTRUCT& item);
   void CentreOverOwner();
 
   // picAbout: the dotted rules lie under the two headings.
   RuledPanel picAbout_;
   PicturePanel imgLogo_;
-  std::array<HWND, about_layout::kLabelCount> labels_{};
+  std::array<Label, about_layout::kLabelCount> labels_;
   PushButton cmdClose_;
   // One font per look, indexed by about_layout::Look.
   std::array<UniqueFont, 3> fonts_;

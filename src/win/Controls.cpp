@@ -45,6 +45,12 @@ Control* Control::Of(HWND handle) {
 
 void Control::OnCommand(UINT) {}
 
+bool Control::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+  if (!drawing_) return false;
+  drawing_(item);
+  return true;
+}
+
 int ListBox::Count() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
 int ListBox::Selection() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0)); }
 void ListBox::Select(int index) { SendMessageW(hwnd(), LB_SETCURSEL, index, 0); }

@@ -46,9 +46,16 @@ class Control {
   // Its WM_CTLCOLOR...: nullptr leaves the colours to its parent.
   HBRUSH OnColours(HDC dc) const { return colours_ ? colours_(dc) : nullptr; }
 
+  // How an owner-drawn control draws itself, instead of its parent.
+  using Drawing = std::function<void(const DRAWITEMSTRUCT& item)>;
+  void SetDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
+  // Its WM_DRAWITEM, reflected by its parent: false leaves the drawing to the parent.
+  bool OnDrawItem(const DRAWITEMSTRUCT& item) const;
+
  private:
   HWND hwnd_ = nullptr;
   Colours colours_;
+  Drawing drawing_;
 };
 
 // A static text: what its parent asks of it is its colours.

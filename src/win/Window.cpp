@@ -113,9 +113,13 @@ LRESULT Window::Dispatch(const Message& message) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
       return reinterpret_cast<LRESULT>(ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
-    case WM_DRAWITEM:
-      OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+      // A menu item's "window" is its menu, which leads to no control.
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const Control* own = item.CtlType == ODT_MENU ? nullptr : Control::Of(item.hwndItem);
+      if (!own || !own->OnDrawItem(item)) OnDrawItem(item);
       return TRUE;
+    }
     case WM_TIMER:
       OnTimer(wParam);
       return 0;
