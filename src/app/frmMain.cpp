@@ -17,6 +17,7 @@
 #include "win/Controls.h"
 #include "win/DesktopServices.h"
 #include "win/Drawing.h"
+#include "win/Failure.h"
 #include "win/Geometry.h"
 #include "win/ProgramFolder.h"
 #include "win/SystemColours.h"

@@ -9,6 +9,7 @@
 #include "commands/PopupMenu.h"
 #include "commands/core/MenuBarKeys.h"
 #include "win/Dpi.h"
+#include "win/Failure.h"
 
 namespace {
 constexpr int kTitleMarginTwips = 30;

@@ -9,7 +9,7 @@
 #include "commands/CommandBarControl.h"
 #include "commands/core/MenuBarKeys.h"
 #include "commands/core/Shortcuts.h"
-#include "win/Window.h"
+#include "win/Failure.h"
 
 namespace {
 struct Watch {

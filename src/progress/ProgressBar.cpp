@@ -6,6 +6,7 @@
 #include "core/WindowClasses.h"
 #include "win/Dpi.h"
 #include "win/Drawing.h"
+#include "win/Failure.h"
 #include "win/Fonts.h"
 #include "win/Geometry.h"
 #include "win/MessageLoop.h"

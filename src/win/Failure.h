@@ -36,17 +36,28 @@ using CallbackObserver = std::function<void(SystemCallback called)>;
 void SetCallbackObserverForTesting(CallbackObserver observer);
 void NoteCallbackForTesting(SystemCallback called);
 
-// A system callback's body, guarded as the window procedure is: a failure goes to the error report and
-// the callback gives the system `onFailure` instead.
-template <typename Answer, typename Body>
-Answer AnswerReportingFailures(SystemCallback called, Answer onFailure, Body&& body) {
+// The one guard of everything the system calls, the window procedure included: a failure of `body` goes
+// to the error report. True when the body ran to its end.
+template <typename Body>
+bool RunReportingFailures(Body&& body) {
   try {
-    NoteCallbackForTesting(called);
-    return body();
+    body();
+    return true;
   } catch (...) {
     ReportFailure(std::current_exception());
-    return onFailure;
+    return false;
   }
+}
+
+// A system callback's body, guarded so: the callback gives the system `onFailure` after a failure.
+template <typename Answer, typename Body>
+Answer AnswerReportingFailures(SystemCallback called, Answer onFailure, Body&& body) {
+  Answer answer = onFailure;
+  RunReportingFailures([&] {
+    NoteCallbackForTesting(called);
+    answer = body();
+  });
+  return answer;
 }
 
 // What an enumeration's callback collects. A body that fails goes to the error report and stops the

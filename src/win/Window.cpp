@@ -203,11 +203,7 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
   LRESULT result = 0;
   const Message current{message, wParam, lParam};
   const Message* outer = std::exchange(self->current_, &current);
-  try {
-    result = self->Dispatch(current);
-  } catch (...) {
-    ReportFailure(std::current_exception());
-  }
+  RunReportingFailures([&] { result = self->Dispatch(current); });
   self->current_ = outer;
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);

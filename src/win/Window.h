@@ -92,18 +92,3 @@ class Window {
   HWND hwnd_ = nullptr;
   const Message* current_ = nullptr;
 };
-
-// Runs a handler body with the same guarantee as the window procedure: failures go to the error report.
-template <typename Body>
-void RunReportingFailures(Body&& body);
-
-#include "win/Failure.h"
-
-template <typename Body>
-void RunReportingFailures(Body&& body) {
-  try {
-    body();
-  } catch (...) {
-    ReportFailure(std::current_exception());
-  }
-}

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
 #include "support/WindowSearch.h"
+#include "win/Failure.h"
 #include "win/TopMost.h"
 
 namespace {
