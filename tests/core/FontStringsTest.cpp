@@ -139,6 +139,7 @@ TEST(FontStrings, TakesOnlyHttpAndHttpsAddressesForLinks) {
       {L"https://x\t", false},
       {L"https://x\x7F", false},
       {L"https://x\x85", false},
+      {L"https://x\x2028", false},
       {L"https://x\x202E"
        L"gpj.exe",
        false},

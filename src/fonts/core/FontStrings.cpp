@@ -86,7 +86,7 @@ bool IsWebAddress(std::wstring_view address) {
     return false;
   }
   return !rest.empty() && std::none_of(rest.begin(), rest.end(), [](wchar_t unit) {
-    return unit == L' ' || IsControl(unit) || IsBidiControl(unit);
+    return unit == L' ' || IsLineBreakOrTab(unit) || IsControl(unit) || IsBidiControl(unit);
   });
 }
 

@@ -25,7 +25,8 @@ std::wstring ShownFontString(std::wstring_view raw);
 std::optional<std::wstring> PickLocale(const std::vector<std::pair<std::wstring, std::wstring>>& localized);
 
 // Whether a face's address may be shown as a link: "http://" or "https://" (the scheme in any case) and
-// at least one more character, none of them a space, a control or a bidirectional control. Anything
+// at least one more character, none of them a space, a line break, a control or a bidirectional
+// control. Anything
 // else ("javascript:", "file:", a leading space) stays plain text.
 bool IsWebAddress(std::wstring_view address);
 
