@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fonts/core/Scripts.h"
+
+namespace {
+
+using Runs = std::vector<CodePointRun>;
+using Names = std::vector<std::wstring>;
+
+// The first `count` code points from `first`, one run a code point, as a face with gaps would give them.
+Runs OneByOne(std::uint32_t first, std::uint32_t count) {
+  Runs runs;
+  for (std::uint32_t i = 0; i < count; ++i) runs.push_back({first + i, 1});
+  return runs;
+}
+
+Runs Joined(Runs a, const Runs& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(Scripts, CountsAScriptFromHalfItsLetters) {
+  struct Case {
+    const char* what;
+    Runs runs;
+    Names scripts;
+  };
+  const Case table[] = {
+      {"nothing", {}, {}},
+      {"digits and punctuation", {{0x20, 0x20}}, {}},
+      {"Latin A-Z and a-z", {{0x41, 26}, {0x61, 26}}, {L"латиница"}},
+      {"Latin capitals: 26 of its 52 letters", {{0x41, 26}}, {L"латиница"}},
+      {"25 of the 52", {{0x41, 25}}, {}},
+      {"Cyrillic: 32 of the 64 letters", {{0x410, 32}}, {L"кириллица"}},
+      {"31 of the 64", {{0x410, 31}}, {}},
+      {"the letters beside the Cyrillic block's 64", {{0x400, 0x10}, {0x450, 0x60}}, {}},
+      {"Greek: 25 of 50", {{0x391, 25}}, {L"греческое"}},
+      {"the WGL4 Greek of a Latin face", {{0x41, 26}, {0x61, 26}, {0x3A9, 1}, {0x3C0, 1}}, {L"латиница"}},
+      {"Hebrew: 14 of 27", {{0x5D0, 14}}, {L"иврит"}},
+      {"13 of 27", {{0x5D0, 13}}, {}},
+      {"Arabic: 21 of 42", {{0x621, 21}}, {L"арабское"}},
+      {"20 of 42", {{0x621, 20}}, {}},
+      {"Thai: 23 of 46", {{0xE01, 23}}, {L"тайское"}},
+      {"22 of 46", {{0xE01, 22}}, {}},
+      {"CJK: 1000 ideographs", {{0x4E00, 1000}}, {L"CJK"}},
+      {"999 ideographs", {{0x4E00, 999}}, {}},
+      {"the 2350 hangul syllables of KS X 1001", {{0xAC00, 2350}}, {L"CJK"}},
+      {"kana and 820 ideographs", Joined({{0x3041, 0x56}, {0x30A1, 0x5A}}, {{0x4E00, 820}}), {}},
+      {"kana and 824 ideographs", Joined({{0x3041, 0x56}, {0x30A1, 0x5A}}, {{0x4E00, 824}}), {L"CJK"}},
+      {"Cyrillic in runs of one", OneByOne(0x410, 32), {L"кириллица"}},
+      {"a run counted twice", {{0x410, 20}, {0x410, 20}, {0x415, 10}}, {}},
+      {"overlapping runs", {{0x410, 20}, {0x420, 20}}, {L"кириллица"}},
+      {"runs out of order", {{0x430, 16}, {0x41, 52}, {0x410, 16}}, {L"латиница", L"кириллица"}},
+      {"a run past the last code point", {{0xFFFFFFF0, 0xFFFFFFFF}}, {}},
+      {"empty runs", {{0x410, 0}, {0x41, 0}}, {}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CoveredScripts(c.runs), c.scripts);
+  }
+}
+
+TEST(Scripts, NamesEveryScriptInItsOrder) {
+  const Runs everything = {{0, 0x110000}};
+  const Names all = {L"латиница",   L"кириллица",  L"греческое",   L"армянское",  L"иврит",
+                     L"арабское",   L"деванагари", L"бенгальское", L"тамильское", L"тайское",
+                     L"грузинское", L"эфиопское",  L"кхмерское",   L"CJK"};
+  EXPECT_EQ(CoveredScripts(everything), all);
+  EXPECT_EQ(ScriptsText(CoveredScripts(everything)),
+            L"латиница, кириллица, греческое, армянское, иврит, арабское, деванагари, бенгальское, тамильское, "
+            L"тайское, грузинское, эфиопское, кхмерское, CJK");
+  EXPECT_EQ(ScriptsText({L"кириллица"}), L"кириллица");
+  EXPECT_EQ(ScriptsText({}), L"не определены");
+}
+
+}  // namespace
