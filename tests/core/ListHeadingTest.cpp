@@ -30,7 +30,8 @@ TEST(ListHeading, TheHeadingCountsInRussianGroups) {
 }
 
 TEST(ListHeading, UnfilteredTheHeadingIsThePlainOne) {
-  for (const ListHeading& heading : {ListHeadingText(2031, 2031, false), ListHeadingText(0, 0, false)}) {
+  for (const ListHeading& heading :
+       {ListHeadingText(2031, 2031, false), ListHeadingText(0, 0, false), ListHeadingText(0, 0, true)}) {
     EXPECT_EQ(heading.full, main_layout::kListCaptionText);
     EXPECT_EQ(heading.brief, main_layout::kListCaptionText);
   }

@@ -216,6 +216,17 @@ TEST_F(FindLine, DownAndUpMoveThroughTheShownNamesAndEnterGoesToTheList) {
   EXPECT_EQ(Shown().size(), 3u);
 }
 
+TEST_F(FindLine, TypingInTheListItselfJumpsToTheFirstLetter) {
+  LoadWith(kNames);
+  SetFocus(list());
+  PostMessageW(list(), WM_CHAR, L'l', 1);
+  PumpPendingMessages();
+  EXPECT_EQ(Chosen(), L"Liberation Mono");
+  EXPECT_EQ(ReadPreference(pref::LastFont), Setting(L"Liberation Mono"));
+  EXPECT_FALSE(IsWindowVisible(line()));
+  EXPECT_EQ(Shown().size(), kNames.size());
+}
+
 TEST_F(FindLine, EmptyingTheLineClosesIt) {
   LoadWith(kNames);
   window->OpenFindLine();

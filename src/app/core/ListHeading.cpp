@@ -8,7 +8,9 @@ constexpr wchar_t kNoBreakSpace = 0x00A0;
 }  // namespace
 
 ListHeading ListHeadingText(size_t shown, size_t total, bool filterActive) {
-  if (!filterActive && shown == total) return {main_layout::kListCaptionText, main_layout::kListCaptionText};
+  // Before a read there is nothing to count, whatever the filters.
+  if (total == 0 || (!filterActive && shown == total))
+    return {main_layout::kListCaptionText, main_layout::kListCaptionText};
   const std::wstring counts = GroupedCount(shown) + L" из " + GroupedCount(total);
   return {std::wstring(main_layout::kListCaptionText) + L" " + counts, counts};
 }

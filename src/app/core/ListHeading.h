@@ -3,8 +3,8 @@
 #include <string>
 
 // The font list's heading in two lengths, the window showing the long one where it fits and the short one
-// otherwise. With no filter on and every name shown, both are the plain heading; counts that differ are
-// always shown.
+// otherwise. With no filter on and every name shown, or no name read, both are the plain heading; counts
+// that differ are always shown.
 struct ListHeading {
   std::wstring full;   // "Список шрифтов: 12 из 2 031"
   std::wstring brief;  // "12 из 2 031"
