@@ -298,7 +298,10 @@ TEST_F(CyrillicView, EachFaceIsAskedOnceARunAndOnlyWhileTheViewIsOn) {
   LoadWith(kFaces);
   CountAsks();
   Click(L"MENU:FILE:LOADFONTS");
-  EXPECT_TRUE(asked.empty()) << "a read with the view off asks nothing";
+  window->OpenFindLine();
+  Type(L"cyr");
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(asked.empty()) << "a read or a find with the view off asks nothing";
   Click(L"MENU:VIEW:CYRILLIC");
   EXPECT_EQ(std::set<std::wstring>(asked.begin(), asked.end()), std::set<std::wstring>(kFaces.begin(), kFaces.end()));
   EXPECT_EQ(asked.size(), 3u);
