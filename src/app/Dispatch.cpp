@@ -58,6 +58,10 @@ void Run(const CommandRow& row, frmMain& window) {
       return ComposeMailToAuthor(owner);
     case CommandAction::About:
       return ShowAboutWindow(owner);
+    case CommandAction::FindFont:
+      return window.OpenFindLine();
+    case CommandAction::CyrillicOnly:
+      return window.fontList().SetCyrillicOnly(StoreCheckMark(window, row), nullptr);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/MainWindowPosition.h"
+#include "app/core/ListHeading.h"
 #include "app/core/MainLayout.h"
 #include "commands/ShortcutHook.h"
 #include "commands/core/CommandCatalogue.h"
@@ -22,6 +23,7 @@
 #include "win/ProgramFolder.h"
 #include "win/SystemColours.h"
 #include "win/TabNavigation.h"
+#include "win/TextLine.h"
 #include "win/TopMost.h"
 
 namespace ml = main_layout;
@@ -66,6 +68,7 @@ void frmMain::Create() {
       Preview::Controls{hwnd(), kTimerColor, &txtViewer_, &lstFontName_, &lblFontColor_, &lblBackColor_},
       [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
+  fontList_->SetShownChangeHandler([this] { ShowListHeading(); });
   // As high as the toolbar strip's first state, shown, makes it: a shown toolbar restored resizes nothing.
   SizeClientWidthAndOuterHeightToTwips(ml::kClientWidth, ml::kOuterHeightWithToolbar);
   LayOut();
@@ -80,6 +83,7 @@ void frmMain::ApplyFonts() {
   label1_.SetFont(heading.get());
   lstFontName_.SetFont(standard.get());
   txtViewer_.SetFont(standard.get());
+  findLine_.SetFont(standard.get());
   headingFont_ = std::move(heading);
   defaultFont_ = std::move(standard);
 }
@@ -106,6 +110,11 @@ void frmMain::CreateControls() {
   // The holders lie under the list, which covers them.
   lblFontColor_.Create(area);
   lblBackColor_.Create(area);
+  // Last of the area's children: the list's caption stays just before the list, and the viewer the
+  // first edit box.
+  findLine_.Create(area, ml::kFindLineName);
+  findLine_.SetTextChangeHandler([this] { OnFindTextChange(); });
+  findLine_.SetKeyHandler([this](UINT key) { return OnFindLineKey(key); });
 
   ApplyFonts();
 }
@@ -131,7 +140,8 @@ void frmMain::LayOut() {
   MoveTo(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
   MoveTo(label6_.hwnd(), ml::kListCaption, dpi);
   MoveTo(label1_.hwnd(), ml::kViewerCaption, dpi);
-  MoveTo(lstFontName_.hwnd(), ml::kFontList, dpi);
+  MoveTo(lstFontName_.hwnd(), IsFindLineOpen() ? ml::kFontListUnderFindLine : ml::kFontList, dpi);
+  MoveTo(findLine_.hwnd(), ml::kFindLine, dpi);
   MoveTo(txtViewer_.hwnd(), ml::kViewer, dpi);
   MoveTo(lblFontColor_.hwnd(), ml::kFontColourHolder, dpi);
   MoveTo(lblBackColor_.hwnd(), ml::kBackColourHolder, dpi);
@@ -194,6 +204,8 @@ void frmMain::RestoreCheckMarks() {
     for (const CommandRow& row : kCommandTable)
       if (row.action == CommandAction::Setting && IsNumberOne(ReadPreference(row.setting)))
         SetMenuItemChecked(row.key, true);
+    // Before the start-up read, which then asks its faces as part of the read.
+    fontList_->SetCyrillicOnly(RestoreMark(CommandAction::CyrillicOnly), nullptr);
   });
 }
 
@@ -231,6 +243,68 @@ void frmMain::ApplyToolbarVisibility(bool on) {
   LayOut();
 }
 
+// The line's own flag, as the strip's: the window itself is hidden while loading.
+bool frmMain::IsFindLineOpen() const { return (GetWindowLongPtrW(findLine_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// Closed, the list stands exactly where it is designed to; open, it gives the line its top.
+void frmMain::ShowFindLine(bool shown) {
+  if (IsFindLineOpen() == shown) return;
+  ShowWindow(findLine_.hwnd(), shown ? SW_SHOW : SW_HIDE);
+  LayOut();
+}
+
+void frmMain::OpenFindLine() {
+  ShowFindLine(true);
+  SetFocus(findLine_.hwnd());
+  findLine_.SelectAll();
+}
+
+void frmMain::CloseFindLine() {
+  if (!IsFindLineOpen()) return;
+  ShowFindLine(false);
+  findLine_.SetText(L"");
+  fontList_->SetFindText(L"");
+  SetFocus(lstFontName_.hwnd());
+}
+
+// Text set from outside opens the line, so that what filters the list is always in view.
+void frmMain::OnFindTextChange() {
+  const std::wstring text = findLine_.Text();
+  fontList_->SetFindText(text);
+  if (text.empty())
+    CloseFindLine();
+  else
+    ShowFindLine(true);
+}
+
+bool frmMain::OnFindLineKey(UINT key) {
+  switch (key) {
+    case VK_DOWN:
+      fontList_->MoveChoice(1);
+      return true;
+    case VK_UP:
+      fontList_->MoveChoice(-1);
+      return true;
+    case VK_RETURN:
+      SetFocus(lstFontName_.hwnd());
+      return true;
+    case VK_ESCAPE:
+      CloseFindLine();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The long heading where it fits the designed width at this DPI, the short one otherwise.
+void frmMain::ShowListHeading() {
+  const ListHeading heading = ListHeadingText(fontList_->ShownCount(), fontList_->TotalCount(), fontList_->Filtered());
+  const WindowDC dc(label6_.hwnd());
+  const ScopedSelect font(dc.get(), headingFont_.get());
+  const bool fits = TextLine(dc.get(), heading.full).size().cx <= TwipsToPixels(ml::kListCaption.width, dpi());
+  SetWindowTextW(label6_.hwnd(), (fits ? heading.full : heading.brief).c_str());
+}
+
 COLORREF frmMain::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
 // Transparent captions: the working area's own drawing (the dotted rule) shows through.
@@ -250,6 +324,7 @@ void frmMain::OnDpiTaken() {
   preview_->SetDpi(dpi());
   RebuildCommandImages(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi());
   LayOut();
+  ShowListHeading();
 }
 
 // The viewer's default colours follow the new scheme, and everything repaints at once.

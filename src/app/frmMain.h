@@ -17,6 +17,7 @@
 #include "win/Fonts.h"
 #include "win/Handles.h"
 #include "win/Panel.h"
+#include "win/SearchBox.h"
 #include "win/TopLevelWindow.h"
 
 // The program's main window: menu bar, toolbar strip, font list and sample viewer.
@@ -64,6 +65,7 @@ class frmMain : public TopLevelWindow {
   HWND Label1() const { return label1_.hwnd(); }
   HWND lstFontName() const { return lstFontName_.hwnd(); }
   HWND txtViewer() const { return txtViewer_.hwnd(); }
+  HWND findLine() const { return findLine_.hwnd(); }
   ColourLabel& lblFontColor() { return lblFontColor_; }
   ColourLabel& lblBackColor() { return lblBackColor_; }
   // Reads the installed fonts into lstFontName.
@@ -74,6 +76,11 @@ class frmMain : public TopLevelWindow {
   bool IsMenuItemChecked(const std::wstring& key) const;
   // Shows or hides the toolbar strip; the window's height follows.
   void ApplyToolbarVisibility(bool on);
+  // Opens the find line over the font list and gives it the keyboard; closing it empties it, shows the
+  // whole list again and gives the list the keyboard.
+  void OpenFindLine();
+  void CloseFindLine();
+  bool IsFindLineOpen() const;
 
   static constexpr UINT_PTR kTimerColor = 1;
   static constexpr int kFontListId = kFontListControl.id;
@@ -104,6 +111,10 @@ class frmMain : public TopLevelWindow {
   void RunLoadStep(LoadStep step, const std::function<void()>& body);
   void OnButtonClick(int index, const Button& button);
   HBRUSH CaptionColours(HWND caption, HDC dc) const;
+  void ShowListHeading();
+  void ShowFindLine(bool shown);
+  void OnFindTextChange();
+  bool OnFindLineKey(UINT key);
 
   // The command bars share these lists, so they are made before the bars and outlive them.
   CommandLists commandLists_;
@@ -120,6 +131,7 @@ class frmMain : public TopLevelWindow {
   Edit txtViewer_;
   ColourLabel lblFontColor_;
   ColourLabel lblBackColor_;
+  SearchBox findLine_;
 
   UniqueFont headingFont_;
   UniqueFont defaultFont_;

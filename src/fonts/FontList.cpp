@@ -1,12 +1,21 @@
 #include "fonts/FontList.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "fonts/FaceNameComparison.h"
+#include "fonts/core/FaceFilter.h"
+#include "fonts/core/LastFont.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
 #include "win/DisplayFrame.h"
 
 namespace {
-// Marks a read as running for one scope; the progress window is hidden however the read ends.
+// Asking a face takes a fraction of a millisecond: this many go by without the progress window.
+constexpr size_t kAsksWithoutProgress = 100;
+
+// Marks a read (or the faces' asking) as running for one scope; the progress window is hidden however the read ends.
 class ReadingScope {
  public:
   ReadingScope(bool& reading, frmProgress& window) : reading_(reading), window_(window) { reading_ = true; }
@@ -57,7 +66,7 @@ class FramePacing {
 
 FontList::FontList(ListBox& lstFontName, HWND mainWindow, FontSource& source)
     : lstFontName_(lstFontName), mainWindow_(mainWindow), source_(source) {
-  lstFontName_.SetSelectionChangeHandler([this] { RunSelectionHandling(); });
+  lstFontName_.SetSelectionChangeHandler([this] { OnUserChoice(); });
 }
 
 void FontList::LoadFontList(HWND owner) {
@@ -70,14 +79,27 @@ void FontList::LoadFontList(HWND owner) {
     bar.SetValue(0);
   });
   lstFontName_.Clear();
+  names_.clear();
   ProgressBar& bar = frmProgress_.progressBar();
   {
     // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
     // came meanwhile run, once a frame.
     const FramePacing pacing(bar, frmProgress_.hwnd());
     FillList(bar);
+    if (!IsWindow(lstFontName_.hwnd())) return;
+    names_ = ShownNames();
+    if (cyrillicOnly_) {
+      bar.SetValue(0);
+      AskFaces(UnaskedFaces(), bar);
+      if (!IsWindow(lstFontName_.hwnd())) return;
+    }
   }
-  if (IsWindow(lstFontName_.hwnd()) && lstFontName_.Count() > 0) SelectFirstEntry();
+  // The list sorted the names as they went in; the filters keep that order.
+  if (Filtered())
+    ShowPassingNames();
+  else if (onShownChange_)
+    onShownChange_();
+  if (lstFontName_.Count() > 0) ChooseAfterRead();
 }
 
 void FontList::FillList(ProgressBar& bar) {
@@ -95,10 +117,101 @@ void FontList::FillList(ProgressBar& bar) {
   redrawOff.End();
 }
 
-void FontList::SelectFirstEntry() {
-  // Selecting by message notifies nobody; the handling runs here, as it would for a click.
-  lstFontName_.Select(0);
+std::vector<std::wstring> FontList::ShownNames() const {
+  std::vector<std::wstring> shown;
+  for (int i = 0; i < lstFontName_.Count(); ++i) shown.push_back(lstFontName_.TextAt(i));
+  return shown;
+}
+
+std::vector<std::wstring> FontList::UnaskedFaces() const {
+  std::vector<std::wstring> unasked;
+  for (const std::wstring& name : names_)
+    if (!coverage_.Asked(name)) unasked.push_back(name);
+  return unasked;
+}
+
+void FontList::AskFaces(const std::vector<std::wstring>& faces, ProgressBar& bar) {
+  const double faceCount = static_cast<double>(faces.size());
+  for (size_t i = 0; i < faces.size(); ++i) {
+    coverage_.DrawsRussian(faces[i]);
+    bar.SetValue(static_cast<float>((i + 1) / faceCount * 100));
+    if (!IsWindow(lstFontName_.hwnd())) return;
+  }
+}
+
+void FontList::SetFindText(const std::wstring& text) {
+  if (text == findText_) return;
+  findText_ = text;
+  // A read applies the filters itself when its names are in.
+  if (!reading_) ShowPassingNames();
+}
+
+void FontList::SetCyrillicOnly(bool on, HWND owner) {
+  if (on == cyrillicOnly_) return;
+  cyrillicOnly_ = on;
+  if (reading_) return;
+  if (on) AskUnaskedFaces(owner);
+  if (IsWindow(lstFontName_.hwnd())) ShowPassingNames();
+}
+
+// A few faces are asked at once; many with the progress window, as a read shows it.
+void FontList::AskUnaskedFaces(HWND owner) {
+  const std::vector<std::wstring> unasked = UnaskedFaces();
+  if (unasked.size() <= kAsksWithoutProgress) return;
+  const ReadingScope asking(reading_, frmProgress_);
+  frmProgress_.Show(owner, mainWindow_, [](ProgressBar& bar) {
+    bar.SetCalculatePercentage(false);
+    bar.SetValue(0);
+  });
+  ProgressBar& bar = frmProgress_.progressBar();
+  const FramePacing pacing(bar, frmProgress_.hwnd());
+  AskFaces(unasked, bar);
+}
+
+bool FontList::Passes(const std::wstring& name) {
+  return NameContains(name, findText_) && (!cyrillicOnly_ || coverage_.DrawsRussian(name));
+}
+
+// The list is refilled with drawing off, as a read fills it; the chosen face stays chosen while it passes.
+void FontList::ShowPassingNames() {
+  const std::vector<std::wstring> shown =
+      ShownFaceNames(names_, [this](const std::wstring& name) { return Passes(name); });
+  {
+    RedrawOff redrawOff(lstFontName_.hwnd());
+    lstFontName_.Clear();
+    for (const std::wstring& name : shown) lstFontName_.Add(name);
+  }
+  const auto chosen = std::find(shown.begin(), shown.end(), chosen_);
+  if (chosen != shown.end()) lstFontName_.Select(static_cast<int>(chosen - shown.begin()));
+  if (onShownChange_) onShownChange_();
+}
+
+// Selecting by message notifies nobody; the handling runs here, as it would for a click. The read's own
+// choice is not the user's: LastFont stays as it was.
+void FontList::ChooseAfterRead() {
+  const int index = static_cast<int>(IndexToSelect(ReadPreference(pref::LastFont), ShownNames(), IsSameFaceName));
+  lstFontName_.Select(index);
+  chosen_ = lstFontName_.TextAt(index);
   RunSelectionHandling();
+}
+
+void FontList::OnUserChoice() {
+  const int index = lstFontName_.Selection();
+  if (index >= 0) {
+    chosen_ = lstFontName_.TextAt(index);
+    WritePreference(pref::LastFont, chosen_);
+  }
+  RunSelectionHandling();
+}
+
+void FontList::MoveChoice(int step) {
+  const int count = lstFontName_.Count();
+  if (count == 0) return;
+  const int current = lstFontName_.Selection();
+  const int target = current < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(current + step, 0, count - 1);
+  if (target == current) return;
+  lstFontName_.Select(target);
+  OnUserChoice();
 }
 
 void FontList::RunSelectionHandling() {

@@ -1,6 +1,7 @@
 #include "fonts/GlyphCoverage.h"
 
 #include "core/Geometry.h"
+#include "fonts/FaceNameComparison.h"
 #include "win/Fonts.h"
 #include "win/Handles.h"
 
@@ -15,7 +16,7 @@ std::vector<wchar_t> All(std::wstring_view characters) { return {characters.begi
 bool IsTheFaceAskedFor(HDC dc, const std::wstring& face) {
   wchar_t selected[LF_FACESIZE] = {};
   if (GetTextFaceW(dc, LF_FACESIZE, selected) == 0) return false;
-  return CompareStringOrdinal(selected, -1, face.c_str(), -1, TRUE) == CSTR_EQUAL;
+  return IsSameFaceName(selected, face);
 }
 
 // Raster and vector (plotter) faces have no character map that GetGlyphIndicesW could read.

@@ -24,11 +24,12 @@ void ReportFailure(std::exception_ptr failure);
 
 // The callbacks the system calls besides the window procedures and the hooks.
 enum class SystemCallback {
-  FontFace,      // EnumFontFamiliesExW, for each face of a font read
-  Monitor,       // EnumDisplayMonitors, for each monitor
-  ThreadWindow,  // EnumThreadWindows, looking for the open popup menus
-  ChildWindow,   // EnumChildWindows, telling the controls of new colours
-  TabSubclass,   // the subclass that lets Tab leave a multi-line edit box
+  FontFace,       // EnumFontFamiliesExW, for each face of a font read
+  Monitor,        // EnumDisplayMonitors, for each monitor
+  ThreadWindow,   // EnumThreadWindows, looking for the open popup menus
+  ChildWindow,    // EnumChildWindows, telling the controls of new colours
+  TabSubclass,    // the subclass that lets Tab leave a multi-line edit box
+  SearchBoxKeys,  // the subclass that gives a search box its own keys and name
 };
 // Tests see each call of a system callback inside its guard, before its body (and may fail it there on
 // purpose).

@@ -1,17 +1,25 @@
 // The stored LastFont, as anyone may have edited it, and the face names of a read: UTF-16 texts one after
 // another, each ended by a NUL; the first is the stored name, the rest the list.
+#include <algorithm>
 #include <cstdint>
+#include <cwctype>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "fonts/core/LastFont.h"
 
+// Any comparison that keeps lengths will do: the rules around it are what is checked.
+static bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::wstring> names = SplitAtNul(Utf16Units(data, size));
   const std::wstring stored = names.front();
   names.erase(names.begin());
-  const size_t index = IndexToSelect(stored, names);
+  const size_t index = IndexToSelect(stored, names, SameIgnoringCase);
   CHECK(index == 0 || index < names.size(), "the index is one of the list's, or the first");
   if (stored.empty() || stored.size() > kLongestFaceName) {
     CHECK(index == 0, "an empty or too long name chooses the first face");

@@ -1,6 +1,16 @@
 #include "support/TestFonts.h"
 
+#include <windows.h>
+
 #include <algorithm>
+
+#include "win/ProgramFolder.h"
+
+namespace {
+constexpr const wchar_t* kPrivateFaceFiles[] = {L"FVTestCyrillicFull.ttf", L"FVTestCyrillicNoYo.ttf",
+                                                L"FVTestLatinOnly.ttf"};
+std::wstring PrivateFacePath(const wchar_t* file) { return ProgramFolder() + L"\\test-faces\\" + file; }
+}  // namespace
 
 const std::vector<std::wstring>& TestFaceNames() {
   static const std::vector<std::wstring> names = {
@@ -27,4 +37,15 @@ std::vector<std::wstring> TestFacesMissingFrom(const std::vector<std::wstring>& 
   for (const std::wstring& name : TestFaceNames())
     if (std::find(installed.begin(), installed.end(), name) == installed.end()) missing.push_back(name);
   return missing;
+}
+
+bool AddPrivateTestFaces() {
+  return std::all_of(std::begin(kPrivateFaceFiles), std::end(kPrivateFaceFiles), [](const wchar_t* file) {
+    return AddFontResourceExW(PrivateFacePath(file).c_str(), FR_PRIVATE, nullptr) == 1;
+  });
+}
+
+void RemovePrivateTestFaces() {
+  for (const wchar_t* file : kPrivateFaceFiles)
+    RemoveFontResourceExW(PrivateFacePath(file).c_str(), FR_PRIVATE, nullptr);
 }

@@ -5,26 +5,18 @@
 
 #include "fonts/GlyphCoverage.h"
 #include "fonts/core/Cyrillic.h"
+#include "support/TestFonts.h"
 #include "win/Handles.h"
-#include "win/ProgramFolder.h"
 
 namespace {
 
 std::vector<wchar_t> LettersOf(const std::wstring& text) { return {text.begin(), text.end()}; }
 
-// The faces of scripts/make-test-faces.py, which the build puts beside the test program, for this
-// process alone.
+// The test faces, for this process alone.
 class GlyphCoverage : public testing::Test {
  protected:
-  static constexpr const wchar_t* kFiles[] = {L"FVTestCyrillicFull.ttf", L"FVTestCyrillicNoYo.ttf",
-                                              L"FVTestLatinOnly.ttf"};
-  void SetUp() override {
-    for (const wchar_t* file : kFiles) ASSERT_EQ(AddFontResourceExW(Path(file).c_str(), FR_PRIVATE, nullptr), 1);
-  }
-  void TearDown() override {
-    for (const wchar_t* file : kFiles) RemoveFontResourceExW(Path(file).c_str(), FR_PRIVATE, nullptr);
-  }
-  static std::wstring Path(const wchar_t* file) { return ProgramFolder() + L"\\test-faces\\" + file; }
+  void SetUp() override { ASSERT_TRUE(AddPrivateTestFaces()); }
+  void TearDown() override { RemovePrivateTestFaces(); }
 };
 
 TEST_F(GlyphCoverage, TheFaceItselfSaysWhichRussianLettersItLacks) {

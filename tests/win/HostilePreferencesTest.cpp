@@ -22,13 +22,17 @@ const wchar_t* SaneValue(const std::wstring& name) {
   if (name == pref::FontColor.name) return L"255";
   if (name == pref::BackColor.name) return L"16777215";
   if (name == pref::ViewerText.name) return L"abc 123";
+  // A face of the read (HostilePreferences' own names), which the view off leaves in the list.
+  if (name == pref::LastFont.name) return L"FACE AAB";
+  if (name == pref::CyrillicOnly.name) return pref::kOff;
   return pref::kOn;
 }
 
 // The values that only a font read goes on to use. The start-up read runs for them alone: elsewhere it
 // adds its progress window's time to every case and reaches no further value.
 bool UsedByTheRead(const std::wstring& name) {
-  return name == pref::FontSize.name || name == pref::FontColor.name || name == pref::ViewerText.name;
+  return name == pref::FontSize.name || name == pref::FontColor.name || name == pref::ViewerText.name ||
+         name == pref::LastFont.name || name == pref::CyrillicOnly.name;
 }
 
 class HostilePreferences : public MainWindowTest, public testing::WithParamInterface<HostileForm> {

@@ -50,6 +50,17 @@ TEST(MainFrame, ControlsStandWhereDesignedAtTheWindowsDpi) {
   for (const auto& p : kPlacements) {
     EXPECT_EQ(ToRect(RectInParent(p.control(window))), dpi == 96 ? p.at96 : p.at144) << p.name;
   }
+  // The open find line takes the list's top; closed, everything stands as above again.
+  const Placement withFindLine[] = {
+      {"findLine", [](frmMain& w) { return w.findLine(); }, {16, 40, 217, 62}, {24, 60, 326, 93}},
+      {"lstFontName", [](frmMain& w) { return w.lstFontName(); }, {16, 66, 217, 421}, {24, 99, 326, 632}},
+  };
+  window.OpenFindLine();
+  for (const auto& p : withFindLine)
+    EXPECT_EQ(ToRect(RectInParent(p.control(window))), dpi == 96 ? p.at96 : p.at144) << p.name << ", line open";
+  window.CloseFindLine();
+  for (const auto& p : kPlacements)
+    EXPECT_EQ(ToRect(RectInParent(p.control(window))), dpi == 96 ? p.at96 : p.at144) << p.name << ", line closed";
 }
 
 TEST(MainFrame, FixedBorderWithMinimiseButNoMaximiseBox) {

@@ -241,8 +241,14 @@ TEST_P(ReadInterleaving, ListStaysWholeAndTheProgramSane) {
       EXPECT_EQ(desktop.endProcessCalls, 0);
       EXPECT_TRUE(IsWindowVisible(window->hwnd()));
       EXPECT_EQ(Entries(), Sorted(fonts.names));
-      EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0), 0) << "the read ends on the first name";
-      EXPECT_EQ(ViewerText().rfind(Entries().front() + L" - ", 0), 0u) << "and shows it";
+      // A face clicked during the read is the user's choice, which the read's end chooses again.
+      const std::vector<std::wstring> entries = Entries();
+      const std::wstring ending = clickedFaces.empty() ? entries.front() : clickedFaces.back();
+      EXPECT_EQ(ListBoxEntry(window->lstFontName(),
+                             static_cast<int>(SendMessageW(window->lstFontName(), LB_GETCURSEL, 0, 0))),
+                ending)
+          << "the read ends on the face last chosen, or the first name";
+      EXPECT_EQ(ViewerText().rfind(ending + L" - ", 0), 0u) << "and shows it";
       GetParam().expectEffect(*this);
       // Still takes commands: a read started now runs to its end as any other.
       fonts.onRead = nullptr;

@@ -11,6 +11,7 @@
 #include "support/TestWindows.h"
 #include "win/Failure.h"
 #include "win/Geometry.h"
+#include "win/SearchBox.h"
 #include "win/SystemColours.h"
 #include "win/TabNavigation.h"
 
@@ -120,6 +121,31 @@ TEST(SystemCallbacks, AFailureInsideASubclassProcedureIsReportedAndTheControlCar
   EXPECT_STREQ(text, L"дальше");
   EXPECT_THAT(desktop.messages, testing::SizeIs(1));
   DestroyWindow(edit);
+}
+
+// The search box's subclass sees every message the box gets, its keys among them: a failure is reported
+// once, the key counts as handled, and the box takes its keys and text as before.
+TEST(SystemCallbacks, AFailureInsideTheSearchBoxSubclassIsReportedAndTheBoxCarriesOn) {
+  TestHost host;
+  SearchBox box;
+  box.Create(host.hwnd(), L"Найти");
+  int keys = 0;
+  box.SetKeyHandler([&](UINT) { return ++keys, true; });
+  RecordingDesktop desktop;
+  InstallErrorReport();
+  {
+    FailingCallback failing(SystemCallback::SearchBoxKeys, 1);
+    EXPECT_EQ(SendMessageW(box.hwnd(), WM_KEYDOWN, VK_DOWN, 1), 0);
+    EXPECT_EQ(failing.calls, 1);
+  }
+  EXPECT_EQ(keys, 0);
+  ASSERT_THAT(desktop.messages, testing::SizeIs(1));
+  EXPECT_EQ(desktop.messages[0].text, kReport);
+  SendMessageW(box.hwnd(), WM_KEYDOWN, VK_DOWN, 1);
+  EXPECT_EQ(keys, 1);
+  box.SetText(L"дальше");
+  EXPECT_EQ(box.Text(), L"дальше");
+  EXPECT_THAT(desktop.messages, testing::SizeIs(1));
 }
 
 }  // namespace

@@ -24,12 +24,20 @@ inline constexpr TwipsRect kListCaption{0, 0, 3375, 375};
 inline constexpr TwipsRect kViewerCaption{3360, 0, 8055, 375};
 inline constexpr TwipsRect kFontList{240, 600, 3015, 5715};
 inline constexpr TwipsRect kViewer{3720, 600, 7455, 5745};
+// The find line over the top of the font list while it is open; the list gives up that much of its top.
+inline constexpr int kFindLineHeight = 330;
+inline constexpr int kFindLineGap = 60;
+inline constexpr TwipsRect kFindLine{kFontList.left, kFontList.top, kFontList.width, kFindLineHeight};
+inline constexpr TwipsRect kFontListUnderFindLine{kFontList.left, kFontList.top + kFindLineHeight + kFindLineGap,
+                                                  kFontList.width, kFontList.height - kFindLineHeight - kFindLineGap};
 inline constexpr TwipsRect kFontColourHolder{360, 1560, 615, 315};
 inline constexpr TwipsRect kBackColourHolder{360, 1920, 615, 315};
 
 // The headings of the list and the viewer.
 inline constexpr wchar_t kListCaptionText[] = L"Список шрифтов:";
 inline constexpr wchar_t kViewerCaptionText[] = L"Просмотр:";
+// The find line's accessible name, which its empty box shows in grey.
+inline constexpr wchar_t kFindLineName[] = L"Найти шрифт";
 
 inline constexpr TwipsLine kCaptionRule{0, 360, 11400, 360};
 inline constexpr TwipsLine kListViewerRule{3480, 600, 3480, 6360};

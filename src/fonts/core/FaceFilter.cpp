@@ -1,32 +1,9 @@
 #include "fonts/core/FaceFilter.h"
 
-#include "app/core/MainLayout.h"
-#include "core/Text.h"
-
-namespace {
-constexpr wchar_t kNoBreakSpace = 0x00A0;
-}  // namespace
-
 std::vector<std::wstring> ShownFaceNames(const std::vector<std::wstring>& names,
                                          const std::function<bool(const std::wstring& name)>& matches) {
   std::vector<std::wstring> shown;
   for (const std::wstring& name : names)
     if (matches(name)) shown.push_back(name);
   return shown;
-}
-
-ListHeading ListHeadingText(size_t shown, size_t total, bool filterActive) {
-  if (!filterActive && shown == total) return {main_layout::kListCaptionText, main_layout::kListCaptionText};
-  const std::wstring counts = GroupedCount(shown) + L" из " + GroupedCount(total);
-  return {std::wstring(main_layout::kListCaptionText) + L" " + counts, counts};
-}
-
-std::wstring GroupedCount(size_t count) {
-  const std::wstring digits = IntToText(static_cast<long long>(count));
-  std::wstring grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += kNoBreakSpace;
-    grouped += digits[i];
-  }
-  return grouped;
 }
