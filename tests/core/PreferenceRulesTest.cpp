@@ -102,7 +102,9 @@ TEST(PreferenceRules, AMissingColourReadsAsItsOwnDeclaredColour) {
     SCOPED_TRACE(testing::PrintToString(name));
     const bool colour = name == pref::FontColor.name || name == pref::BackColor.name;
     EXPECT_EQ(preference.missing.isColour, colour);
-    if (!colour) EXPECT_THROW(ToColour(preference, std::nullopt, kColoursOnly), std::logic_error);
+    if (!colour) {
+      EXPECT_THROW(ToColour(preference, std::nullopt, kColoursOnly), std::logic_error);
+    }
   }
 }
 
