@@ -31,7 +31,6 @@ class frmAbout : public ModalWindow {
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   void OnSetFocus() override;
   void OnDrawItem(const DRAWITEMSTRUCT& item) override;
-  void OnMoveLoop(bool entering) override;
 
  private:
   void Create(HWND owner);
@@ -48,8 +47,6 @@ class frmAbout : public ModalWindow {
   PushButton cmdClose_;
   // One font per look, indexed by about_layout::Look.
   std::array<UniqueFont, 3> fonts_;
-  // While the user drags the window it stays where the drag puts it.
-  bool userMoving_ = false;
 };
 
 // Shows the About window modally over the main window and returns once it has closed.

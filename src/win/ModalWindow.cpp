@@ -51,6 +51,11 @@ void ModalWindow::OnCommand(int id, HWND, UINT) {
 
 void ModalWindow::OnClose() { OnCancel(); }
 
+void ModalWindow::OnMoveLoop(bool entering) {
+  userMoving_ = entering;
+  TopLevelWindow::OnMoveLoop(entering);
+}
+
 LRESULT ModalWindow::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == DM_GETDEFID) return MAKELRESULT(IDOK, DC_HASDEFID);
   return TopLevelWindow::OnOtherMessage(message, wParam, lParam);

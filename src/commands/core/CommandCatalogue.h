@@ -24,6 +24,8 @@ enum class CommandAction {
   HomePage,
   SendMail,
   About,
+  OwnText,
+  EditOwnText,
 };
 
 // One row of the command table: every menu item and toolbar button, in the order of definition,
@@ -101,6 +103,10 @@ inline constexpr CommandRow kCommandTable[] = {
     command_rows::Sample(L"MENU:TEXT:ENGSMALL", L"Английский алфавит [строчные]", pref::TextEnglishSmall,
                          kEnglishSmall),
     command_rows::Sample(L"MENU:TEXT:ENGBIG", L"Английский алфавит [прописные]", pref::TextEnglishBig, kEnglishBig),
+    command_rows::Separator(L"MENU:TEXT:SEP1"),
+    command_rows::Check(L"MENU:TEXT:OWN", L"Свой текст", L"", CommandAction::OwnText, pref::TextOwn),
+    command_rows::Item(L"MENU:TEXT:EDITOWN", L"Изменить свой текст…", L"", -1, CommandAction::EditOwnText,
+                       {'T', kCtrlKey}),
     command_rows::Size(L"MENU:FONTSIZE:10", L"10", '1'),
     command_rows::Size(L"MENU:FONTSIZE:12", L"12", '2'),
     command_rows::Size(L"MENU:FONTSIZE:14", L"14", '3'),
