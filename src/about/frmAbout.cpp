@@ -118,8 +118,6 @@ Rect frmAbout::FittedLabel(al::LabelIndex index) const {
   return al::FitLabel(designed, MeasureText(labels_[index], designed, label.sizing), label.look, label.sizing);
 }
 
-void frmAbout::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
-
 COLORREF frmAbout::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
 HBRUSH frmAbout::OnControlColour(HDC dc, HWND control) {

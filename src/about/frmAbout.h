@@ -38,7 +38,6 @@ class frmAbout : public ModalWindow {
   void ApplyFonts();
   void LayOut();
   Rect FittedLabel(about_layout::LabelIndex index) const;
-  void CentreOverOwner();
 
   // picAbout: the dotted rules lie under the two headings.
   RuledPanel picAbout_;

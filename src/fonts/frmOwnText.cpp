@@ -63,8 +63,6 @@ void frmOwnText::LayOut() {
   MoveTo(cmdCancel_.hwnd(), ol::kCancelButton, dpi);
 }
 
-void frmOwnText::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
-
 COLORREF frmOwnText::SurfaceColour() const { return GetSysColor(COLOR_BTNFACE); }
 
 // The label lies on the surface; the box keeps the system's colours for edit boxes.

@@ -38,7 +38,6 @@ class frmOwnText : public ModalWindow {
   void CreateControls();
   void ApplyFont();
   void LayOut();
-  void CentreOverOwner();
 
   Label lblText_;
   Edit txtText_;

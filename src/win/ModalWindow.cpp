@@ -1,5 +1,6 @@
 #include "win/ModalWindow.h"
 
+#include "win/Geometry.h"
 #include "win/MessageLoop.h"
 
 ModalWindow::~ModalWindow() { ReturnInputToOwner(); }
@@ -22,6 +23,8 @@ void ModalWindow::ShowModal() {
   if (!EnableWindow(window, FALSE)) disabledOwner_ = window;
   ShowWindow(hwnd(), SW_SHOW);
 }
+
+void ModalWindow::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
 
 void ModalWindow::ReturnInputToOwner() {
   if (disabledOwner_) EnableWindow(disabledOwner_, TRUE);

@@ -27,6 +27,8 @@ class ModalWindow : public TopLevelWindow {
   // Takes input away from the owner and shows the window.
   void ShowModal();
   HWND owner() const { return GetWindow(hwnd(), GW_OWNER); }
+  // Moves the window centred over its owner, kept inside the owner's work area.
+  void CentreOverOwner();
   // While the user drags the window it stays where the drag puts it, though its DPI changes.
   bool userMoving() const { return userMoving_; }
   // The default button, IDOK, and the Cancel button, IDCANCEL, whose clicks run OnOk and OnCancel.

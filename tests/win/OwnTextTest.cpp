@@ -21,6 +21,7 @@
 #include "support/TestWindows.h"
 #include "support/WindowSearch.h"
 #include "win/Geometry.h"
+#include "win/TopMost.h"
 
 namespace {
 
@@ -282,6 +283,21 @@ TEST_F(OwnTextEditor, IsAFixedDialogWithTheBoxAndTwoButtonsWhereDesignedAtEachDp
     EXPECT_NEAR(WindowCentre(window).x, WindowCentre(main.hwnd()).x, 1) << "centred over the main window";
   }
   EXPECT_EQ(WindowText(editor.txtText()), L"abc") << "the text survives the new fonts";
+}
+
+// As the About window: top-most exactly when `TopMost` is "1", set outright at each showing.
+TEST_F(OwnTextEditor, EachShowingIsTopMostOnlyWhenThePreferenceIsOne) {
+  struct Case {
+    const wchar_t* stored;
+    bool topMost;
+  };
+  for (const Case& c : {Case{L"1", true}, Case{L"01", false}, Case{L"0", false}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.stored)));
+    SetRawText(pref::TopMost, c.stored);
+    frmOwnText window;
+    window.Load(main.hwnd(), L"");
+    EXPECT_EQ(IsTopMost(window.hwnd()), c.topMost);
+  }
 }
 
 // Real keys, as the user presses them in the box.
