@@ -35,6 +35,8 @@ GLOSSES = {
     "MENU:TEXT:RUSBIG": "Russian alphabet [upper case]",
     "MENU:TEXT:ENGSMALL": "English alphabet [lower case]",
     "MENU:TEXT:ENGBIG": "English alphabet [upper case]",
+    "MENU:TEXT:OWN": "Your own text",
+    "MENU:TEXT:EDITOWN": "Edit your own text…",
     "MENU:FONTSIZE:10": "10 points",
     "MENU:FONTSIZE:12": "12 points",
     "MENU:FONTSIZE:14": "14 points",

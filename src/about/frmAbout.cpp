@@ -18,9 +18,6 @@
 namespace al = about_layout;
 
 namespace {
-// A fixed dialog frame with a close box only; owned and without WS_EX_APPWINDOW, so no taskbar button.
-constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;
 
 // Indexed by al::Look.
@@ -74,7 +71,7 @@ void frmAbout::Load(HWND owner) {
 
 void frmAbout::Create(HWND owner) {
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_ABOUT));
-  CreateFrame({{window_class::kAbout, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, al::kCaption}, owner);
+  CreateFrame({{window_class::kAbout, 0, nullptr, icon}, kDialogFrameExStyle, kDialogFrameStyle, al::kCaption}, owner);
   CreateControls();
   ApplyFonts();
   SizeClientToTwips(al::kClientWidth, al::kClientHeight);
@@ -125,8 +122,6 @@ Rect frmAbout::FittedLabel(al::LabelIndex index) const {
   return al::FitLabel(designed, MeasureText(labels_[index].hwnd(), designed, label.sizing), label.look, label.sizing);
 }
 
-void frmAbout::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
-
 COLORREF frmAbout::SurfaceColour() const { return GetSysColor(kBackgroundColour); }
 
 // The button: the window's surface shows round it.
@@ -153,15 +148,10 @@ void frmAbout::OnDpiTaken() {
   ApplyFonts();
   LayOut();
   RedrawWhole(hwnd());
-  if (!userMoving_) CentreOverOwner();
+  if (!userMoving()) CentreOverOwner();
 }
 
 void frmAbout::OnSetFocus() { SetFocus(cmdClose_.hwnd()); }
-
-void frmAbout::OnMoveLoop(bool entering) {
-  userMoving_ = entering;
-  ModalWindow::OnMoveLoop(entering);
-}
 
 void ShowAboutWindow(HWND mainWindow) {
   frmAbout about;

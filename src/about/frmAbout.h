@@ -31,7 +31,6 @@ class frmAbout : public ModalWindow {
   void OnDpiTaken() override;
   HBRUSH OnControlColour(HDC dc, HWND control) override;
   void OnSetFocus() override;
-  void OnMoveLoop(bool entering) override;
 
  private:
   void Create(HWND owner);
@@ -41,7 +40,6 @@ class frmAbout : public ModalWindow {
   Rect FittedLabel(about_layout::LabelIndex index) const;
   HBRUSH LabelColours(HDC dc, std::optional<about_layout::Look> look) const;
   static void DrawLabel(const Label& label, const DRAWITEMSTRUCT& item);
-  void CentreOverOwner();
 
   // picAbout: the dotted rules lie under the two headings.
   RuledPanel picAbout_;
@@ -50,8 +48,6 @@ class frmAbout : public ModalWindow {
   PushButton cmdClose_;
   // One font per look, indexed by about_layout::Look.
   std::array<UniqueFont, 3> fonts_;
-  // While the user drags the window it stays where the drag puts it.
-  bool userMoving_ = false;
 };
 
 // Shows the About window modally over the main window and returns once it has closed.

@@ -4,6 +4,8 @@
 #include "about/frmAbout.h"
 #include "app/frmMain.h"
 #include "commands/core/CommandCatalogue.h"
+#include "fonts/core/OwnText.h"
+#include "fonts/frmOwnText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "win/DesktopServices.h"
@@ -22,6 +24,26 @@ bool StoreCheckMark(const frmMain& window, const CommandRow& row) {
 void ChooseColourFor(frmMain& window, const Preference& preference, void (Preview::*save)(COLORREF)) {
   COLORREF colour = ReadColourPreference(preference);
   if (Desktop().ChooseColour(window.hwnd(), colour)) (window.preview().*save)(colour);
+}
+
+// The confirmed text is stored, and "Свой текст" ticked when there is one, unticked when it is empty.
+void StoreOwnText(frmMain& window, const std::wstring& text) {
+  const bool ticked = !text.empty();
+  WritePreference(pref::OwnText, text);
+  WritePreference(pref::TextOwn, OnOffText(ticked));
+  window.SetMenuItemChecked(FirstRowOf(CommandAction::OwnText).key, ticked);
+  window.preview().ComposeViewerText();
+}
+
+// Ticked with no text stored, the item opens the editor first; a cancel leaves it unticked.
+void TickOwnText(frmMain& window, const CommandRow& row) {
+  const bool needsText = CleanOwnText(AsText(ReadPreference(pref::OwnText))).empty();
+  if (window.IsMenuItemChecked(row.key) && needsText) {
+    if (const auto confirmed = EditOwnText(window.hwnd())) return StoreOwnText(window, *confirmed);
+    return window.SetMenuItemChecked(row.key, false);
+  }
+  StoreCheckMark(window, row);
+  window.preview().ComposeViewerText();
 }
 
 void Run(const CommandRow& row, frmMain& window) {
@@ -58,6 +80,11 @@ void Run(const CommandRow& row, frmMain& window) {
       return ComposeMailToAuthor(owner);
     case CommandAction::About:
       return ShowAboutWindow(owner);
+    case CommandAction::OwnText:
+      return TickOwnText(window, row);
+    case CommandAction::EditOwnText:
+      if (const auto confirmed = EditOwnText(owner)) StoreOwnText(window, *confirmed);
+      return;
     case CommandAction::FindFont:
       return window.OpenFindLine();
     case CommandAction::CyrillicOnly:

@@ -66,7 +66,8 @@ void frmMain::Create() {
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
       Preview::Controls{hwnd(), kTimerColor, &txtViewer_, &lstFontName_, &lblFontColor_, &lblBackColor_},
-      [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); }, dpi());
+      [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); },
+      [this] { return IsMenuItemChecked(FirstRowOf(CommandAction::OwnText).key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });
   fontList_->SetShownChangeHandler([this] { ShowListHeading(); });
   // As high as the toolbar strip's first state, shown, makes it: a shown toolbar restored resizes nothing.
@@ -198,6 +199,7 @@ void frmMain::RestoreCheckMarks() {
   RunLoadStep(LoadStep::MarkTextSets, [this] {
     for (const CommandRow& row : kCommandTable)
       if (row.textSet && IsText(ReadPreference(row.setting), pref::kOn)) SetMenuItemChecked(row.key, true);
+    RestoreMark(CommandAction::OwnText);
   });
   RunLoadStep(LoadStep::RestorePosition, [this] { RestorePosition(); });
   RunLoadStep(LoadStep::MarkSettings, [this] {

@@ -74,6 +74,7 @@ class frmMain : public TopLevelWindow {
 
   // The check mark of a menu item, by its full key.
   bool IsMenuItemChecked(const std::wstring& key) const;
+  void SetMenuItemChecked(const std::wstring& key, bool checked);
   // Shows or hides the toolbar strip; the window's height follows.
   void ApplyToolbarVisibility(bool on);
   // Opens the find line over the font list and gives it the keyboard; closing it empties it, shows the
@@ -105,7 +106,6 @@ class frmMain : public TopLevelWindow {
   void SetOuterHeight(int twips);
   bool IsStripShown() const;
   void RestorePosition();
-  void SetMenuItemChecked(const std::wstring& key, bool checked);
   void RestoreCheckMarks();
   bool RestoreMark(CommandAction action);
   void RunLoadStep(LoadStep step, const std::function<void()>& body);

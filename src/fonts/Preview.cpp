@@ -1,14 +1,17 @@
 #include "fonts/Preview.h"
 
+#include <optional>
+
 #include "core/Text.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "win/Fonts.h"
 
-Preview::Preview(const Controls& controls, IsTicked isTicked, int dpi)
+Preview::Preview(const Controls& controls, IsTicked isTicked, IsOwnTextTicked isOwnTextTicked, int dpi)
     : controls_(controls),
       isTicked_(std::move(isTicked)),
+      isOwnTextTicked_(std::move(isOwnTextTicked)),
       fontName_(kDefaultWindowFont.face),
       pointSize_(kDefaultWindowFont.points),
       dpi_(dpi) {
@@ -25,7 +28,9 @@ void Preview::ShowCaptionOfSelectedFont() {
 }
 
 void Preview::ComposeViewerText() {
-  WritePreference(pref::ViewerText, ComposeSample(isTicked_));
+  std::optional<std::wstring> ownText;
+  if (isOwnTextTicked_()) ownText = AsText(ReadPreference(pref::OwnText));
+  WritePreference(pref::ViewerText, ComposeSample(isTicked_, ownText));
   ApplyViewerFontSize();
   SetViewerFontName(SelectedFontName());
   ShowCaptionOfSelectedFont();

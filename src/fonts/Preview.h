@@ -22,9 +22,12 @@ class Preview {
     ColourLabel* backColourHolder;
   };
   using IsTicked = std::function<bool(const TextSet& set)>;
+  using IsOwnTextTicked = std::function<bool()>;
 
   // `dpi`: the main window's, until SetDpi tells another.
-  Preview(const Controls& controls, IsTicked isTicked, int dpi);
+  Preview(const Controls& controls, IsTicked isTicked, IsOwnTextTicked isOwnTextTicked, int dpi);
+
+  // The sample of the ticked sets, the own text last when it is ticked, stored and shown.
 
   void ComposeViewerText();
   void ShowSelectedFont();
@@ -60,6 +63,7 @@ class Preview {
 
   Controls controls_;
   IsTicked isTicked_;
+  IsOwnTextTicked isOwnTextTicked_;
   std::wstring fontName_;
   double pointSize_;
   COLORREF textColour_ = RGB(0, 0, 0);

@@ -83,6 +83,8 @@ Edit::Range Edit::Selection() const {
 
 void Edit::Select(int start, int end) { SendMessageW(hwnd(), EM_SETSEL, start, end); }
 
+void Edit::LimitText(size_t units) { SendMessageW(hwnd(), EM_SETLIMITTEXT, units, 0); }
+
 void Edit::OnCommand(UINT code) {
   if (code == EN_CHANGE && onTextChange_) onTextChange_();
 }

@@ -91,6 +91,8 @@ class Edit : public Control {
   Range Selection() const;
   void Select(int start, int end);
   void SelectAll() { Select(0, -1); }
+  // The most UTF-16 units the user can enter; text the program sets is not held to it.
+  void LimitText(size_t units);
 
   // Runs for every change of the text the user makes (a multi-line box tells none of SetText's).
   void SetTextChangeHandler(std::function<void()> handler) { onTextChange_ = std::move(handler); }

@@ -1,5 +1,6 @@
 #include "win/ModalWindow.h"
 
+#include "win/Geometry.h"
 #include "win/MessageLoop.h"
 
 ModalWindow::~ModalWindow() { ReturnInputToOwner(); }
@@ -22,6 +23,8 @@ void ModalWindow::ShowModal() {
   if (!EnableWindow(window, FALSE)) disabledOwner_ = window;
   ShowWindow(hwnd(), SW_SHOW);
 }
+
+void ModalWindow::CentreOverOwner() { CentreOver(WindowRectOf(owner()), WorkAreaOf(owner())); }
 
 void ModalWindow::ReturnInputToOwner() {
   if (disabledOwner_) EnableWindow(disabledOwner_, TRUE);
@@ -50,6 +53,11 @@ void ModalWindow::OnCommand(int id, HWND, UINT) {
 }
 
 void ModalWindow::OnClose() { OnCancel(); }
+
+void ModalWindow::OnMoveLoop(bool entering) {
+  userMoving_ = entering;
+  TopLevelWindow::OnMoveLoop(entering);
+}
 
 LRESULT ModalWindow::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == DM_GETDEFID) return MAKELRESULT(IDOK, DC_HASDEFID);

@@ -11,6 +11,10 @@
 // so that the controls go before the fonts do.
 class ModalWindow : public TopLevelWindow {
  public:
+  // A fixed dialog frame with a close box only; owned and without WS_EX_APPWINDOW, so no taskbar button.
+  static constexpr DWORD kDialogFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  static constexpr DWORD kDialogFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
   ~ModalWindow() override;
 
   // Runs the messages until the window has closed. A quit request ends the showing early: the window
@@ -23,6 +27,10 @@ class ModalWindow : public TopLevelWindow {
   // Takes input away from the owner and shows the window.
   void ShowModal();
   HWND owner() const { return GetWindow(hwnd(), GW_OWNER); }
+  // Moves the window centred over its owner, kept inside the owner's work area.
+  void CentreOverOwner();
+  // While the user drags the window it stays where the drag puts it, though its DPI changes.
+  bool userMoving() const { return userMoving_; }
   // The default button, IDOK, and the Cancel button, IDCANCEL, whose clicks run OnOk and OnCancel.
   void CreateOkButton(PushButton& button, HWND parent, const wchar_t* caption);
   void CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption);
@@ -34,10 +42,12 @@ class ModalWindow : public TopLevelWindow {
   // IDOK and IDCANCEL from the dialog keyboard where no button of the program's sent them.
   void OnCommand(int id, HWND control, UINT code) override;
   void OnClose() override;
+  void OnMoveLoop(bool entering) override;
   LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void ReturnInputToOwner();
 
   HWND disabledOwner_ = nullptr;
+  bool userMoving_ = false;
 };

@@ -56,6 +56,9 @@ inline constexpr GoldenCommand kGoldenCommands[] = {
      L"TextEnglishSmall"},
     {L"MENU:TEXT:ENGBIG", L"Английский алфавит [прописные]", L"", -1, golden::C, golden::kNone, false,
      L"TextEnglishBig"},
+    {L"MENU:TEXT:SEP1", L"", L"", -1, golden::S, golden::kNone, false, nullptr},
+    {L"MENU:TEXT:OWN", L"Свой текст", L"", -1, golden::C, golden::kNone, false, L"TextOwn"},
+    {L"MENU:TEXT:EDITOWN", L"Изменить свой текст\u2026", L"", -1, golden::N, golden::Ctrl(84), false, nullptr},
     {L"MENU:FONTSIZE:10", L"10", L"", -1, golden::O, golden::Ctrl(49), false, L"FontSize"},
     {L"MENU:FONTSIZE:12", L"12", L"", -1, golden::O, golden::Ctrl(50), false, L"FontSize"},
     {L"MENU:FONTSIZE:14", L"14", L"", -1, golden::O, golden::Ctrl(51), false, L"FontSize"},
@@ -112,5 +115,12 @@ inline std::vector<GoldenCommand> GoldenItemsOf(const std::wstring& dropDown) {
   std::vector<GoldenCommand> items;
   for (const GoldenCommand& command : kGoldenCommands)
     if (std::wstring(command.key).rfind(dropDown, 0) == 0) items.push_back(command);
+  return items;
+}
+
+// The six text sets' items, in their order: "Текст просмотра" up to its separator.
+inline std::vector<GoldenCommand> GoldenTextSetItems() {
+  std::vector<GoldenCommand> items = GoldenItemsOf(L"MENU:TEXT:");
+  items.resize(6);
   return items;
 }

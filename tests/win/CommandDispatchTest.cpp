@@ -77,11 +77,11 @@ TEST_F(CommandsWithFonts, TextSetsComposeInTableOrderAndStoreTheSample) {
   Click(L"MENU:TEXT:ENGBIG");  // off again: composed anew at once
   EXPECT_EQ(ReadPreference(pref::TextEnglishBig), Setting(L"0"));
   EXPECT_EQ(ViewerText(), first + L" - 0123456789 ");
-  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:"))
+  for (const GoldenCommand& item : GoldenTextSetItems())
     if (!Checked(item.key)) Click(item.key);
   EXPECT_EQ(AsText(ReadPreference(pref::ViewerText)).size(), 155u);
   Click(L"MENU:TEXT:FIGURES");
-  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:"))
+  for (const GoldenCommand& item : GoldenTextSetItems())
     if (Checked(item.key)) Click(item.key);
   EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"")) << "nothing ticked stores the empty text";
   EXPECT_EQ(ViewerText(), first + L" - ");

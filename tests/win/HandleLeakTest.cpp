@@ -10,6 +10,8 @@
 
 #include "about/frmAbout.h"
 #include "core/WindowClasses.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFonts.h"
@@ -59,6 +61,17 @@ void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   ++aboutWindowsClosed;
   PostMessageW(about, WM_CLOSE, 0, 0);
+}
+
+// The own text editor, confirmed from inside its loop with a new text each time.
+int ownTextEditorsConfirmed = 0;
+void CALLBACK ConfirmOwnTextEditor(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND editor = FirstOfClass(ThreadWindows(), window_class::kOwnText);
+  if (!editor || !IsWindowVisible(editor)) return;
+  KillTimer(nullptr, timer);
+  ++ownTextEditorsConfirmed;
+  SetWindowTextW(FindWindowExW(editor, nullptr, L"EDIT", nullptr), std::to_wstring(ownTextEditorsConfirmed).c_str());
+  PostMessageW(editor, WM_COMMAND, IDOK, 0);
 }
 
 class HandleLeaks : public MainWindowTest {
@@ -131,6 +144,17 @@ TEST_F(HandleLeaks, HundredAboutWindows) {
   });
   EXPECT_EQ(aboutWindowsClosed, 100);
   EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kAbout), nullptr);
+}
+
+TEST_F(HandleLeaks, HundredOwnTextEditors) {
+  ownTextEditorsConfirmed = 0;
+  ExpectSteadyOver(100, [this](int) {
+    SetTimer(nullptr, 0, 1, &ConfirmOwnTextEditor);
+    Click(L"MENU:TEXT:EDITOWN");
+  });
+  EXPECT_EQ(ownTextEditorsConfirmed, 100);
+  EXPECT_EQ(ReadPreference(pref::OwnText), Setting(L"100")) << "each one confirmed and composed";
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kOwnText), nullptr);
 }
 
 }  // namespace

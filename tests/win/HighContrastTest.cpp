@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "about/frmAbout.h"
+#include "fonts/frmOwnText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "progress/frmProgress.h"
@@ -189,6 +190,20 @@ TEST_F(HighContrastOn, AboutWindowSurfacesTextsLinksAndRules) {
     EXPECT_EQ(painted.background, system.window);
     EXPECT_TRUE(painted.Shows(label.look == Look::Link ? system.hotLight : system.windowText));
   }
+}
+
+TEST_F(HighContrastOn, OwnTextEditorSurfaceLabelAndBox) {
+  LoadWindow();
+  frmOwnText editor;
+  editor.Load(window->hwnd(), L"Пример");
+  EXPECT_EQ(ErasedColour(editor.hwnd()), system.window);
+  const PaintedText label = PaintText(editor.lblText());
+  EXPECT_EQ(label.background, system.window);
+  EXPECT_TRUE(label.Shows(system.windowText));
+  EXPECT_GE(label.strongest, contrast::kLegibleText);
+  const PaintedText box = PaintText(editor.txtText());
+  EXPECT_EQ(box.background, system.window);
+  EXPECT_TRUE(box.Shows(system.windowText));
 }
 
 TEST_F(HighContrastOn, ProgressWindowFrameMessageAndBar) {

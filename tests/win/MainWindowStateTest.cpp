@@ -106,12 +106,14 @@ TEST_F(MainWindowLoad, OnlyTheStoredSizeIsMarked) {
 }
 
 TEST_F(MainWindowLoad, TextSetsAndSettingsMarksFollowTheirRules) {
-  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:")) SetRawText(item.setting, L"1");
+  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:"))
+    if (IsMarkedItem(item)) SetRawText(item.setting, L"1");
   SetRawText(pref::SaveSize, L"01");  // marks (a number equal to 1) but does not restore the position
   SetRawText(pref::ManyCopies, L"1.0");
   SetRawText(pref::LoadFontsAtProgramStartup, L"01");
   LoadWindow();
-  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:")) EXPECT_TRUE(Checked(item.key)) << item.key;
+  for (const GoldenCommand& item : GoldenItemsOf(L"MENU:TEXT:"))
+    if (IsMarkedItem(item)) EXPECT_TRUE(Checked(item.key)) << item.key;
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:SAVESIZE"));
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:MANYCOPIES"));
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));

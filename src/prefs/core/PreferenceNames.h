@@ -50,13 +50,15 @@ inline constexpr Preference TextRussianBig{L"TextRussianBig", WhenMissing::Nothi
 inline constexpr Preference TextEnglishSmall{L"TextEnglishSmall", WhenMissing::Nothing()};
 inline constexpr Preference TextEnglishBig{L"TextEnglishBig", WhenMissing::Nothing()};
 inline constexpr Preference ViewerText{L"ViewerText", WhenMissing::Nothing()};
+inline constexpr Preference OwnText{L"OwnText", WhenMissing::Nothing()};
+inline constexpr Preference TextOwn{L"TextOwn", WhenMissing::Nothing()};
 inline constexpr Preference LastFont{L"LastFont", WhenMissing::Nothing()};
 inline constexpr Preference CyrillicOnly{L"CyrillicOnly", WhenMissing::Nothing()};
 
 inline constexpr Preference kAllPreferences[] = {
     ManyCopies,       SaveSize,       MainLeft,   MainTop,     ShowToolBar, TopMost,          LoadFontsAtProgramStartup,
     FontSize,         FontColor,      BackColor,  TextFigures, TextSymbols, TextRussianSmall, TextRussianBig,
-    TextEnglishSmall, TextEnglishBig, ViewerText, LastFont,    CyrillicOnly};
+    TextEnglishSmall, TextEnglishBig, ViewerText, OwnText,     TextOwn,     CyrillicOnly,     LastFont};
 
 inline constexpr wchar_t kOn[] = L"1";
 inline constexpr wchar_t kOff[] = L"0";
