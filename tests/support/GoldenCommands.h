@@ -118,6 +118,14 @@ inline std::vector<GoldenCommand> GoldenItemsOf(const std::wstring& dropDown) {
   return items;
 }
 
+// Where `key` stands among the items of `dropDown`, from 0; -1 when it is not one of them.
+inline int GoldenPlaceIn(const std::wstring& dropDown, const std::wstring& key) {
+  const std::vector<GoldenCommand> items = GoldenItemsOf(dropDown);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].key == key) return static_cast<int>(i);
+  return -1;
+}
+
 // The six text sets' items, in their order: "Текст просмотра" up to its separator.
 inline std::vector<GoldenCommand> GoldenTextSetItems() {
   std::vector<GoldenCommand> items = GoldenItemsOf(L"MENU:TEXT:");

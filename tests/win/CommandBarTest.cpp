@@ -380,12 +380,13 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
 
   const UniqueMenu file = menuOf(L"MENU:FILE");
   ASSERT_EQ(static_cast<size_t>(GetMenuItemCount(file.get())), GoldenItemsOf(L"MENU:FILE:").size());
+  const auto inFile = [](const wchar_t* key) { return GoldenPlaceIn(L"MENU:FILE:", key); };
   EXPECT_EQ(text(file.get(), 0), L"Загрузить шрифты\tCtrl+L");
   EXPECT_EQ(info(file.get(), 0).wID, static_cast<UINT>(GoldenPosition(L"MENU:FILE:LOADFONTS")));
   EXPECT_EQ(info(file.get(), 0).hbmpItem, icons.Bitmap(0));
-  EXPECT_TRUE(info(file.get(), 1).fType & MFT_SEPARATOR);
-  EXPECT_EQ(text(file.get(), 2), L"Выход\tAlt+F4");
-  EXPECT_EQ(info(file.get(), 2).hbmpItem, icons.Bitmap(1));
+  EXPECT_TRUE(info(file.get(), inFile(L"MENU:FILE:SEP1")).fType & MFT_SEPARATOR);
+  EXPECT_EQ(text(file.get(), inFile(L"MENU:FILE:EXIT")), L"Выход\tAlt+F4");
+  EXPECT_EQ(info(file.get(), inFile(L"MENU:FILE:EXIT")).hbmpItem, icons.Bitmap(1));
 
   const UniqueMenu help = menuOf(L"MENU:HELP");
   EXPECT_EQ(text(help.get(), 0), L"Лицензионное соглашение\tCtrl+L");
