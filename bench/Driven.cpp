@@ -89,6 +89,7 @@ int DrivenProgram::FaceCount() const { return static_cast<int>(SendMessageW(list
 std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
 SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
 SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }
+SIZE DrivenProgram::HeadingSize() const { return WindowSize(heading_); }
 double DrivenProgram::PeakWorkingSetMb() const { return ::PeakWorkingSetMb(process_.process()); }
 
 void DrivenProgram::Select(int index) const {

@@ -21,6 +21,8 @@ class DrivenProgram {
   std::wstring ViewerText() const;
   SIZE ListSize() const;
   SIZE ViewerSize() const;
+  // Once the find line is open.
+  SIZE HeadingSize() const;
   double PeakWorkingSetMb() const;
   // What a click on the list does: the highlight moves and the list's parent is told; then until the
   // whole tree is painted.

@@ -50,8 +50,10 @@ Keystrokes MeasureKeystrokes(int passes) {
   DrivenProgram program(kProgram, window_class::kMain, L"", true);
   program.OpenFindLine();
   Keystrokes measured{program.FaceCount(), DisplayFrameMilliseconds(program.window()), {}};
-  const SIZE list = program.ListSize();
-  DrivenProgram floor(kFindFloor, kFindFloorClass, std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy), true);
+  const SIZE list = program.ListSize(), heading = program.HeadingSize();
+  const std::wstring sizes = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " +
+                             std::to_wstring(heading.cx) + L" " + std::to_wstring(heading.cy);
+  DrivenProgram floor(kFindFloor, kFindFloorClass, sizes, true);
   floor.OpenFindLine();
   ExpectTheSame(program, floor);
   const auto type = [](const DrivenProgram& side, wchar_t key, std::vector<double>& times) {

@@ -1,10 +1,10 @@
 // The floor of a keystroke in the find line: a bare program with the program's list box (the same style,
-// size and font) filled with the same names, the list's heading in its font above it and a single-line
-// edit box above that. Each change of the edit's text puts the names the system finds it in (ignoring case
-// and diacritics, as the program's find line asks) into the list with its drawing off, and the heading
-// says how many are shown, in its long form where it fits and its short one otherwise.
+// size and font) filled with the same names, the list's heading (the program's size and font) above it and
+// a single-line edit box above that. Each change of the edit's text puts the names the system finds it in (ignoring
+// case and diacritics, as the program's find line asks) into the list with its drawing off, and the heading says how
+// many are shown, in its long form where it fits and its short one otherwise.
 //
-//   fv_find_floor.exe LIST_WIDTH LIST_HEIGHT
+//   fv_find_floor.exe LIST_WIDTH LIST_HEIGHT HEADING_WIDTH HEADING_HEIGHT
 //
 // It reads the names before its window is shown and selects the first, as the program shows it after a
 // start with the read.
@@ -79,17 +79,15 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 // The find line on top, the heading under it and the list under the heading.
-void CreateControls(HWND window, SIZE listSize, int dpi) {
+void CreateControls(HWND window, SIZE listSize, SIZE headingSize, int dpi) {
   listFont = CreateDesignFont(kDefaultWindowFont, dpi);
   headingFont = CreateDesignFont(kHeadingFont, dpi);
-  const int width = listSize.cx;
   findLine = CreateChild(window, {L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, kFindLineId},
-                         {kMargin, kMargin, kMargin + width, kMargin + kFindLineHeight});
-  const int headingTop = 2 * kMargin + kFindLineHeight;
-  const int headingBottom = headingTop + TwipsToPixels(ml::kListCaption, dpi).height();
+                         {kMargin, kMargin, kMargin + listSize.cx, kMargin + kFindLineHeight});
+  const int headingTop = 2 * kMargin + kFindLineHeight, listTop = headingTop + headingSize.cy;
   heading = CreateChild(window, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX},
-                        {kMargin, headingTop, kMargin + width, headingBottom});
-  list = CreateChild(window, kFontListControl, {kMargin, headingBottom, kMargin + width, headingBottom + listSize.cy});
+                        {kMargin, headingTop, kMargin + headingSize.cx, listTop});
+  list = CreateChild(window, kFontListControl, {kMargin, listTop, kMargin + listSize.cx, listTop + listSize.cy});
   SendMessageW(findLine, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
   SendMessageW(heading, WM_SETFONT, reinterpret_cast<WPARAM>(headingFont.get()), FALSE);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
@@ -99,8 +97,8 @@ void CreateControls(HWND window, SIZE listSize, int dpi) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argc != 3) return 2;
-  const SIZE listSize{_wtoi(argv[1]), _wtoi(argv[2])};
+  if (argc != 5) return 2;
+  const SIZE listSize{_wtoi(argv[1]), _wtoi(argv[2])}, headingSize{_wtoi(argv[3]), _wtoi(argv[4])};
   LocalFree(argv);
   const int dpi = ScreenDpi();
 
@@ -108,7 +106,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
   const HWND window = CreateBareWindow(instance, Procedure, kClassName, L"Find floor", COLOR_BTNFACE);
   if (!window) return 1;
-  CreateControls(window, listSize, dpi);
+  CreateControls(window, listSize, headingSize, dpi);
   names = SystemFontSource().ReadFontNames();
   FillSortedList(list, names);
   SendMessageW(list, LB_SETCURSEL, 0, 0);
