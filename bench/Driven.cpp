@@ -191,7 +191,8 @@ ProgramAgainstFloor::ProgramAgainstFloor(ListedFaces listed) {
   for (const auto& [file, arguments] : floors) {
     DrivenProgram floor(file, file == kStartupFloor ? kStartupFloorClass : kSelectionFloorClass, *arguments, true);
     if (floor.FaceCount() != faces_ || floor.ViewerText() != shown)
-      throw std::runtime_error("a floor shows other faces or another text than the program");
+      throw std::runtime_error(Format("a floor shows other faces or another text than the program (%d faces, %d)",
+                                      floor.FaceCount(), faces_));
     floor.Close();
   }
 }
