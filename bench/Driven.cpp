@@ -139,6 +139,17 @@ double DrivenProgram::Type(wchar_t key) const {
   });
 }
 
+void DrivenProgram::Activate() const {
+  SetForegroundWindow(main_);
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  while (GetForegroundWindow() != main_) {
+    if (GetTickCount64() > end) throw std::runtime_error("a program's window did not come to the foreground");
+    Sleep(kPollMs);
+  }
+  PaintNow(main_);
+  if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its window");
+}
+
 std::wstring DrivenProgram::ListHeading() const { return WindowText(heading_); }
 
 void DrivenProgram::Close() {

@@ -35,6 +35,8 @@ class DrivenProgram {
   // A keystroke in the find line (a character, or VK_BACK), posted to it, until its text has changed and
   // the whole tree is painted: the list refilled and its heading. Milliseconds.
   double Type(wchar_t key) const;
+  // In the foreground, as the window a user types in, and painted.
+  void Activate() const;
   // The text of the list's heading, which begins with the list's caption.
   std::wstring ListHeading() const;
   HWND window() const { return main_; }

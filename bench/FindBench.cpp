@@ -1,8 +1,8 @@
 // A keystroke in the find line until the refilled list and its heading are painted, the program against
 // the find floor (fv_find_floor: a bare list box of the program's list's size, font and names, refilled with
 // the names that contain the edit box's text, and a heading that counts them), both started with the fonts
-// read and driven from outside the same way, each going first in turn. The keys narrow the list to a tenth
-// at each step from "Face 0" on and then widen it again, one backspace at a time, down to an empty line.
+// read and driven from outside the same way, each going first in turn. The keys narrow the list from every
+// scale face to the 999 numbered below 1000, then 100 and 10, and widen it again one backspace at a time.
 // scripts/bench.sh runs it on each step of the scale faces, named "Scale Face 00001" and on.
 #include <cstdio>
 #include <stdexcept>
@@ -56,7 +56,10 @@ Keystrokes MeasureKeystrokes(int passes) {
   DrivenProgram floor(kFindFloor, kFindFloorClass, sizes, true);
   floor.OpenFindLine();
   ExpectTheSame(program, floor);
-  const auto type = [](const DrivenProgram& side, wchar_t key, std::vector<double>& times) {
+  // Each side types in the foreground, its find line focused, once the other has painted its deactivation.
+  const auto type = [](const DrivenProgram& side, const DrivenProgram& other, wchar_t key, std::vector<double>& times) {
+    side.Activate();
+    other.WaitForAfterWork();
     times.push_back(side.Type(key));
     side.WaitForAfterWork();
   };
@@ -64,11 +67,11 @@ Keystrokes MeasureKeystrokes(int passes) {
   for (int pass = 0; pass < passes; ++pass)
     for (const wchar_t key : Keys()) {
       if (stroke++ % 2 == 0) {
-        type(program, key, measured.times.program);
-        type(floor, key, measured.times.floor);
+        type(program, floor, key, measured.times.program);
+        type(floor, program, key, measured.times.floor);
       } else {
-        type(floor, key, measured.times.floor);
-        type(program, key, measured.times.program);
+        type(floor, program, key, measured.times.floor);
+        type(program, floor, key, measured.times.program);
       }
       ExpectTheSame(program, floor);
     }

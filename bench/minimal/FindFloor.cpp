@@ -24,6 +24,7 @@
 #include "fonts/core/FaceFilter.h"
 #include "win/Controls.h"
 #include "win/Fonts.h"
+#include "win/Geometry.h"
 #include "win/Handles.h"
 
 namespace ml = main_layout;
@@ -36,7 +37,9 @@ constexpr int kFindLineId = 103;
 constexpr DWORD kFinding = FIND_FROMSTART | LINGUISTIC_IGNORECASE | LINGUISTIC_IGNOREDIACRITIC;
 
 HWND findLine = nullptr, heading = nullptr, list = nullptr;
+ListBox listBox;
 UniqueFont listFont, headingFont;
+// In the list's order, as the program keeps them: a sorted list box takes names in its order fastest.
 std::vector<std::wstring> names;
 
 bool Contains(const std::wstring& name, const std::wstring& text) {
@@ -71,6 +74,9 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lParam) == findLine && HIWORD(wParam) == EN_CHANGE) ShowMatches();
       return 0;
+    case WM_ACTIVATE:  // the find line keeps the keyboard, as the program's does
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(findLine);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -87,7 +93,9 @@ void CreateControls(HWND window, SIZE listSize, SIZE headingSize, int dpi) {
   const int headingTop = 2 * kMargin + kFindLineHeight, listTop = headingTop + headingSize.cy;
   heading = CreateChild(window, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX},
                         {kMargin, headingTop, kMargin + headingSize.cx, listTop});
-  list = CreateChild(window, kFontListControl, {kMargin, listTop, kMargin + listSize.cx, listTop + listSize.cy});
+  listBox.Create(window, kFontListControl);
+  list = listBox.hwnd();
+  MoveTo(list, {kMargin, listTop, kMargin + listSize.cx, listTop + listSize.cy});
   SendMessageW(findLine, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
   SendMessageW(heading, WM_SETFONT, reinterpret_cast<WPARAM>(headingFont.get()), FALSE);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
@@ -107,9 +115,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const HWND window = CreateBareWindow(instance, Procedure, kClassName, L"Find floor", COLOR_BTNFACE);
   if (!window) return 1;
   CreateControls(window, listSize, headingSize, dpi);
-  names = SystemFontSource().ReadFontNames();
-  FillSortedList(list, names);
-  SendMessageW(list, LB_SETCURSEL, 0, 0);
+  FillSortedList(list, SystemFontSource().ReadFontNames());
+  for (int i = 0; i < listBox.Count(); ++i) names.push_back(listBox.TextAt(i));
+  listBox.Select(0);
   ShowWindow(window, show);
   UpdateWindow(window);
   SetFocus(findLine);
