@@ -20,6 +20,9 @@ double Milliseconds(Body&& body) {
 // printf into a std::string.
 std::string Format(const char* format, ...);
 
+// The start of a scale step's rows: "Scale, 10,010 faces: ".
+std::string ScaleStep(int faces);
+
 // How many times to repeat a measurement: `normal`, or a tenth of it for a quick look (--quick).
 int Repetitions(int normal);
 void ChooseQuickRepetitions();
@@ -68,3 +71,6 @@ std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunSelectionBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunCollectionBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunFindBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunCyrillicScaleBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunCyrillicCollectionBench(const std::vector<VerdictRow>& earlier);

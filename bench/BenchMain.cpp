@@ -1,10 +1,12 @@
 // The benchmark program: every figure of the release, then one table with a verdict for each goal.
 //
 //   fv_bench.exe [--quick] [--rows=FILE] [--no-table] [fontlist] [selection] [startup] [collection] [scale]
+//                [find] [cyrillic] [cyrillic-collection]
 //
-// Without names every benchmark but scale runs (it needs a collection made for it). With --rows the table
-// also holds the rows of earlier runs kept in FILE, and this run's rows are added to it, so that runs under
-// different font sets end in one table; --no-table keeps the rows for a later run and prints none. The exit
+// Without names every benchmark runs but scale, find, cyrillic and cyrillic-collection (scripts/bench.sh gives
+// the first three the scale faces it makes and the last the collection). With --rows the table also holds
+// the rows of earlier runs kept in FILE, and this run's rows are added to it, so that runs under different
+// font sets end in one table; --no-table keeps the rows for a later run and prints none. The exit
 // code is 1 when a row of the table falls short.
 #include <windows.h>
 #include <psapi.h>
@@ -46,6 +48,12 @@ std::string Format(const char* format, ...) {
   std::vsnprintf(text, sizeof(text), format, arguments);
   va_end(arguments);
   return text;
+}
+
+std::string ScaleStep(int faces) {
+  std::string digits = std::to_string(faces);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return "Scale, " + digits + " faces: ";
 }
 
 int Repetitions(int normal) { return quick ? std::max(2, normal / 10) : normal; }
@@ -95,13 +103,16 @@ namespace {
 struct NamedBench {
   const char* name;
   std::vector<VerdictRow> (*run)(const std::vector<VerdictRow>& earlier);
-  bool runByDefault;  // the scale benchmark needs a collection made for it
+  bool runByDefault;  // scale needs faces made for it; find and the Cyrillic view's runs are asked for by name
 };
 constexpr NamedBench kBenches[] = {{"fontlist", RunFontListBench, true},
                                    {"selection", RunSelectionBench, true},
                                    {"startup", RunStartupBench, true},
                                    {"collection", RunCollectionBench, true},
-                                   {"scale", RunScaleBench, false}};
+                                   {"scale", RunScaleBench, false},
+                                   {"find", RunFindBench, false},
+                                   {"cyrillic", RunCyrillicScaleBench, false},
+                                   {"cyrillic-collection", RunCyrillicCollectionBench, false}};
 constexpr char kRowsOption[] = "--rows=";
 
 struct Options {

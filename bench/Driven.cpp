@@ -2,11 +2,14 @@
 #include "core/ProgramIdentity.h"
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
+#include "app/core/MainLayout.h"
 #include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
+#include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -15,7 +18,10 @@ constexpr int kPollMs = 1;
 // The colour timer asks for 1 ms, and the system gives a timer no less than about 10 ms: past this the
 // tick a selection arms has come, so that its repaint never lands in the next measurement.
 constexpr int kColourTickGraceMs = 40;
+// Ctrl+F opens the find line at once; this is long enough to tell that it never will.
+constexpr int kFindLineTimeoutMs = 5000;
 constexpr int kPoints = 18;
+// The Cyrillic view's preference, as the program names it.
 constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
 constexpr wchar_t kProgram[] = FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME);
 constexpr wchar_t kSelectionFloor[] = L"fv_selection_floor.exe";
@@ -27,6 +33,24 @@ HWND ChildOfClass(HWND window, const wchar_t* className) {
   const HWND child = FirstOfClass(ChildWindows(window), className);
   if (!child) throw std::runtime_error("a child window is missing");
   return child;
+}
+
+// The viewer is the window's multi-line edit box, the find line its single-line one.
+HWND EditBox(HWND window, bool multiLine) {
+  for (const HWND child : ChildWindows(window)) {
+    wchar_t className[8] = {};
+    GetClassNameW(child, className, static_cast<int>(std::size(className)));
+    const bool isMultiLine = (GetWindowLongPtrW(child, GWL_STYLE) & ES_MULTILINE) != 0;
+    if (lstrcmpiW(className, L"Edit") == 0 && IsWindowVisible(child) && isMultiLine == multiLine) return child;
+  }
+  return nullptr;
+}
+
+LRESULT TextLength(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length))
+    throw std::runtime_error("a program stopped answering");
+  return static_cast<LRESULT>(length);
 }
 
 SIZE WindowSize(HWND window) {
@@ -48,7 +72,7 @@ DrivenProgram::DrivenProgram(const wchar_t* file, const wchar_t* windowClass, co
     throw std::runtime_error("a program painted no window");
   if (!hasFontList) return;
   list_ = ChildOfClass(main_, L"ListBox");
-  viewer_ = ChildOfClass(main_, L"Edit");
+  viewer_ = EditBox(main_, true);
   const ULONGLONG end = GetTickCount64() + kTimeoutMs;
   for (;;) {
     DWORD_PTR selected = static_cast<DWORD_PTR>(LB_ERR);
@@ -64,6 +88,7 @@ int DrivenProgram::FaceCount() const { return static_cast<int>(SendMessageW(list
 std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
 SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
 SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }
+SIZE DrivenProgram::HeadingSize() const { return WindowSize(heading_); }
 double DrivenProgram::PeakWorkingSetMb() const { return ::PeakWorkingSetMb(process_.process()); }
 
 void DrivenProgram::Select(int index) const {
@@ -80,6 +105,51 @@ void DrivenProgram::WaitForAfterWork() const {
   PaintNow(main_);
   if (process_.WaitForExit(0)) throw std::runtime_error("a program ended");
 }
+
+void DrivenProgram::OpenFindLine() {
+  findLine_ = EditBox(main_, false);
+  if (!findLine_) {
+    SetForegroundWindow(main_);
+    PressKeys({VK_CONTROL, 'F'});
+  }
+  const ULONGLONG end = GetTickCount64() + kFindLineTimeoutMs;
+  while (!findLine_) {
+    if (GetTickCount64() > end || process_.WaitForExit(0))
+      throw std::runtime_error("the find line did not open (Ctrl+F)");
+    Sleep(kPollMs);
+    findLine_ = EditBox(main_, false);
+  }
+  for (const HWND child : ChildWindows(main_))
+    if (!heading_ && WindowText(child).rfind(main_layout::kListCaptionText, 0) == 0) heading_ = child;
+  if (!heading_) throw std::runtime_error("the list's heading is missing");
+  if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its find line");
+}
+
+double DrivenProgram::Type(wchar_t key) const {
+  const LRESULT typed = TextLength(findLine_) + (key == VK_BACK ? -1 : 1);
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  return Milliseconds([&] {
+    PostMessageW(findLine_, WM_CHAR, key, 1);
+    // Each answer waits for the keystroke's handling, the list's refill with it, once it has begun.
+    while (TextLength(findLine_) != typed)
+      if (GetTickCount64() > end) throw std::runtime_error("the find line did not take a keystroke");
+    PaintNow(main_);
+    if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its list");
+  });
+}
+
+void DrivenProgram::Activate() const {
+  SetForegroundWindow(main_);
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  while (GetForegroundWindow() != main_) {
+    if (GetTickCount64() > end) throw std::runtime_error("a program's window did not come to the foreground");
+    Sleep(kPollMs);
+  }
+  PaintNow(main_);
+  if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its window");
+}
+
+std::wstring DrivenProgram::ListHeading() const { return WindowText(heading_); }
 
 void DrivenProgram::Close() {
   PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -104,9 +174,10 @@ void PrintFigures(const char* what, const Figures& figures, const char* unit) {
   std::fflush(stdout);
 }
 
-ProgramAgainstFloor::ProgramAgainstFloor() {
+ProgramAgainstFloor::ProgramAgainstFloor(ListedFaces listed) {
   PreferencesSandbox::Clear();
   WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
+  if (listed == ListedFaces::CyrillicOnly) WritePreference(pref::CyrillicOnly, pref::kOn);
   // The toolbar shown, as the start-up floor shows it.
   WritePreference(pref::ShowToolBar, pref::kOn);
   WritePreference(pref::FontSize, std::to_wstring(kPoints));
@@ -116,7 +187,8 @@ ProgramAgainstFloor::ProgramAgainstFloor() {
   DrivenProgram program(kProgram, window_class::kMain, L"", true);
   faces_ = program.FaceCount();
   const SIZE list = program.ListSize(), viewer = program.ViewerSize();
-  startupFloorArguments_ = std::to_wstring(kPoints) + L" \"" + kSample + L"\"";
+  startupFloorArguments_ =
+      std::to_wstring(kPoints) + L" \"" + kSample + L"\"" + (listed == ListedFaces::CyrillicOnly ? L" cyrillic" : L"");
   progressFloorArguments_ = startupFloorArguments_ + L" progress";
   selectionFloorArguments_ = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " +
                              std::to_wstring(viewer.cx) + L" " + std::to_wstring(viewer.cy) + L" " +
@@ -129,7 +201,8 @@ ProgramAgainstFloor::ProgramAgainstFloor() {
   for (const auto& [file, arguments] : floors) {
     DrivenProgram floor(file, file == kStartupFloor ? kStartupFloorClass : kSelectionFloorClass, *arguments, true);
     if (floor.FaceCount() != faces_ || floor.ViewerText() != shown)
-      throw std::runtime_error("a floor shows other faces or another text than the program");
+      throw std::runtime_error(Format("a floor shows other faces or another text than the program (%d faces, %d)",
+                                      floor.FaceCount(), faces_));
     floor.Close();
   }
 }

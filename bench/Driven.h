@@ -21,18 +21,31 @@ class DrivenProgram {
   std::wstring ViewerText() const;
   SIZE ListSize() const;
   SIZE ViewerSize() const;
+  // Once the find line is open.
+  SIZE HeadingSize() const;
   double PeakWorkingSetMb() const;
   // What a click on the list does: the highlight moves and the list's parent is told; then until the
   // whole tree is painted.
   void Select(int index) const;
   // Until the work a selection leaves for later is done: the program's colour tick and its repaint.
   void WaitForAfterWork() const;
+  // The find line (the window's one single-line edit box), opened with Ctrl+F where it is not shown yet;
+  // throws when it does not open.
+  void OpenFindLine();
+  // A keystroke in the find line (a character, or VK_BACK), posted to it, until its text has changed and
+  // the whole tree is painted: the list refilled and its heading. Milliseconds.
+  double Type(wchar_t key) const;
+  // In the foreground, as the window a user types in, and painted.
+  void Activate() const;
+  // The text of the list's heading, which begins with the list's caption.
+  std::wstring ListHeading() const;
+  HWND window() const { return main_; }
   // As a user closes it; throws when the process does not end.
   void Close();
 
  private:
   RunningProgram process_;
-  HWND main_ = nullptr, list_ = nullptr, viewer_ = nullptr;
+  HWND main_ = nullptr, list_ = nullptr, viewer_ = nullptr, findLine_ = nullptr, heading_ = nullptr;
 };
 
 // Milliseconds from the process's start to its painted frame, and its peak working set there.
@@ -49,6 +62,10 @@ struct Figures {
 };
 void PrintFigures(const char* what, const Figures& figures, const char* unit);
 
+// Which faces the list shows after the read: all, or those of the Cyrillic view, the faces that draw the
+// whole Russian alphabet.
+enum class ListedFaces { All, CyrillicOnly };
+
 // The program with the fonts read at start, on the fonts this Wine has. Its start-up is held against the
 // start-up floor that reads the same faces (fv_startup_floor: the same window as plainly as can be, the
 // same list and viewer, the same names, font and text), without a progress window and with the plainest one
@@ -56,9 +73,10 @@ void PrintFigures(const char* what, const Figures& figures, const char* unit);
 // shows its list and viewer alone. Its selections are held against the selection floor (fv_selection_floor).
 class ProgramAgainstFloor {
  public:
-  // Stores the preferences both sides show (size, colours, sample, the toolbar) and starts the program once,
-  // unmeasured, to learn the sizes and names the floors are given.
-  ProgramAgainstFloor();
+  // Stores the preferences both sides show (size, colours, sample, the toolbar, the Cyrillic view) and
+  // starts the program once, unmeasured, to learn the sizes and names the floors are given; the floors are
+  // told to list the same faces.
+  explicit ProgramAgainstFloor(ListedFaces listed = ListedFaces::All);
   ~ProgramAgainstFloor();
   ProgramAgainstFloor(const ProgramAgainstFloor&) = delete;
   ProgramAgainstFloor& operator=(const ProgramAgainstFloor&) = delete;

@@ -19,12 +19,6 @@ constexpr int kPasses = 1;
 constexpr double kGoal = 1.10, kMemoryGoal = 1.30, kGrowthGoal = 1.2;
 constexpr char kCostPerFace[] = "read cost per face";
 
-std::string WithThousands(int number) {
-  std::string digits = std::to_string(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return digits;
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -54,7 +48,7 @@ std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier) {
       read.count, read.program, costUs, read.floor, floorUs, read.bareFloor, read.names, perFace(read.names));
   std::fflush(stdout);
 
-  const std::string step = "Scale, " + WithThousands(figures->faces) + " faces: ";
+  const std::string step = ScaleStep(figures->faces);
   std::vector<VerdictRow> rows = StartWithReadRows(step + "start-up, fonts read", start);
   rows.push_back(
       {step + "peak working set", Median(memory.program), Median(memory.floor), "MB", {GoalKind::Ratio, kMemoryGoal}});

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 program and runs the benchmarks under Wine on a private display.
-# Arguments name the benchmarks to run (fontlist, selection, startup, collection, scale); without any, all of
-# them but scale run. --quick repeats each measurement a tenth as often, for a first look. The run ends with
-# one table of every figure against its floor and goal, and exits non-zero when a figure falls short of it.
+# Arguments name the benchmarks to run (fontlist, selection, startup, collection, scale, find, cyrillic);
+# without any, all of them but scale, find and cyrillic run. --quick repeats each measurement a tenth as
+# often, for a first look. The run ends with one table of every figure against its floor and goal, and exits
+# non-zero when a figure falls short of it.
 # fontlist, selection and startup see the tests' fixed set of fonts; collection sees a real collection of
 # Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine);
-# scale sees 1,000, 3,000 and then 10,000 faces made from free fonts with fontTools, kept in the build folder.
+# scale sees 1,000, 3,000 and then 10,000 faces made from free fonts with fontTools, kept in the build folder;
+# find runs on those steps, and cyrillic on them and then on the collection.
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -86,16 +88,26 @@ for argument in "$@"; do
   esac
 done
 [ ${#names[@]} -gt 0 ] || names=(fontlist selection startup collection)
-# Each run: how Wine gets its fonts, then the benchmarks that run on them. Only the last prints the table.
-runs=() fixed=()
+# Each run: how Wine gets its fonts, then the benchmarks that run on them; benchmarks on the same fonts share
+# one run, in the order first named, after the run on the test fonts. Only the last run prints the table.
+fonts_of_runs=() fixed=()
+declare -A benches_on=()
+add_run() {  # $1 = how Wine gets its fonts, $2 = a benchmark on them
+  [ -n "${benches_on[$1]+set}" ] || fonts_of_runs+=("$1")
+  benches_on[$1]="${benches_on[$1]:-}${benches_on[$1]:+ }$2"
+}
 for name in "${names[@]}"; do
   case $name in
-    collection) runs+=("fv_use_bench_fonts|collection") ;;
-    scale) for step in "${FV_SCALE_STEPS[@]}"; do runs+=("fv_use_scale_fonts $step|scale"); done ;;
+    collection | cyrillic-collection) add_run fv_use_bench_fonts "$name" ;;
+    scale | find | cyrillic)
+      for step in "${FV_SCALE_STEPS[@]}"; do add_run "fv_use_scale_fonts $step" "$name"; done
+      [ "$name" != cyrillic ] || add_run fv_use_bench_fonts cyrillic-collection ;;
     *) fixed+=("$name") ;;
   esac
 done
-[ ${#fixed[@]} -eq 0 ] || runs=("fv_use_test_fonts|${fixed[*]}" "${runs[@]}")
+runs=()
+[ ${#fixed[@]} -eq 0 ] || runs=("fv_use_test_fonts|${fixed[*]}")
+for fonts in "${fonts_of_runs[@]}"; do runs+=("$fonts|${benches_on[$fonts]}"); done
 
 fv_on_exit 'fv_stop_server; fv_stop_xvfb'
 fv_start_xvfb

@@ -1,12 +1,20 @@
 #include "FacePreview.h"
 
+#include <cwchar>
+
 #include "fonts/FontSource.h"
+#include "fonts/GlyphCoverage.h"
+#include "fonts/core/Cyrillic.h"
 #include "fonts/core/SampleText.h"
 #include "win/Fonts.h"
 
-void FacePreview::ReadAndShowFirst(ProgressFloor* progress, HWND over) {
+namespace {
+bool DrawsRussianAlphabet(const std::wstring& face) { return MissingCharacters(face, RussianAlphabet()).empty(); }
+}  // namespace
+
+void FacePreview::ReadAndShowFirst(ProgressFloor* progress, HWND over, bool cyrillicOnly) {
   SystemFontSource installed;
-  FillSortedList(list_, installed.ReadFontNames(), progress, over);
+  FillSortedList(list_, installed.ReadFontNames(), progress, over, cyrillicOnly ? DrawsRussianAlphabet : KeepsName());
   SendMessageW(list_, LB_SETCURSEL, 0, 0);
   ShowSelected();
 }
@@ -20,4 +28,10 @@ void FacePreview::ShowSelected() {
   SendMessageW(viewer_, WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
   SetWindowTextW(viewer_, ViewerCaption(face, sample_).c_str());
   font_ = std::move(next);
+}
+
+bool IsAmongArguments(int argc, wchar_t** argv, int first, const wchar_t* word) {
+  for (int i = first; i < argc; ++i)
+    if (std::wcscmp(argv[i], word) == 0) return true;
+  return false;
 }

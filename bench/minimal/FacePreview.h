@@ -15,8 +15,10 @@ class FacePreview {
       : list_(list), viewer_(viewer), points_(points), sample_(std::move(sample)), dpi_(dpi) {}
 
   // Asks the system for every face, puts the names in the list with `progress` shown over `over` (when
-  // given) while it does, then selects the first face and shows it.
-  void ReadAndShowFirst(ProgressFloor* progress, HWND over);
+  // given) while it does, then selects the first face and shows it. With `cyrillicOnly`, as the program's
+  // Cyrillic view: each face is asked whether it draws the whole Russian alphabet, the same way the
+  // program asks, and only those that do are listed.
+  void ReadAndShowFirst(ProgressFloor* progress, HWND over, bool cyrillicOnly);
   void ShowSelected();
 
  private:
@@ -26,3 +28,6 @@ class FacePreview {
   int dpi_;
   UniqueFont font_;
 };
+
+// Whether `word` is among the command line's arguments from `first` on.
+bool IsAmongArguments(int argc, wchar_t** argv, int first, const wchar_t* word);

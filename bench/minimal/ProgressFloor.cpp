@@ -84,12 +84,13 @@ void ProgressFloor::Hide() {
   ShowWindow(window_, SW_HIDE);
 }
 
-void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress, HWND over) {
+void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress, HWND over,
+                    const KeepsName& keeps) {
   if (progress) progress->Show(over);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   for (size_t i = 0; i < names.size(); ++i) {
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].c_str()));
+    if (!keeps || keeps(names[i])) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].c_str()));
     if (progress) progress->Step(i + 1, names.size());
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);

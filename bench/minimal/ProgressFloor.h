@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,9 @@ class ProgressFloor {
   progress::StripPacer pacer_;
 };
 
-// The names into a sorted list box with its drawing off and the list drawn once at the end. With
-// `progress`, that window is shown over `over` for the fill, shows each step and is hidden at its end.
+// The names into a sorted list box with its drawing off and the list drawn once at the end; with `keeps`,
+// only the names it keeps, each asked in turn. With `progress`, that window is shown over `over` for the
+// fill, shows each step and is hidden at its end.
+using KeepsName = std::function<bool(const std::wstring& name)>;
 void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress = nullptr,
-                    HWND over = nullptr);
+                    HWND over = nullptr, const KeepsName& keeps = nullptr);

@@ -1,7 +1,7 @@
 // The floor of reading the fonts and showing one: a bare program with the program's list box and edit box
 // (common controls 6, the same styles, sizes and fonts) and nothing else to do.
 //
-//   fv_selection_floor.exe LIST_WIDTH LIST_HEIGHT VIEWER_WIDTH VIEWER_HEIGHT POINTS "SAMPLE" [progress]
+//   fv_selection_floor.exe LIST_WIDTH LIST_HEIGHT VIEWER_WIDTH VIEWER_HEIGHT POINTS "SAMPLE" [progress] [cyrillic]
 //
 // It asks the system for every face as the program does, puts the names in a sorted list with its drawing off,
 // selects the first and shows it: the face at POINTS in the viewer, with the viewer's text composed from
@@ -10,7 +10,8 @@
 // Without "progress" it reads before its window is shown, and shows no progress. With it, it shows its
 // window first and then reads as the program does: the plainest progress window (ProgressFloor) over it,
 // shown without taking the activation, paced to the display's frames as the program's bar is during a read,
-// and hidden at the end of the read.
+// and hidden at the end of the read. With "cyrillic" it lists only the faces that draw the whole Russian
+// alphabet, asking each as the program's Cyrillic view does.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -60,11 +61,12 @@ void CreateControls(SIZE listSize, SIZE viewerSize) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argc != 7 && argc != 8) return 2;
+  if (argc < 7 || argc > 9) return 2;
   const SIZE listSize{_wtoi(argv[1]), _wtoi(argv[2])}, viewerSize{_wtoi(argv[3]), _wtoi(argv[4])};
   const double points = _wtof(argv[5]);
   const std::wstring sample = argv[6];
-  const bool withProgress = argc == 8 && std::wstring(argv[7]) == L"progress";
+  const bool withProgress = IsAmongArguments(argc, argv, 7, L"progress");
+  const bool cyrillicOnly = IsAmongArguments(argc, argv, 7, L"cyrillic");
   LocalFree(argv);
   dpi = ScreenDpi();
 
@@ -78,9 +80,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   if (withProgress) {
     ShowWindow(mainWindow, show);
     UpdateWindow(mainWindow);
-    preview->ReadAndShowFirst(&progress, mainWindow);
+    preview->ReadAndShowFirst(&progress, mainWindow, cyrillicOnly);
   } else {
-    preview->ReadAndShowFirst(nullptr, mainWindow);
+    preview->ReadAndShowFirst(nullptr, mainWindow, cyrillicOnly);
     ShowWindow(mainWindow, show);
     UpdateWindow(mainWindow);
   }

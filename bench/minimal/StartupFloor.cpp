@@ -3,13 +3,15 @@
 // same files beside the program, two of them with their captions; the two headings in their font; the
 // font list; and the read-only viewer. Built with the program's manifest and run from the program's folder.
 //
-//   fv_startup_floor.exe [POINTS "SAMPLE" [progress]]
+//   fv_startup_floor.exe [POINTS "SAMPLE" [progress] [cyrillic]]
 //
 // Without arguments, as after a start without the read: the viewer gets the notice that no fonts are
 // loaded once the window is shown. With them, as after a start with the read: once the window is shown it
 // asks the system for every face, puts the names in the list, selects the first and shows it at POINTS
 // with the text composed from its name and SAMPLE. With "progress" the plainest progress window
-// (ProgressFloor, paced to the display's frames) shows the share read over the window meanwhile.
+// (ProgressFloor, paced to the display's frames) shows the share read over the window meanwhile. With
+// "cyrillic" it lists only the faces that draw the whole Russian alphabet, asking each as the program's
+// Cyrillic view does.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -137,18 +139,22 @@ SIZE OuterSize(HMENU menu) {
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-// What the command line asks for: the read's size and sample, and whether it shows progress.
+// What the command line asks for: the read's size and sample, whether it shows progress and whether it
+// lists the Cyrillic faces alone.
 struct Read {
   double points = 0;
   std::wstring sample;
   bool progress = false;
+  bool cyrillicOnly = false;
 };
 
 std::optional<Read> ReadAskedFor() {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   std::optional<Read> read;
-  if (argc == 3 || argc == 4) read = Read{_wtof(argv[1]), argv[2], argc == 4 && std::wstring(argv[3]) == L"progress"};
+  if (argc >= 3 && argc <= 5)
+    read = Read{_wtof(argv[1]), argv[2], IsAmongArguments(argc, argv, 3, L"progress"),
+                IsAmongArguments(argc, argv, 3, L"cyrillic")};
   LocalFree(argv);
   return read;
 }
@@ -174,6 +180,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   }
   preview.emplace(list, viewer, read->points, read->sample, dpi);
   ProgressFloor progress(ProgressFloor::Pace::Frames);
-  preview->ReadAndShowFirst(read->progress ? &progress : nullptr, window);
+  preview->ReadAndShowFirst(read->progress ? &progress : nullptr, window, read->cyrillicOnly);
   return RunMessageLoop();
 }
