@@ -24,6 +24,7 @@ GLOSSES = {
     "MENU:SERVICE": "Tools",
     "MENU:HELP": "Help",
     "MENU:FILE:LOADFONTS": "Load the fonts",
+    "MENU:FILE:PROPERTIES": "Font details",
     "MENU:FILE:EXIT": "Exit",
     "MENU:VIEW:ONTOP": "On top of all windows",
     "MENU:VIEW:TOOLBAR": "Toolbar",

@@ -8,4 +8,5 @@ inline constexpr wchar_t kProgressBar[] = L"FontViewerProgressBar";
 inline constexpr wchar_t kStatusStrip[] = L"FontViewerStatusStrip";
 inline constexpr wchar_t kPanel[] = L"FontViewerPanel";
 inline constexpr wchar_t kAbout[] = L"FontViewerAbout";
+inline constexpr wchar_t kFontDetails[] = L"FontViewerFontDetails";
 }  // namespace window_class

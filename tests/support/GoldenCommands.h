@@ -39,6 +39,7 @@ inline constexpr GoldenCommand kGoldenCommands[] = {
     {L"MENU:SERVICE", L"Сервис", L"", -1, golden::N, golden::kNone, true, nullptr},
     {L"MENU:HELP", L"Справка", L"", -1, golden::N, golden::kNone, true, nullptr},
     {L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L"", 0, golden::N, golden::Ctrl(76), false, nullptr},
+    {L"MENU:FILE:PROPERTIES", L"Сведения о шрифте…", L"", -1, golden::N, {13, 4}, false, nullptr},
     {L"MENU:FILE:SEP1", L"", L"", -1, golden::S, golden::kNone, false, nullptr},
     {L"MENU:FILE:EXIT", L"Выход", L"", 1, golden::N, {115, 4}, false, nullptr},
     {L"MENU:VIEW:ONTOP", L"Поверх всех окон", L"", -1, golden::C, golden::kNone, false, L"TopMost"},
