@@ -12,6 +12,7 @@
 #include "core/WindowClasses.h"
 #include "details/frmFontDetails.h"
 #include "fonts/FontDetailsReader.h"
+#include "fonts/FontSource.h"
 #include "fonts/core/FontDetails.h"
 #include "fonts/core/FontStrings.h"
 #include "support/AccessibleClient.h"
@@ -90,12 +91,6 @@ std::wstring TextOfRow(const std::vector<DetailRow>& rows, const std::wstring& t
   for (const DetailRow& row : rows)
     if (row.title == title) return row.text;
   return L"(no row)";
-}
-
-bool IsLinkRow(const std::vector<DetailRow>& rows, const std::wstring& title) {
-  for (const DetailRow& row : rows)
-    if (row.title == title) return row.isLink;
-  return false;
 }
 
 std::vector<std::wstring> Titles(const std::vector<DetailRow>& rows) {
@@ -217,9 +212,247 @@ TEST_F(FontDetailsWindow, AFaceThatCannotBeReadSaysNoInformationInEveryRow) {
   const std::vector<DetailRow> rows = DetailRows(ReadFontDetails(L"FV Test No Such Face"));
   EXPECT_THAT(Titles(rows), ElementsAre(L"Название", L"Семейство", L"Начертание", L"Формат", L"Число глифов", L"Файл",
                                         L"Кириллица", L"Письменности", L"Встраивание"));
-  for (const DetailRow& row : rows)
+  for (const DetailRow& row : rows) {
     if (row.title != L"Кириллица") EXPECT_EQ(row.text, kNoInformation) << testing::PrintToString(row.title);
+  }
   EXPECT_THAT(desktop.messages, IsEmpty());
+}
+
+// Rows the rules make of a face with one web address and one other address.
+std::vector<DetailRow> SampleRows() {
+  FontDetails details;
+  details.fullName = L"FV Sample Bold";
+  details.family = L"FV Sample";
+  details.style = L"Bold";
+  details.licenseUrl = L"https://example.org/licence";
+  details.vendorUrl = L"ftp://example.org/";
+  details.format = FaceFormat::TrueType;
+  details.glyphCount = 120;
+  return DetailRows(details);
+}
+constexpr int kLicenceRow = 3, kVendorRow = 4;
+
+class DetailsWindowShown : public FontDetailsWindow {
+ protected:
+  void SetUp() override {
+    LoadWithFaces({L"FV Test CFF"});
+    details.Load(window->hwnd());
+    PumpMessagesFor(20);
+  }
+  // A double click on the row's title, as the user gives it.
+  void DoubleClickRow(int row) {
+    RECT rect{};
+    ListView_GetItemRect(details.lvwDetails(), row, &rect, LVIR_LABEL);
+    const LPARAM at = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+    PostMessageW(details.lvwDetails(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(details.lvwDetails(), WM_LBUTTONUP, 0, at);
+    PostMessageW(details.lvwDetails(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(details.lvwDetails(), WM_LBUTTONUP, 0, at);
+    PumpMessagesFor(100);
+  }
+
+  const std::vector<DetailRow> rows = SampleRows();
+  frmFontDetails details{SampleRows()};
+};
+
+TEST_F(DetailsWindowShown, AModalFrameOverTheMainWindowWithTheRowsInTwoColumns) {
+  const HWND shown = details.hwnd();
+  EXPECT_TRUE(IsOfClass(shown, window_class::kFontDetails));
+  EXPECT_EQ(WindowText(shown), L"Сведения о шрифте");
+  EXPECT_EQ(GetWindow(shown, GW_OWNER), window->hwnd());
+  EXPECT_FALSE(IsWindowEnabled(window->hwnd())) << "modal";
+  EXPECT_NEAR(WindowCentre(shown).x, WindowCentre(window->hwnd()).x, 1);
+  const auto style = GetWindowLongW(details.lvwDetails(), GWL_STYLE);
+  EXPECT_EQ(style & LVS_TYPEMASK, LVS_REPORT);
+  EXPECT_TRUE(style & LVS_SINGLESEL);
+  EXPECT_TRUE(style & LVS_NOSORTHEADER);
+  EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(details.lvwDetails())), 2);
+  std::vector<std::pair<std::wstring, std::wstring>> expected;
+  for (const DetailRow& row : rows) expected.emplace_back(row.title, row.text);
+  EXPECT_EQ(ShownRows(details.lvwDetails()), expected);
+  EXPECT_EQ(WindowText(details.cmdCopy()), L"Копировать");
+  EXPECT_EQ(WindowText(details.cmdClose()), L"Закрыть");
+  EXPECT_EQ(GetFocus(), details.lvwDetails());
+}
+
+TEST_F(DetailsWindowShown, CopyPutsEveryRowOnTheClipboardAndLeavesTheWindowOpen) {
+  PutOnClipboard(L"what was there");
+  SendMessageW(details.cmdCopy(), BM_CLICK, 0, 0);
+  EXPECT_EQ(ClipboardText(), DetailsText(rows));
+  EXPECT_NE(ClipboardText().find(L"Адрес лицензии: https://example.org/licence\r\n"), std::wstring::npos);
+  EXPECT_TRUE(IsWindow(details.hwnd()));
+}
+
+// Only a web address opens, and only itself, handed to the shell like the home page.
+TEST_F(DetailsWindowShown, OnlyAWebAddressOpensAndOnlyAsItself) {
+  ASSERT_TRUE(rows[kLicenceRow].isLink);
+  ASSERT_FALSE(rows[kVendorRow].isLink);
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) DoubleClickRow(row);
+  ASSERT_EQ(desktop.shellCalls.size(), 1u);
+  EXPECT_EQ(desktop.shellCalls[0].file, L"https://example.org/licence");
+  EXPECT_EQ(desktop.shellCalls[0].owner, details.hwnd());
+  EXPECT_EQ(desktop.shellCalls[0].showMode, SW_SHOWNORMAL);
+
+  desktop.shellCalls.clear();
+  SetFocus(details.lvwDetails());
+  SendMessageW(details.lvwDetails(), WM_KEYDOWN, VK_HOME, 0);
+  for (int row = 0; row < kLicenceRow; ++row) PostKey(details.lvwDetails(), VK_DOWN);
+  PostKey(details.lvwDetails(), VK_RETURN);
+  PumpMessagesFor(100);
+  ASSERT_EQ(desktop.shellCalls.size(), 1u) << "Enter on the link opens it";
+  EXPECT_EQ(desktop.shellCalls[0].file, L"https://example.org/licence");
+  EXPECT_TRUE(IsWindow(details.hwnd())) << "and leaves the window open";
+  EXPECT_THAT(desktop.messages, IsEmpty());
+}
+
+TEST_F(FontDetailsWindow, EscEnterCloseAndTheCloseBoxCloseItCopyDoesNot) {
+  LoadWithFaces({L"FV Test CFF"});
+  struct Case {
+    const char* label;
+    std::function<void(frmFontDetails&)> act;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Esc", [](frmFontDetails&) { PostKey(GetFocus(), VK_ESCAPE); }, true},
+      {"Enter on a row that is no link", [](frmFontDetails&) { PostKey(GetFocus(), VK_RETURN); }, true},
+      {"Enter on the copy button",
+       [](frmFontDetails& d) {
+         SetFocus(d.cmdCopy());
+         PostKey(d.cmdCopy(), VK_RETURN);
+       },
+       true},
+      {"a click on Закрыть", [](frmFontDetails& d) { SendMessageW(d.cmdClose(), BM_CLICK, 0, 0); }, true},
+      {"the close box", [](frmFontDetails& d) { PostMessageW(d.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+      {"a click on Копировать", [](frmFontDetails& d) { SendMessageW(d.cmdCopy(), BM_CLICK, 0, 0); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    frmFontDetails shown(SampleRows());
+    shown.Load(window->hwnd());
+    const HWND frame = shown.hwnd();
+    c.act(shown);
+    PumpMessagesFor(100);
+    EXPECT_EQ(IsWindow(frame) != FALSE, !c.closes);
+    EXPECT_EQ(IsWindowEnabled(window->hwnd()) != FALSE, c.closes) << "the owner gets its input back on closing";
+  }
+  EXPECT_THAT(desktop.shellCalls, IsEmpty());
+}
+
+TEST_F(DetailsWindowShown, FollowsItsDpiInSizeFontsAndColumns) {
+  const HWND shown = details.hwnd();
+  for (const int dpi : {144, 120, 96}) {
+    SCOPED_TRACE(dpi);
+    SendDpiChange(shown, dpi);
+    const auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
+    RECT client;
+    GetClientRect(shown, &client);
+    EXPECT_EQ(client.right, px(8400));
+    const RECT list = RectInParent(details.lvwDetails());
+    EXPECT_EQ(list.left, px(120));
+    EXPECT_EQ(list.right - list.left, px(8160));
+    const RECT close = RectInParent(details.cmdClose());
+    EXPECT_EQ(close.left, px(7065));
+    EXPECT_EQ(close.bottom - close.top, px(375));
+    EXPECT_EQ(RectInParent(details.cmdCopy()).right, px(5700 + 1215));
+    for (const HWND control : {details.lvwDetails(), details.cmdCopy(), details.cmdClose()})
+      EXPECT_EQ(FontOf(control).lfHeight, PointsToFontHeight(8.25, dpi));
+    RECT listClient;
+    GetClientRect(details.lvwDetails(), &listClient);
+    EXPECT_EQ(ListView_GetColumnWidth(details.lvwDetails(), 0), px(2400));
+    EXPECT_EQ(ListView_GetColumnWidth(details.lvwDetails(), 0) + ListView_GetColumnWidth(details.lvwDetails(), 1),
+              listClient.right)
+        << "the texts take the rest of the width";
+  }
+}
+
+// A screen reader reads the list row by row, each by its title: the system's list-view proxy does this
+// for a report list. Wine 8 gives a list-view only the generic client proxy, one object with no rows,
+// so there the check has nothing to read.
+TEST_F(DetailsWindowShown, TheListReadsRowByRow) {
+  const ComApartment apartment;
+  AccessibleView list(details.lvwDetails());
+  ASSERT_TRUE(list);
+  if (list.Role() == ROLE_SYSTEM_CLIENT) GTEST_SKIP() << "the system gives list-views no proxy of their own";
+  EXPECT_EQ(list.Role(), ROLE_SYSTEM_LIST);
+  ASSERT_EQ(list.ChildCount(), static_cast<long>(rows.size()));
+  for (long child = 1; child <= list.ChildCount(); ++child) {
+    SCOPED_TRACE(child);
+    EXPECT_EQ(list.Role(child), ROLE_SYSTEM_LISTITEM);
+    EXPECT_EQ(list.Name(child), rows[child - 1].title);
+  }
+}
+
+// The command shows a blocking window, so the test looks at it from a thread timer inside its modal
+// loop, reads its rows and closes it; nothing found is an empty answer.
+struct SeenWindow {
+  bool shown = false;
+  std::vector<std::pair<std::wstring, std::wstring>> rows;
+};
+SeenWindow seen;
+
+void CALLBACK ReadAndCloseDetails(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND shown = FirstOfClass(ThreadWindows(), window_class::kFontDetails);
+  if (!shown) return;
+  seen.shown = true;
+  seen.rows = ShownRows(FindWindowExW(shown, nullptr, WC_LISTVIEWW, nullptr));
+  SendMessageW(shown, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+SeenWindow WhatTheCommandShows(const std::function<void()>& command) {
+  seen = {};
+  SetTimer(nullptr, 0, 10, &ReadAndCloseDetails);
+  command();
+  PumpMessagesFor(50);
+  return seen;
+}
+
+TEST_F(FontDetailsWindow, TheCommandShowsTheChosenFaceAndNothingWithoutOne) {
+  frmMain& main = LoadWithFaces({L"FV Test CFF", L"FV Test Other Locale"});
+  SelectAsClick(main.lstFontName(), 1);
+  const SeenWindow shown = WhatTheCommandShows([&] { Click(L"MENU:FILE:PROPERTIES"); });
+  ASSERT_TRUE(shown.shown);
+  ASSERT_FALSE(shown.rows.empty());
+  EXPECT_EQ(shown.rows[0], std::make_pair(std::wstring(L"Название"), std::wstring(L"FV Test Andere Sprache")));
+
+  fonts.names.clear();
+  main.fontList().LoadFontList(nullptr);
+  ASSERT_EQ(main.ChosenFace(), L"");
+  EXPECT_FALSE(WhatTheCommandShows([&] { Click(L"MENU:FILE:PROPERTIES"); }).shown);
+  EXPECT_THAT(desktop.messages, IsEmpty());
+}
+
+// Every face the system lists, as the list shows it, gives its rows without a failure: the rows every
+// face has, and a format, which DirectWrite or GDI always knows.
+TEST_F(FontDetailsWindow, EveryFaceOfTheSystemGivesItsRows) {
+  const std::vector<std::wstring> faces = SystemFontSource().ReadFontNames();
+  ASSERT_GT(faces.size(), 10u);
+  for (const std::wstring& face : faces) {
+    SCOPED_TRACE(testing::PrintToString(face));
+    const std::vector<DetailRow> rows = DetailRows(ReadFontDetails(face));
+    ASSERT_GE(rows.size(), 9u);
+    EXPECT_EQ(rows[0].title, L"Название");
+    EXPECT_NE(rows[0].text, kNoInformation);
+    EXPECT_NE(TextOfRow(rows, L"Формат"), kNoInformation);
+    for (const DetailRow& row : rows) EXPECT_FALSE(row.text.empty()) << testing::PrintToString(row.title);
+  }
+  EXPECT_THAT(desktop.messages, IsEmpty());
+}
+
+// Its own suite, so that no other test has loaded DirectWrite in the process before it (the i686 build
+// runs a suite in one process).
+using DirectWriteLoading = MainWindowTest;
+
+TEST_F(DirectWriteLoading, OnlyTheFirstDetailsLoadDwriteNotTheStart) {
+  FedFontSource fonts;
+  fonts.names = {L"Tahoma"};
+  frmMain& main = LoadWindow(&fonts);
+  main.fontList().LoadFontList(nullptr);
+  PumpMessagesFor(50);
+  ASSERT_EQ(main.ChosenFace(), L"Tahoma");
+  EXPECT_EQ(GetModuleHandleW(L"dwrite.dll"), nullptr) << "the start and the preview do without it";
+  EXPECT_TRUE(WhatTheCommandShows([&] { Click(L"MENU:FILE:PROPERTIES"); }).shown);
+  EXPECT_NE(GetModuleHandleW(L"dwrite.dll"), nullptr);
 }
 
 }  // namespace
