@@ -16,6 +16,7 @@
 #include "fonts/core/FontDetails.h"
 #include "fonts/core/FontStrings.h"
 #include "support/AccessibleClient.h"
+#include "support/CommandBarTestSupport.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
@@ -213,7 +214,8 @@ TEST_F(FontDetailsWindow, AFaceThatCannotBeReadSaysNoInformationInEveryRow) {
   EXPECT_THAT(Titles(rows), ElementsAre(L"Название", L"Семейство", L"Начертание", L"Формат", L"Число глифов", L"Файл",
                                         L"Кириллица", L"Письменности", L"Встраивание"));
   for (const DetailRow& row : rows) {
-    if (row.title != L"Кириллица") EXPECT_EQ(row.text, kNoInformation) << testing::PrintToString(row.title);
+    if (row.title == L"Кириллица") continue;
+    EXPECT_EQ(row.text, kNoInformation) << testing::PrintToString(row.title);
   }
   EXPECT_THAT(desktop.messages, IsEmpty());
 }
@@ -305,6 +307,20 @@ TEST_F(DetailsWindowShown, OnlyAWebAddressOpensAndOnlyAsItself) {
   EXPECT_THAT(desktop.messages, IsEmpty());
 }
 
+// The link's text in the link colour, every other text in the list's own.
+TEST_F(DetailsWindowShown, ALinkIsDrawnInTheLinkColour) {
+  PumpMessagesFor(50);
+  const ClientImage list = ShownClient(details.lvwDetails());
+  const auto row = [&](int index) {
+    RECT rect{};
+    ListView_GetItemRect(details.lvwDetails(), index, &rect, LVIR_BOUNDS);
+    return list.cropped(rect);
+  };
+  EXPECT_GT(row(kLicenceRow).count(colour::kNavy), 0u);
+  EXPECT_EQ(row(kVendorRow).count(colour::kNavy), 0u);
+  EXPECT_GT(row(kVendorRow).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+}
+
 TEST_F(FontDetailsWindow, EscEnterCloseAndTheCloseBoxCloseItCopyDoesNot) {
   LoadWithFaces({L"FV Test CFF"});
   struct Case {
@@ -390,10 +406,10 @@ struct SeenWindow {
 };
 SeenWindow seen;
 
-void CALLBACK ReadAndCloseDetails(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
+// Polls until the window is there: a menu may open before it.
+void CALLBACK ReadAndCloseDetails(HWND, UINT, UINT_PTR, DWORD) {
   const HWND shown = FirstOfClass(ThreadWindows(), window_class::kFontDetails);
-  if (!shown) return;
+  if (!shown || seen.shown) return;
   seen.shown = true;
   seen.rows = ShownRows(FindWindowExW(shown, nullptr, WC_LISTVIEWW, nullptr));
   SendMessageW(shown, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -401,9 +417,10 @@ void CALLBACK ReadAndCloseDetails(HWND, UINT, UINT_PTR timer, DWORD) {
 
 SeenWindow WhatTheCommandShows(const std::function<void()>& command) {
   seen = {};
-  SetTimer(nullptr, 0, 10, &ReadAndCloseDetails);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, &ReadAndCloseDetails);
   command();
-  PumpMessagesFor(50);
+  PumpMessagesFor(100);
+  KillTimer(nullptr, timer);
   return seen;
 }
 
@@ -437,6 +454,128 @@ TEST_F(FontDetailsWindow, EveryFaceOfTheSystemGivesItsRows) {
     for (const DetailRow& row : rows) EXPECT_FALSE(row.text.empty()) << testing::PrintToString(row.title);
   }
   EXPECT_THAT(desktop.messages, IsEmpty());
+}
+
+// The font list's context menu as the test saw it while it was open, and the keys that then answered it
+// (none: WM_CANCELMODE to the owner closes it).
+struct SeenMenu {
+  bool shown = false;
+  std::vector<std::wstring> items;
+  std::vector<bool> enabled;
+  POINT place{};
+};
+SeenMenu seenMenu;
+std::vector<WPARAM> menuAnswer;
+HWND menuOwner = nullptr;
+int menuPolls = 0;
+
+void CALLBACK ReadAndAnswerMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND popup = FirstOfClass(ThreadWindows(), L"#32768", Visibility::VisibleOnly);
+  if (!popup && ++menuPolls < 100) return;
+  KillTimer(nullptr, timer);
+  if (!popup) return;
+  seenMenu.shown = true;
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, i, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+    seenMenu.items.push_back(text);
+    seenMenu.enabled.push_back(!(GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)));
+  }
+  RECT outer{};
+  GetWindowRect(popup, &outer);
+  seenMenu.place = {outer.left, outer.top};
+  if (menuAnswer.empty()) PostMessageW(menuOwner, WM_CANCELMODE, 0, 0);
+  for (const WPARAM key : menuAnswer) PostKey(popup, key);
+}
+
+class FontListMenu : public FontDetailsWindow {
+ protected:
+  void SetUp() override {
+    frmMain& main = LoadWithFaces({L"FV Test CFF", L"FV Test Collection", L"FV Test Other Locale"});
+    list = main.lstFontName();
+    SetForegroundWindow(main.hwnd());
+    SetFocus(list);
+    PumpUntil([&] { return GetForegroundWindow() == main.hwnd(); }, 2000);
+    PutOnClipboard(L"what was there");
+  }
+  // Opens the menu by `open` and answers it with `keys`.
+  SeenMenu Open(const std::function<void()>& open, std::vector<WPARAM> keys) {
+    seenMenu = {};
+    menuAnswer = std::move(keys);
+    menuOwner = window->hwnd();
+    menuPolls = 0;
+    SetTimer(nullptr, 0, 10, &ReadAndAnswerMenu);
+    open();
+    PumpMessagesFor(300);
+    return seenMenu;
+  }
+  POINT EntryCorner(int index) const {
+    RECT entry{};
+    SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry));
+    POINT corner{entry.left, entry.bottom};
+    ClientToScreen(list, &corner);
+    return corner;
+  }
+
+  HWND list = nullptr;
+};
+
+TEST_F(FontListMenu, TheKeyboardOpensItAtTheChosenEntryAndCopyCopiesTheName) {
+  SelectAsClick(list, 1);
+  const std::vector<std::wstring> kItems{L"Сведения о шрифте…", L"Копировать название"};
+  struct Case {
+    const char* label;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"Shift+F10",
+       [] {
+         PressKeys({VK_SHIFT, VK_F10});
+       }},
+      {"the menu key", [] { PressKeys({VK_APPS}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const SeenMenu menu = Open(c.open, {});
+    ASSERT_TRUE(menu.shown);
+    EXPECT_EQ(menu.items, kItems);
+    EXPECT_THAT(menu.enabled, ElementsAre(true, true));
+    EXPECT_NEAR(menu.place.x, EntryCorner(1).x, 2);
+    EXPECT_NEAR(menu.place.y, EntryCorner(1).y, 2);
+    EXPECT_EQ(ClipboardText(), L"what was there") << "closed without a choice, it does nothing";
+  }
+  EXPECT_TRUE(Open([] { PressKeys({VK_SHIFT, VK_F10}); }, {VK_DOWN, VK_DOWN, VK_RETURN}).shown);
+  EXPECT_EQ(ClipboardText(), L"FV Test Collection");
+}
+
+TEST_F(FontListMenu, ARightClickChoosesTheEntryUnderItAndDetailsShowThatFace) {
+  SelectAsClick(list, 0);
+  RECT entry{};
+  SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&entry));
+  const LPARAM at = MAKELPARAM(entry.left + 5, (entry.top + entry.bottom) / 2);
+  SeenWindow details;
+  const SeenMenu menu = Open(
+      [&] {
+        PostMessageW(list, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        PostMessageW(list, WM_RBUTTONUP, 0, at);
+        details = WhatTheCommandShows([] { PumpMessagesFor(300); });
+      },
+      {VK_DOWN, VK_RETURN});
+  ASSERT_TRUE(menu.shown);
+  EXPECT_EQ(window->ChosenFace(), L"FV Test Other Locale");
+  ASSERT_TRUE(details.shown);
+  EXPECT_EQ(details.rows[0].second, L"FV Test Andere Sprache");
+}
+
+TEST_F(FontListMenu, WithNoFaceChosenItsItemsAreGreyedAndDoNothing) {
+  fonts.names.clear();
+  window->fontList().LoadFontList(nullptr);
+  const SeenMenu menu = Open([] { PressKeys({VK_SHIFT, VK_F10}); }, {VK_DOWN, VK_DOWN, VK_RETURN});
+  ASSERT_TRUE(menu.shown);
+  EXPECT_THAT(menu.enabled, ElementsAre(false, false));
+  EXPECT_EQ(ClipboardText(), L"what was there");
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kFontDetails), nullptr);
 }
 
 // Its own suite, so that no other test has loaded DirectWrite in the process before it (the i686 build
