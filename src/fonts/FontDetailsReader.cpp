@@ -1,22 +1,18 @@
 #include "fonts/FontDetailsReader.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
-#include "core/Geometry.h"
 #include "fonts/DirectWrite.h"
 #include "fonts/GlyphCoverage.h"
 #include "fonts/core/Cyrillic.h"
 #include "fonts/core/FontStrings.h"
 #include "fonts/core/InstalledFontFiles.h"
 #include "win/ComPtr.h"
-#include "win/Fonts.h"
 #include "win/Handles.h"
 
 namespace {
-// Any size will do: what is read is the same at every size.
-constexpr double kAskingPoints = 12;
-
 LOGFONTW LogFontOf(const std::wstring& face) {
   LOGFONTW font{};
   font.lfWeight = FW_NORMAL;
@@ -160,14 +156,10 @@ std::vector<CodePointRun> RunsOf(const GLYPHSET& set) {
 // names, format and file. GDI must give the face itself, not the one its mapper puts in its place.
 void ReadThroughGdi(const std::wstring& faceName, bool listedByDirectWrite, FontDetails& details) {
   const UniqueDC dc(CreateCompatibleDC(nullptr));
-  const UniqueFont font =
-      CreateDesignFont({faceName, kAskingPoints, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, kDefaultDpi);
+  const UniqueFont font = CreateAskingFont(faceName);
   if (!dc || !font) return;
   const ScopedSelect selected(dc.get(), font.get());
-  wchar_t given[LF_FACESIZE] = {};
-  if (GetTextFaceW(dc.get(), LF_FACESIZE, given) == 0 ||
-      CompareStringOrdinal(given, -1, faceName.c_str(), -1, TRUE) != CSTR_EQUAL)
-    return;
+  if (!IsTheFaceAskedFor(dc.get(), faceName)) return;
   if (const DWORD bytes = GetFontUnicodeRanges(dc.get(), nullptr)) {
     std::vector<std::uint8_t> buffer(bytes);
     auto* set = reinterpret_cast<GLYPHSET*>(buffer.data());
