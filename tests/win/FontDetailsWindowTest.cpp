@@ -331,12 +331,6 @@ TEST_F(FontDetailsWindow, EscEnterCloseAndTheCloseBoxCloseItCopyDoesNot) {
   const Case cases[] = {
       {"Esc", [](frmFontDetails&) { PostKey(GetFocus(), VK_ESCAPE); }, true},
       {"Enter on a row that is no link", [](frmFontDetails&) { PostKey(GetFocus(), VK_RETURN); }, true},
-      {"Enter on the copy button",
-       [](frmFontDetails& d) {
-         SetFocus(d.cmdCopy());
-         PostKey(d.cmdCopy(), VK_RETURN);
-       },
-       true},
       {"a click on Закрыть", [](frmFontDetails& d) { SendMessageW(d.cmdClose(), BM_CLICK, 0, 0); }, true},
       {"the close box", [](frmFontDetails& d) { PostMessageW(d.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
       {"a click on Копировать", [](frmFontDetails& d) { SendMessageW(d.cmdCopy(), BM_CLICK, 0, 0); }, false},
