@@ -114,27 +114,7 @@ void ListView::AddRow(const std::vector<std::wstring>& cells) {
   }
 }
 
-std::wstring ListView::TextAt(int row, int column) const {
-  std::vector<wchar_t> text(256);
-  for (;;) {
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = text.data();
-    item.cchTextMax = static_cast<int>(text.size());
-    const auto length =
-        static_cast<size_t>(SendMessageW(hwnd(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item)));
-    if (length + 1 < text.size()) return {text.data(), length};
-    text.resize(text.size() * 2);
-  }
-}
-
 void ListView::SetColumnWidth(int column, int pixels) { ListView_SetColumnWidth(hwnd(), column, pixels); }
-
-RECT ListView::RowRect(int row) const {
-  RECT rect{};
-  ListView_GetItemRect(hwnd(), row, &rect, LVIR_BOUNDS);
-  return rect;
-}
 
 std::optional<LRESULT> ListView::OnNotify(const NMHDR& header) {
   if (header.code == LVN_ITEMACTIVATE && onActivation_) {

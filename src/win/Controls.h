@@ -102,10 +102,7 @@ class ListView : public Control {
   int Selection() const;
   void Select(int row);
   void AddRow(const std::vector<std::wstring>& cells);
-  std::wstring TextAt(int row, int column) const;
   void SetColumnWidth(int column, int pixels);
-  // The rectangle of a row in the list's client area.
-  RECT RowRect(int row) const;
 
   // Runs for a row the user opens: a double click, or Enter on it.
   void SetActivationHandler(std::function<void(int row)> handler) { onActivation_ = std::move(handler); }
