@@ -25,6 +25,7 @@ GLOSSES = {
     "MENU:HELP": "Help",
     "MENU:FILE:LOADFONTS": "Load the fonts",
     "MENU:FILE:FIND": "Find a font",
+    "MENU:FILE:PROPERTIES": "Font details",
     "MENU:FILE:EXIT": "Exit",
     "MENU:VIEW:ONTOP": "On top of all windows",
     "MENU:VIEW:TOOLBAR": "Toolbar",

@@ -17,3 +17,5 @@ void OpenLicenseDocument(HWND mainWindow) { OpenFromProgramFolder(mainWindow, Li
 void OpenHomePage(HWND mainWindow) { OpenFromProgramFolder(mainWindow, about::kHomePage); }
 
 void ComposeMailToAuthor(HWND mainWindow) { OpenFromProgramFolder(mainWindow, MailToAuthorText()); }
+
+void OpenWebAddress(HWND owner, const std::wstring& address) { OpenFromProgramFolder(owner, address); }

@@ -4,6 +4,7 @@
 #include "about/frmAbout.h"
 #include "app/frmMain.h"
 #include "commands/core/CommandCatalogue.h"
+#include "details/frmFontDetails.h"
 #include "fonts/core/OwnText.h"
 #include "fonts/frmOwnText.h"
 #include "prefs/core/PreferenceNames.h"
@@ -53,6 +54,8 @@ void Run(const CommandRow& row, frmMain& window) {
       return;
     case CommandAction::LoadFonts:
       return window.fontList().LoadFontList(nullptr);
+    case CommandAction::FontProperties:
+      return ShowFontDetailsWindow(owner, window.ChosenFace());
     case CommandAction::Exit:
       return window.Unload();
     case CommandAction::OnTop:

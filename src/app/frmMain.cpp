@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/FontListMenu.h"
 #include "app/MainWindowPosition.h"
 #include "app/core/ListHeading.h"
 #include "app/core/MainLayout.h"
@@ -55,6 +56,11 @@ HWND frmMain::VisibleInstance() {
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
 
+std::wstring frmMain::ChosenFace() const {
+  const int chosen = lstFontName_.Selection();
+  return chosen < 0 ? std::wstring() : lstFontName_.TextAt(chosen);
+}
+
 CommandBarControl& frmMain::CommandBar(int index) { return index == 0 ? commandBar0_ : commandBar1_; }
 
 void frmMain::Create() {
@@ -102,6 +108,7 @@ void frmMain::CreateControls() {
   const HWND area = picMain_.hwnd();
   label6_.Create(area, {L"STATIC", ml::kListCaptionText, SS_CENTER | SS_NOPREFIX});
   lstFontName_.Create(area, kFontListControl);
+  lstFontName_.SetContextMenuHandler([this](POINT screen) { ShowFontListMenu(*this, lstFontName_, screen); });
   label1_.Create(area, {L"STATIC", ml::kViewerCaptionText, SS_CENTER | SS_NOPREFIX});
   txtViewer_.Create(area, kViewerControl);
   LetTabMoveOn(txtViewer_.hwnd());

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Dispatch.h"
 #include "app/MainControls.h"
@@ -71,6 +72,9 @@ class frmMain : public TopLevelWindow {
   // Reads the installed fonts into lstFontName.
   FontList& fontList() { return *fontList_; }
   Preview& preview() { return *preview_; }
+
+  // The face the font list has chosen; empty while none is.
+  std::wstring ChosenFace() const;
 
   // The check mark of a menu item, by its full key.
   bool IsMenuItemChecked(const std::wstring& key) const;

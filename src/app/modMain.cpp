@@ -20,7 +20,7 @@ void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
 
 namespace {
 void PrepareCommonControls() {
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
 }
 

@@ -9,4 +9,5 @@ inline constexpr wchar_t kStatusStrip[] = L"FontViewerStatusStrip";
 inline constexpr wchar_t kPanel[] = L"FontViewerPanel";
 inline constexpr wchar_t kAbout[] = L"FontViewerAbout";
 inline constexpr wchar_t kOwnText[] = L"FontViewerOwnText";
+inline constexpr wchar_t kFontDetails[] = L"FontViewerFontDetails";
 }  // namespace window_class

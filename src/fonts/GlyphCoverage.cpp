@@ -7,17 +7,7 @@
 
 namespace {
 
-// Any size will do: the character map is the same at every size.
-constexpr double kAskingPoints = 12;
-
 std::vector<wchar_t> All(std::wstring_view characters) { return {characters.begin(), characters.end()}; }
-
-// What GDI made of the face asked for: the font mapper gives another face where it has no such one.
-bool IsTheFaceAskedFor(HDC dc, const std::wstring& face) {
-  wchar_t selected[LF_FACESIZE] = {};
-  if (GetTextFaceW(dc, LF_FACESIZE, selected) == 0) return false;
-  return IsSameFaceName(selected, face);
-}
 
 // Raster and vector (plotter) faces have no character map that GetGlyphIndicesW could read.
 bool HasCharacterMap(HDC dc) {
@@ -55,11 +45,22 @@ std::vector<wchar_t> WithoutGlyphs(HDC dc, std::wstring_view characters) {
 
 }  // namespace
 
+// Any size will do: the character map, names and ranges are the same at every size.
+UniqueFont CreateAskingFont(const std::wstring& face) {
+  constexpr double kAskingPoints = 12;
+  return CreateDesignFont({face, kAskingPoints, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, kDefaultDpi);
+}
+
+bool IsTheFaceAskedFor(HDC dc, const std::wstring& face) {
+  wchar_t selected[LF_FACESIZE] = {};
+  if (GetTextFaceW(dc, LF_FACESIZE, selected) == 0) return false;
+  return CompareStringOrdinal(selected, -1, face.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 std::vector<wchar_t> MissingCharacters(const std::wstring& face, std::wstring_view characters) {
   if (characters.empty()) return {};
   const UniqueDC dc(CreateCompatibleDC(nullptr));
-  const UniqueFont font =
-      CreateDesignFont({face, kAskingPoints, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, kDefaultDpi);
+  const UniqueFont font = CreateAskingFont(face);
   if (!dc || !font) return All(characters);
   const ScopedSelect selected(dc.get(), font.get());
   if (!IsTheFaceAskedFor(dc.get(), face)) return All(characters);

@@ -45,6 +45,14 @@ Control* Control::Of(HWND handle) {
 
 void Control::OnCommand(UINT) {}
 
+std::optional<LRESULT> Control::OnNotify(const NMHDR&) { return std::nullopt; }
+
+bool Control::OnContextMenu(POINT screen) const {
+  if (!onContextMenu_) return false;
+  onContextMenu_(screen);
+  return true;
+}
+
 bool Control::OnDrawItem(const DRAWITEMSTRUCT& item) const {
   if (!drawing_) return false;
   drawing_(item);
@@ -69,6 +77,53 @@ void ListBox::Clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
 
 void ListBox::OnCommand(UINT code) {
   if (code == LBN_SELCHANGE && onSelectionChange_) onSelectionChange_();
+}
+
+void ListView::Create(HWND parent, const std::vector<const wchar_t*>& columns) {
+  Control::Create(parent, {WC_LISTVIEWW, L"",
+                           WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS});
+  ListView_SetExtendedListViewStyle(hwnd(), LVS_EX_FULLROWSELECT);
+  for (const wchar_t* title : columns) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_SUBITEM;
+    column.pszText = const_cast<wchar_t*>(title);
+    column.iSubItem = columns_;
+    ListView_InsertColumn(hwnd(), columns_++, &column);
+  }
+}
+
+int ListView::Count() const { return ListView_GetItemCount(hwnd()); }
+int ListView::Selection() const { return ListView_GetNextItem(hwnd(), -1, LVNI_SELECTED); }
+
+void ListView::Select(int row) {
+  ListView_SetItemState(hwnd(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetItemState(hwnd(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void ListView::AddRow(const std::vector<std::wstring>& cells) {
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = Count();
+  for (int column = 0; column < columns_ && column < static_cast<int>(cells.size()); ++column) {
+    item.iSubItem = column;
+    item.pszText = const_cast<wchar_t*>(cells[column].c_str());
+    if (column == 0)
+      item.iItem = static_cast<int>(SendMessageW(hwnd(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    else
+      SendMessageW(hwnd(), LVM_SETITEMTEXTW, item.iItem, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+void ListView::SetColumnWidth(int column, int pixels) { ListView_SetColumnWidth(hwnd(), column, pixels); }
+
+std::optional<LRESULT> ListView::OnNotify(const NMHDR& header) {
+  if (header.code == LVN_ITEMACTIVATE && onActivation_) {
+    onActivation_(reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+    return 0;
+  }
+  if (header.code == NM_CUSTOMDRAW && cellDrawing_)
+    return cellDrawing_(const_cast<NMLVCUSTOMDRAW&>(reinterpret_cast<const NMLVCUSTOMDRAW&>(header)));
+  return std::nullopt;
 }
 
 void Edit::SetText(const std::wstring& text) { SetWindowTextW(hwnd(), text.c_str()); }

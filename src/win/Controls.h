@@ -1,8 +1,12 @@
 #pragma once
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 // A standard control (static, list box, edit box, button, toolbar) as a window creates it among its
 // children: visible, at no size until the window lays it out. A pop-up control (a tool tip) is owned by
@@ -43,6 +47,13 @@ class Control {
   static Control* Of(HWND handle);
   // Its WM_COMMAND, reflected by its parent.
   virtual void OnCommand(UINT code);
+  // Its WM_NOTIFY, reflected by its parent: nothing leaves the notification to the parent.
+  virtual std::optional<LRESULT> OnNotify(const NMHDR& header);
+  // WM_CONTEXTMENU for it, reflected by its parent: `screen` is where the user clicked, or (-1, -1)
+  // from the keyboard (Shift+F10, the menu key). False leaves it to the parent.
+  using ContextMenuHandler = std::function<void(POINT screen)>;
+  void SetContextMenuHandler(ContextMenuHandler handler) { onContextMenu_ = std::move(handler); }
+  bool OnContextMenu(POINT screen) const;
   // Its WM_CTLCOLOR...: nullptr leaves the colours to its parent.
   HBRUSH OnColours(HDC dc) const { return colours_ ? colours_(dc) : nullptr; }
 
@@ -56,6 +67,7 @@ class Control {
   HWND hwnd_ = nullptr;
   Colours colours_;
   Drawing drawing_;
+  ContextMenuHandler onContextMenu_;
 };
 
 // A static text: what its parent asks of it is its colours.
@@ -78,6 +90,31 @@ class ListBox : public Control {
 
  private:
   std::function<void()> onSelectionChange_;
+};
+
+// A read-only list of rows in columns (a list-view in report mode), one row selectable at a time, its
+// headers not sorting it; a screen reader reads it row by row.
+class ListView : public Control {
+ public:
+  void Create(HWND parent, const std::vector<const wchar_t*>& columns);
+  int Count() const;
+  // The index of the selected row; -1 while none is.
+  int Selection() const;
+  void Select(int row);
+  void AddRow(const std::vector<std::wstring>& cells);
+  void SetColumnWidth(int column, int pixels);
+
+  // Runs for a row the user opens: a double click, or Enter on it.
+  void SetActivationHandler(std::function<void(int row)> handler) { onActivation_ = std::move(handler); }
+  std::optional<LRESULT> OnNotify(const NMHDR& header) override;
+  // Its NM_CUSTOMDRAW, for the colours of a row's cells.
+  using CellDrawing = std::function<LRESULT(NMLVCUSTOMDRAW& draw)>;
+  void SetCellDrawing(CellDrawing drawing) { cellDrawing_ = std::move(drawing); }
+
+ private:
+  int columns_ = 0;
+  std::function<void(int row)> onActivation_;
+  CellDrawing cellDrawing_;
 };
 
 class Edit : public Control {

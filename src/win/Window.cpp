@@ -106,8 +106,17 @@ LRESULT Window::Dispatch(const Message& message) {
       else
         OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       return 0;
-    case WM_NOTIFY:
-      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      if (Control* control = Control::Of(header.hwndFrom))
+        if (const auto answer = control->OnNotify(header)) return *answer;
+      return OnNotify(header);
+    }
+    case WM_CONTEXTMENU: {
+      const Control* control = Control::Of(reinterpret_cast<HWND>(wParam));
+      if (!control || !control->OnContextMenu(point)) return Default();
+      return 0;
+    }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

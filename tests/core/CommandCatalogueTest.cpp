@@ -199,7 +199,8 @@ TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(past - 1); }), 0);
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(past); }), kPositionOutOfRangeError);
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), kInvalidItemError);
-  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(5); }), kPositionOutOfRangeError);
+  const int pastFile = static_cast<int>(GoldenItemsOf(L"MENU:FILE:").size()) + 1;
+  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(pastFile); }), kPositionOutOfRangeError);
 }
 
 }  // namespace

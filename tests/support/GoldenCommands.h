@@ -40,6 +40,7 @@ inline constexpr GoldenCommand kGoldenCommands[] = {
     {L"MENU:HELP", L"Справка", L"", -1, golden::N, golden::kNone, true, nullptr},
     {L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L"", 0, golden::N, golden::Ctrl(76), false, nullptr},
     {L"MENU:FILE:FIND", L"Найти шрифт", L"", -1, golden::N, golden::Ctrl(70), false, nullptr},
+    {L"MENU:FILE:PROPERTIES", L"Сведения о шрифте…", L"", -1, golden::N, {13, 4}, false, nullptr},
     {L"MENU:FILE:SEP1", L"", L"", -1, golden::S, golden::kNone, false, nullptr},
     {L"MENU:FILE:EXIT", L"Выход", L"", 1, golden::N, {115, 4}, false, nullptr},
     {L"MENU:VIEW:ONTOP", L"Поверх всех окон", L"", -1, golden::C, golden::kNone, false, L"TopMost"},
@@ -116,6 +117,13 @@ inline std::vector<GoldenCommand> GoldenItemsOf(const std::wstring& dropDown) {
   for (const GoldenCommand& command : kGoldenCommands)
     if (std::wstring(command.key).rfind(dropDown, 0) == 0) items.push_back(command);
   return items;
+}
+
+// The side each item of `dropDown` shows its icon at: `side` for an item with one, 0 for one without.
+inline std::vector<int> GoldenIconSides(const std::wstring& dropDown, int side) {
+  std::vector<int> sides;
+  for (const GoldenCommand& command : GoldenItemsOf(dropDown)) sides.push_back(command.icon >= 0 ? side : 0);
+  return sides;
 }
 
 // Where `key` stands among the items of `dropDown`, from 0; -1 when it is not one of them.

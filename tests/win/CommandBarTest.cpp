@@ -150,9 +150,10 @@ TEST_F(CommandBarWindow, AnOpenDropDownKeepsItsIconsWhenTheWindowMovesToAnotherD
   const auto moveTo192Dpi = [&] {
     RebuildCommandImages(host.menuBar, host.toolbar, host.images, ProgramFolder(), 192);
   };
-  EXPECT_EQ(DropDownIconSides(host.menuBar, 0, moveTo192Dpi), (std::vector<int>{16, 0, 0, 16}))
+  EXPECT_EQ(DropDownIconSides(host.menuBar, 0, moveTo192Dpi), GoldenIconSides(L"MENU:FILE:", 16))
       << "the open drop-down still shows its own";
-  EXPECT_EQ(DropDownIconSides(host.menuBar, 0), (std::vector<int>{32, 0, 0, 32})) << "the next one shows the new DPI's";
+  EXPECT_EQ(DropDownIconSides(host.menuBar, 0), GoldenIconSides(L"MENU:FILE:", 32))
+      << "the next one shows the new DPI's";
 }
 
 TEST_F(CommandBarWindow, ShortcutsDoNothingWhileADropDownIsOpenAndWorkOnceItIsClosed) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "fonts/DirectWrite.h"
 #include "fonts/core/FontDetails.h"
 #include "fonts/core/FontFormat.h"
 #include "fonts/core/FontStrings.h"
@@ -31,20 +32,19 @@ static_assert(static_cast<UINT32>(FaceFormat::Unknown) == DWRITE_FONT_FACE_TYPE_
 static_assert(static_cast<UINT32>(FaceFormat::RawCff) == DWRITE_FONT_FACE_TYPE_RAW_CFF);
 
 // One face of a file that scripts/make-test-faces.py made beside the test program, opened by DirectWrite
-// from the file alone, without installing it.
+// from the file alone, without installing it. The factory is the program's, so that the test program
+// does not load dwrite.dll at its start either.
 class DetailsFace {
  public:
   DetailsFace(const wchar_t* file, UINT32 index) {
     const std::wstring path = ProgramFolder() + L"\\test-faces\\" + file;
-    ComPtr<IDWriteFactory> factory;
+    IDWriteFactory* factory = DirectWriteFactory();
     ComPtr<IDWriteFontFile> fontFile;
     BOOL supported = FALSE;
     DWRITE_FONT_FILE_TYPE fileType;
     DWRITE_FONT_FACE_TYPE faceType;
     UINT32 faces = 0;
-    if (SUCCEEDED(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                                      reinterpret_cast<IUnknown**>(factory.GetAddressOf()))) &&
-        SUCCEEDED(factory->CreateFontFileReference(path.c_str(), nullptr, &fontFile)) &&
+    if (factory && SUCCEEDED(factory->CreateFontFileReference(path.c_str(), nullptr, &fontFile)) &&
         SUCCEEDED(fontFile->Analyze(&supported, &fileType, &faceType, &faces)) && supported && index < faces)
       factory->CreateFontFace(faceType, 1, fontFile.GetAddressOf(), index, DWRITE_FONT_SIMULATIONS_NONE, &face_);
   }

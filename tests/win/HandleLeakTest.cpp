@@ -53,14 +53,16 @@ Footprint Measure() {
   return footprint;
 }
 
-// The About window is modal: a thread timer closes it from inside its message loop.
-int aboutWindowsClosed = 0;
-void CALLBACK CloseAboutWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND about = FirstOfClass(ThreadWindows(), window_class::kAbout);
-  if (!about || !IsWindowVisible(about)) return;  // not up yet: the timer comes again
+// The About and details windows are modal: a thread timer closes the one of this class from inside its
+// message loop.
+const wchar_t* modalClass = nullptr;
+int modalWindowsClosed = 0;
+void CALLBACK CloseModalWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND modal = FirstOfClass(ThreadWindows(), modalClass);
+  if (!modal || !IsWindowVisible(modal)) return;  // not up yet: the timer comes again
   KillTimer(nullptr, timer);
-  ++aboutWindowsClosed;
-  PostMessageW(about, WM_CLOSE, 0, 0);
+  ++modalWindowsClosed;
+  PostMessageW(modal, WM_CLOSE, 0, 0);
 }
 
 // The own text editor, confirmed from inside its loop with a new text each time.
@@ -136,14 +138,24 @@ TEST_F(HandleLeaks, TwoHundredSizeAndColourChanges) {
   EXPECT_EQ(desktop.colourDialogStarts.size(), 133u);
 }
 
-TEST_F(HandleLeaks, HundredAboutWindows) {
-  aboutWindowsClosed = 0;
-  ExpectSteadyOver(100, [this](int) {
-    SetTimer(nullptr, 0, 1, &CloseAboutWindow);
-    Click(L"MENU:HELP:ABOUT");
-  });
-  EXPECT_EQ(aboutWindowsClosed, 100);
-  EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kAbout), nullptr);
+TEST_F(HandleLeaks, HundredAboutAndDetailsWindows) {
+  struct Case {
+    const wchar_t* windowClass;
+    const wchar_t* command;
+  };
+  for (const Case& c :
+       {Case{window_class::kAbout, L"MENU:HELP:ABOUT"}, Case{window_class::kFontDetails, L"MENU:FILE:PROPERTIES"}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.command)));
+    modalClass = c.windowClass;
+    modalWindowsClosed = 0;
+    ExpectSteadyOver(100, [&](int i) {
+      SelectAsClick(window->lstFontName(), i % static_cast<int>(fonts.names.size()));
+      SetTimer(nullptr, 0, 1, &CloseModalWindow);
+      Click(c.command);
+    });
+    EXPECT_EQ(modalWindowsClosed, 100);
+    EXPECT_EQ(FirstOfClass(ThreadWindows(), c.windowClass), nullptr);
+  }
 }
 
 TEST_F(HandleLeaks, HundredOwnTextEditors) {

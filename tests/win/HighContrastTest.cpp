@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "about/frmAbout.h"
+#include "details/frmFontDetails.h"
+#include "fonts/core/FontDetails.h"
 #include "fonts/frmOwnText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -204,6 +206,25 @@ TEST_F(HighContrastOn, OwnTextEditorSurfaceLabelAndBox) {
   const PaintedText box = PaintText(editor.txtText());
   EXPECT_EQ(box.background, system.window);
   EXPECT_TRUE(box.Shows(system.windowText));
+}
+
+TEST_F(HighContrastOn, DetailsWindowSurfaceListAndLink) {
+  LoadWindow();
+  FontDetails face;
+  face.fullName = L"FV Sample";
+  face.licenseUrl = L"https://example.org/licence";
+  const std::vector<DetailRow> rows = DetailRows(face);
+  ASSERT_TRUE(rows[3].isLink);
+  frmFontDetails details(rows);
+  details.Load(window->hwnd());
+  PumpMessagesFor(50);
+  EXPECT_EQ(ErasedColour(details.hwnd()), system.window);
+  RECT link{};
+  ListView_GetItemRect(details.lvwDetails(), 3, &link, LVIR_BOUNDS);
+  const ClientImage row = ShownClient(details.lvwDetails()).cropped(link);
+  EXPECT_EQ(CommonestColour(row.pixels), system.window);
+  EXPECT_GT(row.count(system.hotLight), 0u);
+  EXPECT_EQ(row.count(kNavy), 0u);
 }
 
 TEST_F(HighContrastOn, ProgressWindowFrameMessageAndBar) {

@@ -228,8 +228,7 @@ void ExpectIconsFor(frmMain& window, int dpi) {
   for (const DpiLook& l : kLooks) look = l.dpi == dpi ? &l : look;
   ASSERT_NE(look, nullptr) << dpi;
   SCOPED_TRACE(dpi);
-  // Load fonts, the separator, which has no icon, and Exit.
-  EXPECT_EQ(FileMenuIconSides(window), (std::vector<int>{look->menuIcon, 0, 0, look->menuIcon}));
+  EXPECT_EQ(FileMenuIconSides(window), GoldenIconSides(L"MENU:FILE:", look->menuIcon));
   EXPECT_EQ(IconSide(ToolbarImages(window)), look->toolbarIcon);
   EXPECT_EQ(ImageList_GetImageCount(ToolbarImages(window)), 7);
   EXPECT_EQ(SendMessageW(window.CommandBar(1).ToolbarWindow(), TB_BUTTONCOUNT, 0, 0), 10);

@@ -12,6 +12,7 @@
 enum class CommandAction {
   None,
   LoadFonts,
+  FontProperties,
   Exit,
   OnTop,
   Toolbar,
@@ -94,6 +95,8 @@ inline constexpr CommandRow kCommandTable[] = {
     command_rows::Title(L"MENU:HELP", L"Справка", true),
     command_rows::Item(L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L"", 0, CommandAction::LoadFonts, {'L', kCtrlKey}),
     command_rows::Item(L"MENU:FILE:FIND", L"Найти шрифт", L"", -1, CommandAction::FindFont, {'F', kCtrlKey}),
+    command_rows::Item(L"MENU:FILE:PROPERTIES", L"Сведения о шрифте…", L"", -1, CommandAction::FontProperties,
+                       {kKeyEnter, kAltKey}),
     command_rows::Separator(L"MENU:FILE:SEP1"),
     command_rows::Item(L"MENU:FILE:EXIT", L"Выход", L"", 1, CommandAction::Exit, {kKeyF4, kAltKey}),
     command_rows::Check(L"MENU:VIEW:ONTOP", L"Поверх всех окон", L"", CommandAction::OnTop, pref::TopMost),

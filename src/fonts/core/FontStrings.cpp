@@ -19,12 +19,6 @@ bool IsBidiControl(wchar_t unit) { return (unit >= 0x202A && unit <= 0x202E) || 
 
 wchar_t AsciiLower(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? unit + (L'a' - L'A') : unit; }
 
-bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](wchar_t a, wchar_t b) { return AsciiLower(a) == AsciiLower(b); });
-}
-
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
   return a.size() == b.size() && StartsWithIgnoringCase(a, b);
 }
@@ -55,6 +49,12 @@ std::wstring ReplaceUnsafeUnits(std::wstring_view raw) {
   return shown;
 }
 }  // namespace
+
+bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](wchar_t a, wchar_t b) { return AsciiLower(a) == AsciiLower(b); });
+}
 
 std::wstring ShownFontString(std::wstring_view raw) {
   std::wstring shown = ReplaceUnsafeUnits(raw);

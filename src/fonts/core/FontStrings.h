@@ -30,5 +30,8 @@ std::optional<std::wstring> PickLocale(const std::vector<std::pair<std::wstring,
 // else ("javascript:", "file:", a leading space) stays plain text.
 bool IsWebAddress(std::wstring_view address);
 
+// Whether `text` begins with `prefix`, the ASCII letters compared without case.
+bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix);
+
 // The texts one after another with the separator between them, as the rows join their parts.
 std::wstring JoinTexts(const std::vector<std::wstring>& texts, std::wstring_view separator);

@@ -1,0 +1,136 @@
+#include "details/frmFontDetails.h"
+
+#include <utility>
+
+#include "about/HelpLinks.h"
+#include "core/Colours.h"
+#include "core/WindowClasses.h"
+#include "fonts/FontDetailsReader.h"
+#include "prefs/core/PreferenceNames.h"
+#include "prefs/modRegistry.h"
+#include "win/Clipboard.h"
+#include "win/Drawing.h"
+#include "win/Fonts.h"
+#include "win/Geometry.h"
+#include "win/SystemColours.h"
+#include "win/TopMost.h"
+
+namespace {
+constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr wchar_t kCaption[] = L"Сведения о шрифте";
+
+// The design, in twips: the list above, the two buttons in the bottom right corner.
+constexpr int kClientWidth = 8400;
+constexpr int kClientHeight = 6000;
+constexpr TwipsRect kList{120, 120, 8160, 5205};
+constexpr TwipsRect kCopyButton{5700, 5505, 1215, 375};
+constexpr TwipsRect kCloseButton{7065, 5505, 1215, 375};
+// The titles' column; the texts take the rest of the list's width.
+constexpr int kTitleColumnWidth = 2400;
+}  // namespace
+
+frmFontDetails::frmFontDetails(std::vector<DetailRow> rows) : rows_(std::move(rows)) {}
+
+frmFontDetails::~frmFontDetails() { Unload(); }
+
+void frmFontDetails::Load(HWND owner) {
+  CreateFrame({{window_class::kFontDetails, 0, nullptr, nullptr}, kFrameExStyle, kFrameStyle, kCaption}, owner);
+  CreateControls();
+  ApplyFonts();
+  SizeClientToTwips(kClientWidth, kClientHeight);
+  LayOut();
+  ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn));
+  CentreOver(WindowRectOf(owner), WorkAreaOf(owner));
+  ShowModal();
+  SetFocus(lvwDetails_.hwnd());
+}
+
+void frmFontDetails::CreateControls() {
+  lvwDetails_.Create(hwnd(), {L"Свойство", L"Значение"});
+  for (const DetailRow& row : rows_) lvwDetails_.AddRow({row.title, row.text});
+  if (!rows_.empty()) lvwDetails_.Select(0);
+  lvwDetails_.SetActivationHandler([this](int row) { OpenLinkAt(row); });
+  lvwDetails_.SetCellDrawing([this](NMLVCUSTOMDRAW& draw) { return DrawCell(draw); });
+  cmdCopy_.Create(hwnd(), {L"BUTTON", L"Копировать", BS_PUSHBUTTON | WS_TABSTOP});
+  cmdCopy_.SetClickHandler([this] { CopyTextToClipboard(hwnd(), DetailsText(rows_)); });
+  CreateCancelButton(cmdClose_, hwnd(), L"Закрыть");
+}
+
+// The font at this window's DPI, given to the controls before the old one goes.
+void frmFontDetails::ApplyFonts() {
+  UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi());
+  for (const Control* control : {static_cast<const Control*>(&lvwDetails_), static_cast<const Control*>(&cmdCopy_),
+                                 static_cast<const Control*>(&cmdClose_)})
+    control->SetFont(font.get());
+  font_ = std::move(font);
+}
+
+void frmFontDetails::LayOut() {
+  const int dpi = this->dpi();
+  MoveTo(lvwDetails_.hwnd(), kList, dpi);
+  MoveTo(cmdCopy_.hwnd(), kCopyButton, dpi);
+  MoveTo(cmdClose_.hwnd(), kCloseButton, dpi);
+  RECT client{};
+  GetClientRect(lvwDetails_.hwnd(), &client);
+  const int titles = TwipsToPixels(kTitleColumnWidth, dpi);
+  lvwDetails_.SetColumnWidth(0, titles);
+  lvwDetails_.SetColumnWidth(1, client.right - titles);
+}
+
+// Only a row the rules made a link is handed to the shell, and only as the address it shows.
+void frmFontDetails::OpenLinkAt(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || !rows_[row].isLink) return;
+  OpenWebAddress(hwnd(), rows_[row].text);
+}
+
+// A link's text in the link colour; every other cell as the list draws it.
+LRESULT frmFontDetails::DrawCell(NMLVCUSTOMDRAW& draw) const {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+      const auto row = static_cast<size_t>(draw.nmcd.dwItemSpec);
+      const bool link = draw.iSubItem == 1 && row < rows_.size() && rows_[row].isLink;
+      const COLORREF background = CurrentColourOf(contrast::Part::Surface, GetSysColor(COLOR_WINDOW));
+      draw.clrText = link ? CurrentColourOf(contrast::Part::Link, colour::kNavy, background)
+                          : GetSysColor(COLOR_WINDOWTEXT);
+      draw.clrTextBk = background;
+      return CDRF_NEWFONT;
+    }
+    default:
+      return CDRF_DODEFAULT;
+  }
+}
+
+COLORREF frmFontDetails::SurfaceColour() const { return GetSysColor(COLOR_BTNFACE); }
+
+HBRUSH frmFontDetails::OnControlColour(HDC dc, HWND) {
+  SetBkMode(dc, TRANSPARENT);
+  return DcBrush(dc, CurrentColourOf(contrast::Part::Surface, SurfaceColour()));
+}
+
+void frmFontDetails::OnDpiTaken() {
+  SizeClientToTwips(kClientWidth, kClientHeight);
+  ApplyFonts();
+  LayOut();
+  RedrawWhole(hwnd());
+}
+
+void frmFontDetails::OnSetFocus() { SetFocus(lvwDetails_.hwnd()); }
+
+// Enter opens the link the list has chosen; anywhere else it closes the window.
+void frmFontDetails::OnOk() {
+  const int row = lvwDetails_.Selection();
+  if (GetFocus() == lvwDetails_.hwnd() && row >= 0 && rows_[row].isLink) return OpenLinkAt(row);
+  ModalWindow::OnOk();
+}
+
+void ShowFontDetailsWindow(HWND mainWindow, const std::wstring& face) {
+  if (face.empty()) return;
+  frmFontDetails details(DetailRows(ReadFontDetails(face)));
+  details.Load(mainWindow);
+  details.RunModalLoop();
+}
