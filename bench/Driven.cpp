@@ -89,6 +89,9 @@ std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
 SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
 SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }
 SIZE DrivenProgram::HeadingSize() const { return WindowSize(heading_); }
+std::wstring DrivenProgram::SelectedFace() const {
+  return ListBoxEntry(list_, static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+}
 double DrivenProgram::PeakWorkingSetMb() const { return ::PeakWorkingSetMb(process_.process()); }
 
 void DrivenProgram::Select(int index) const {

@@ -40,6 +40,9 @@ class DrivenProgram {
   // The text of the list's heading, which begins with the list's caption.
   std::wstring ListHeading() const;
   HWND window() const { return main_; }
+  const RunningProgram& process() const { return process_; }
+  // The face the font list has selected.
+  std::wstring SelectedFace() const;
   // As a user closes it; throws when the process does not end.
   void Close();
 

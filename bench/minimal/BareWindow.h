@@ -10,15 +10,19 @@
 // The main window is about 770 × 500 pixels at 96 DPI.
 inline constexpr SIZE kMainWindowSize{770, 500};
 
-inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_t* className, const wchar_t* title,
-                             int backgroundColour, SIZE outer = kMainWindowSize, HMENU menu = nullptr) {
+inline bool RegisterBareClass(HINSTANCE instance, WNDPROC procedure, const wchar_t* className, int backgroundColour) {
   WNDCLASSEXW windowClass{sizeof(windowClass)};
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = GetSysColorBrush(backgroundColour);
   windowClass.lpszClassName = className;
-  if (!RegisterClassExW(&windowClass)) return nullptr;
+  return RegisterClassExW(&windowClass) != 0;
+}
+
+inline HWND CreateBareWindow(HINSTANCE instance, WNDPROC procedure, const wchar_t* className, const wchar_t* title,
+                             int backgroundColour, SIZE outer = kMainWindowSize, HMENU menu = nullptr) {
+  if (!RegisterBareClass(instance, procedure, className, backgroundColour)) return nullptr;
   return CreateWindowExW(0, className, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
                          CW_USEDEFAULT, outer.cx, outer.cy, nullptr, menu, instance, nullptr);
 }
