@@ -89,7 +89,6 @@ class frmMain : public TopLevelWindow {
 
   static constexpr UINT_PTR kTimerColor = 1;
   static constexpr int kFontListId = kFontListControl.id;
-  static constexpr int kViewerId = kViewerControl.id;
 
  protected:
   COLORREF SurfaceColour() const override;

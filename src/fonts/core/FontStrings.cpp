@@ -5,14 +5,11 @@
 #include "core/Utf16.h"
 
 namespace {
-constexpr wchar_t kReplacementCharacter = 0xFFFD;
 constexpr wchar_t kEllipsis = 0x2026;
 
 bool IsLineBreakOrTab(wchar_t unit) {
   return unit == L'\r' || unit == L'\n' || unit == L'\t' || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
 }
-
-bool IsControl(wchar_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
 
 // The embeddings, overrides and isolates, whose effect runs on past the characters after them.
 bool IsBidiControl(wchar_t unit) { return (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069); }
@@ -35,7 +32,7 @@ std::wstring ReplaceUnsafeUnits(std::wstring_view raw) {
     if (unit == L'\r' && i + 1 < raw.size() && raw[i + 1] == L'\n') continue;  // CRLF: the LF gives the space
     if (IsLineBreakOrTab(unit)) {
       shown += L' ';
-    } else if (IsControl(unit) || IsBidiControl(unit)) {
+    } else if (IsControlCharacter(unit) || IsBidiControl(unit)) {
       shown += kReplacementCharacter;
     } else if (IsHighSurrogate(unit) && i + 1 < raw.size() && IsLowSurrogate(raw[i + 1])) {
       shown += unit;
@@ -86,7 +83,7 @@ bool IsWebAddress(std::wstring_view address) {
     return false;
   }
   return !rest.empty() && std::none_of(rest.begin(), rest.end(), [](wchar_t unit) {
-    return unit == L' ' || IsLineBreakOrTab(unit) || IsControl(unit) || IsBidiControl(unit);
+    return unit == L' ' || IsLineBreakOrTab(unit) || IsControlCharacter(unit) || IsBidiControl(unit);
   });
 }
 

@@ -3,12 +3,10 @@
 #include "core/Utf16.h"
 
 namespace {
-constexpr wchar_t kReplacementCharacter = 0xFFFD;
-
 // C0 and C1 controls and DEL, except the line breaks and tabs a person types into the box.
 bool IsUnwantedControl(wchar_t unit) {
   if (unit == L'\r' || unit == L'\n' || unit == L'\t') return false;
-  return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+  return IsControlCharacter(unit);
 }
 }  // namespace
 
