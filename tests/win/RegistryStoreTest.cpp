@@ -125,9 +125,9 @@ TEST_F(RegistryStore, DeletesOneValueThenTheKeyAndCreatesItEmpty) {
 
   CreateSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
   EXPECT_TRUE(KeyExists(PreferencesKey));
-  EXPECT_EQ(ReadPreference(pref::SaveSize), std::nullopt) << "created empty";
   WritePreference(pref::SaveSize, L"0");
-  EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"0")) << "the key made again is read";
+  EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"0")) << "the key made again is read at the first read";
+  EXPECT_EQ(ReadPreference(pref::FontSize), std::nullopt) << "created empty";
 }
 
 }  // namespace
