@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -329,6 +330,9 @@ TEST_F(AboutWindow, FollowsItsDpiInSizeFontsAndPicturesAndIsCentredAgain) {
     EXPECT_EQ(notice.right - notice.left, px(6495));
     EXPECT_EQ(RectInParent(about.label(al::Label12)).bottom - px(600), TextExtentOf(about.label(al::Label12)).cy)
         << "labels fit their text in the new font";
+    const RECT mail = RectInParent(about.label(al::lblQuestions)),
+               second = RectInParent(about.label(al::lblQuestions2));
+    EXPECT_EQ(second.left, std::max<LONG>(px(3840), mail.right + px(90))) << "the second address clear of the first";
 
     // The rule under the first heading, drawn at the new DPI.
     const ClientImage panel = CaptureClient(about.picAbout());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/ImageList.h"
@@ -251,6 +252,21 @@ TEST(CommandImageLists, AFileWithOnlySmallerImagesIsLeftToTheSystemLoader) {
   EXPECT_TRUE(list.AddFromFile(path, L"SMALL"));
   const std::vector<DWORD> drawn = Pixels(list, 0);
   EXPECT_EQ(drawn[24 * 48 + 24], 0xFF0000u) << "enlarged to fill the list's size";
+}
+
+// The largest icon file read is 1 MiB: a good icon padded to that size is read, one byte more is not.
+TEST(CommandImageLists, AnIconFileOfOneMiBIsReadAndOneByteMoreIsNot) {
+  IconFolder folder;
+  const std::vector<uint32_t> red(16 * 16, 0xFFFF0000);
+  std::vector<uint8_t> bytes = IconFileBytes({{16, 32, IconBitmapBytes(16, red, std::vector<bool>(red.size()))}});
+  for (const auto& [extra, read] : {std::pair{0u, true}, std::pair{1u, false}}) {
+    SCOPED_TRACE(extra);
+    bytes.resize((1u << 20) + extra);
+    ImageList list;
+    ASSERT_TRUE(list.Create(16, 32));
+    EXPECT_EQ(list.AddFromFile(folder.Write(L"padded.ico", bytes), L"PADDED"), read);
+    EXPECT_EQ(Pixels(list, 0)[8 * 16 + 8], read ? 0xFF0000u : kWhite);
+  }
 }
 
 // Each image becomes the bitmap a drop-down item shows: a 32-bit DIB of the list's size that, blended as

@@ -516,7 +516,6 @@ class FontListMenu : public FontDetailsWindow {
 };
 
 TEST_F(FontListMenu, TheKeyboardOpensItAtTheChosenEntryAndCopyCopiesTheName) {
-  SelectAsClick(list, 1);
   const std::vector<std::wstring> kItems{L"Сведения о шрифте…", L"Копировать название"};
   struct Case {
     const char* label;
@@ -529,15 +528,19 @@ TEST_F(FontListMenu, TheKeyboardOpensItAtTheChosenEntryAndCopyCopiesTheName) {
        }},
       {"the menu key", [] { PressKeys({VK_APPS}); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    const SeenMenu menu = Open(c.open, {});
-    ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.items, kItems);
-    EXPECT_THAT(menu.enabled, ElementsAre(true, true));
-    EXPECT_NEAR(menu.place.x, EntryCorner(1).x, 2);
-    EXPECT_NEAR(menu.place.y, EntryCorner(1).y, 2);
-    EXPECT_EQ(ClipboardText(), L"what was there") << "closed without a choice, it does nothing";
+  // The first entry, then the one copied below.
+  for (const int entry : {0, 1}) {
+    SelectAsClick(list, entry);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.label << " on entry " << entry);
+      const SeenMenu menu = Open(c.open, {});
+      ASSERT_TRUE(menu.shown);
+      EXPECT_EQ(menu.items, kItems);
+      EXPECT_THAT(menu.enabled, ElementsAre(true, true));
+      EXPECT_NEAR(menu.place.x, EntryCorner(entry).x, 2);
+      EXPECT_NEAR(menu.place.y, EntryCorner(entry).y, 2);
+      EXPECT_EQ(ClipboardText(), L"what was there") << "closed without a choice, it does nothing";
+    }
   }
   EXPECT_TRUE(Open([] { PressKeys({VK_SHIFT, VK_F10}); }, {VK_DOWN, VK_DOWN, VK_RETURN}).shown);
   EXPECT_EQ(ClipboardText(), L"FV Test Collection");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 
+#include "app/core/SavedPosition.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -13,6 +15,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RunningProgram.h"
 #include "support/TestWindows.h"
+#include "win/Dpi.h"
 #include "win/TopMost.h"
 
 namespace {
@@ -147,6 +150,63 @@ TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessTheTitleBarIsOutOfReach) {
     const POINT expected = c.centred ? CentreOnScreen(outer) : c.expected;
     EXPECT_EQ(outer.left, expected.x) << (c.left ? "left given" : "left missing");
     EXPECT_EQ(outer.top, expected.y);
+    window.reset();
+  }
+}
+
+// Runs at 96 DPI in the suite and in the DPI sessions (DpiSession.At...Dpi), where the caption buttons
+// are as large as that DPI makes them (an odd number of pixels high at 120 and 144): a place is restored while
+// two buttons' width and half a button's height, rounded up, of the title bar are on the work area.
+TEST_F(MainWindowLoad, SavedPositionNeedsTwoButtonsAndHalfAButtonOnTheScreenAtTheSessionsDpi) {
+  const int dpi = ExpectedDpi();
+  MONITORINFO monitor{sizeof(monitor)};
+  GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT work = monitor.rcWork;
+  const int twoButtons = 2 * SystemMetricForDpi(SM_CXSIZE, dpi);
+  const int halfAButton = (SystemMetricForDpi(SM_CYSIZE, dpi) + 1) / 2;
+  struct Case {
+    const char* label;
+    POINT corner;
+    bool restored;
+  };
+  const Case cases[] = {
+      {"two buttons in at the right", {work.right - twoButtons, 100}, true},
+      {"a pixel less", {work.right - twoButtons + 1, 100}, false},
+      {"half a button above the bottom", {100, work.bottom - halfAButton}, true},
+      {"a pixel less", {100, work.bottom - halfAButton + 1}, false},
+  };
+  // Where the window goes without a saved place: at 192 DPI it is wider than the screen.
+  LoadWindow();
+  const RECT centred = OuterRect();
+  window.reset();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.label << " at " << dpi << " DPI");
+    PreferencesSandbox::Clear();
+    SetRawText(pref::SaveSize, L"1");
+    SetRawText(pref::MainLeft, std::to_wstring(saved_position::ToTwips(c.corner.x, dpi)));
+    SetRawText(pref::MainTop, std::to_wstring(saved_position::ToTwips(c.corner.y, dpi)));
+    LoadWindow();
+    const RECT outer = OuterRect();
+    const POINT expected = c.restored ? c.corner : POINT{centred.left, centred.top};
+    EXPECT_EQ(outer.left, expected.x);
+    EXPECT_EQ(outer.top, expected.y);
+    window.reset();
+  }
+}
+
+// The on-top and toolbar marks compare the stored text with "1": a number equal to one is not it.
+TEST_F(MainWindowLoad, OnTopAndToolbarAreRestoredOnlyFromExactlyOne) {
+  for (const wchar_t* stored : {L"1", L"01", L" 1", L"1.0"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(stored)));
+    const bool on = std::wstring(stored) == L"1";
+    PreferencesSandbox::Clear();
+    SetRawText(pref::TopMost, stored);
+    SetRawText(pref::ShowToolBar, stored);
+    LoadWindow();
+    EXPECT_EQ(Checked(L"MENU:VIEW:ONTOP"), on);
+    EXPECT_EQ(IsTopMost(window->hwnd()), on);
+    EXPECT_EQ(Checked(L"MENU:VIEW:TOOLBAR"), on);
+    EXPECT_EQ(IsWindowVisible(window->picToolBar()), on);
     window.reset();
   }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/CommandBarTestSupport.h"
@@ -70,6 +71,20 @@ class MenuToolTips : public CommandBarHostTest {
   }
   // Closes the open drop-down as the system does when another window takes the input.
   void CloseMenu() { PostMessageW(host.menuBar.hwnd(), WM_CANCELMODE, 0, 0); }
+  // Opens "Сервис" from the keyboard, shows the first tip of "Общие параметры" and closes the menu; the
+  // tip's window stays for the next.
+  HWND ShowOneTip() {
+    bool done = false;
+    const TimedSteps steps(host.hwnd(),
+                           {[] { PressKeys({VK_RIGHT}); }, [] {}, [this] { CloseMenu(); }, [&done] { done = true; }});
+    PressKeys({VK_F10});
+    PumpUntil([&] { return GetFocus() == host.menuBar.hwnd(); }, 2000);
+    PressKeys({VK_END});
+    PressKeys({VK_LEFT});
+    PressKeys({VK_DOWN});
+    PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 10000);
+    return host.menuBar.MenuToolTipWindow();
+  }
 
   void ExpectTipBesideItem(const Sight& sight, const std::wstring& text) {
     ASSERT_EQ(sight.tips.size(), 1u);
@@ -180,6 +195,35 @@ TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
   EXPECT_FALSE(IsRectEmpty(&seen[2].item)) << "the menu was still open";
   EXPECT_TRUE(seen[3].tips.empty()) << "the highlight moved to an item without one";
   EXPECT_TRUE(ShownTips().empty());
+}
+
+// 4500 twips at each DPI the tests use.
+LRESULT WrapWidthAt(int dpi) {
+  for (const auto& [at, pixels] : {std::pair{96, 300}, std::pair{120, 375}, std::pair{144, 450}, std::pair{192, 600}})
+    if (at == dpi) return static_cast<LRESULT>(pixels);
+  ADD_FAILURE() << "no width for " << dpi << " DPI";
+  return 0;
+}
+
+// Long tips wrap at 4500 twips, at the DPI the bar has when the tip is made and at each it moves to after;
+// run at 96 DPI in the suite and in the DPI sessions (DpiSession.At...Dpi).
+TEST_F(MenuToolTips, LongTipsWrapAtTheWidthForTheBarsDpi) {
+  const HWND tip = ShowOneTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(SendMessageW(tip, TTM_GETMAXTIPWIDTH, 0, 0), WrapWidthAt(ExpectedDpi())) << "made at the session's DPI";
+  const int others[] = {ExpectedDpi() == 144 ? 192 : 144, 96};
+  for (const int dpi : others) {
+    host.menuBar.SetDpi(dpi);
+    EXPECT_EQ(SendMessageW(tip, TTM_GETMAXTIPWIDTH, 0, 0), WrapWidthAt(dpi)) << "moved to " << dpi << " DPI";
+  }
+}
+
+TEST_F(MenuToolTips, ATipMadeAfterTheBarMovedWrapsAtTheNewDpisWidth) {
+  const int dpi = ExpectedDpi() == 120 ? 144 : 120;
+  host.menuBar.SetDpi(dpi);
+  const HWND tip = ShowOneTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(SendMessageW(tip, TTM_GETMAXTIPWIDTH, 0, 0), WrapWidthAt(dpi));
 }
 
 }  // namespace

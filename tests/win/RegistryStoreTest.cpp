@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/TestSupport.h"
@@ -35,7 +38,12 @@ TEST_F(RegistryStore, ReadsTheStoredFormsAsTheContractSays) {
       {"REG_MULTI_SZ", REG_MULTI_SZ, std::wstring(L"1\0\0", 3), 0, std::nullopt},
       {"256 characters without NUL", REG_SZ, std::wstring(256, L'x'), 0, std::wstring(256, L'x')},
       {"257 characters with NUL", REG_SZ, std::wstring(257, L'y') + L'\0', 0, std::wstring(257, L'y')},
+      {"256 characters with NUL", REG_SZ, std::wstring(256, L'w') + L'\0', 0, std::wstring(256, L'w')},
+      {"257 characters without NUL", REG_SZ, std::wstring(257, L'v'), 0, std::wstring(257, L'v')},
+      {"odd byte count past the first buffer", REG_SZ, std::wstring(258, L'u'), -1, std::wstring(257, L'u')},
+      {"one byte", REG_SZ, L"1", -1, L""},
       {"64 KiB", REG_SZ, std::wstring(32768, L'z'), 0, std::wstring(32768, L'z')},
+      {"1 MiB", REG_SZ, std::wstring(524288, L'q'), 0, std::wstring(524288, L'q')},
       {"long REG_EXPAND_SZ", REG_EXPAND_SZ, std::wstring(1000, L'1'), 0, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -69,6 +77,25 @@ TEST_F(RegistryStore, FirstWriteCreatesTheWholePathWithOneTerminatedValue) {
   EXPECT_EQ(bytes, 4u) << "\"1\" and its terminating NUL";
 }
 
+// The stored length counts the terminating NUL, so that even empty text is two bytes.
+TEST_F(RegistryStore, EachWrittenTextIsStoredWithItsTerminatingNul) {
+  for (const std::wstring& text : {std::wstring(), std::wstring(L"a"), std::wstring(300, L'ж')}) {
+    SCOPED_TRACE(text.size());
+    WritePreference(pref::ViewerText, text);
+    std::vector<wchar_t> stored(text.size() + 2, L'x');
+    DWORD type = 0, bytes = static_cast<DWORD>(stored.size() * sizeof(wchar_t));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, PreferencesKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, pref::ViewerText, nullptr, &type, reinterpret_cast<BYTE*>(stored.data()), &bytes),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(bytes, (text.size() + 1) * sizeof(wchar_t));
+    EXPECT_EQ(std::wstring(stored.data(), text.size()), text);
+    EXPECT_EQ(stored[text.size()], L'\0');
+  }
+}
+
 TEST_F(RegistryStore, EmptyAndRussianTextRoundTrip) {
   const std::wstring sample = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя !№;%:?*()_=-+@#~^&$<> ";
   WritePreference(pref::ViewerText, sample);
@@ -98,9 +125,9 @@ TEST_F(RegistryStore, DeletesOneValueThenTheKeyAndCreatesItEmpty) {
 
   CreateSettingsKey(HKEY_CURRENT_USER, PreferencesKey);
   EXPECT_TRUE(KeyExists(PreferencesKey));
-  EXPECT_EQ(ReadPreference(pref::SaveSize), std::nullopt) << "created empty";
   WritePreference(pref::SaveSize, L"0");
-  EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"0")) << "the key made again is read";
+  EXPECT_EQ(ReadPreference(pref::SaveSize), Setting(L"0")) << "the key made again is read at the first read";
+  EXPECT_EQ(ReadPreference(pref::FontSize), std::nullopt) << "created empty";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <colordlg.h>
 
 #include <thread>
+#include <utility>
 
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -93,6 +94,21 @@ TEST_F(ViewerColours, TheColourTickRedrawsTheViewerOnlyForANewColour) {
   SendMessageW(viewer, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u) << "a selection is cleared, the caret back at the start";
   EXPECT_EQ(end, 0u);
+}
+
+// The holder of a colour just chosen is drawn again.
+TEST_F(ViewerColours, AChosenColourRedrawsItsHolder) {
+  constexpr COLORREF kChosen = RGB(0, 128, 255);
+  LoadWindow();
+  desktop.colourDialogChoice = kChosen;
+  for (const auto& [command, holder] : {std::pair{L"MENU:SERVICE:COLOR:BACKCOLOR", window->lblBackColor().hwnd()},
+                                        std::pair{L"MENU:SERVICE:COLOR:FONTCOLOR", window->lblFontColor().hwnd()}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(command)));
+    UpdateWindow(holder);
+    Click(command);
+    EXPECT_TRUE(GetUpdateRect(holder, nullptr, FALSE));
+    EXPECT_EQ(CaptureClient(holder).at(1, 1), kChosen);
+  }
 }
 
 // The system's colour dialog in place of the recorder's answer; the rest of the desktop stays recorded.
