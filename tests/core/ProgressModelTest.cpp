@@ -27,6 +27,26 @@ TEST(ProgressSetters, CalculatePercentageDanceGivesAFreshHundredEachTimeItIsSwit
   EXPECT_EQ(state.totalValue, 100) << "not the 250 set before";
 }
 
+// A loaded state may hold any total: only a zero one becomes 100, and switching off clears every one.
+TEST(ProgressSetters, SwitchingOnGivesOnlyAZeroTotalTheHundred) {
+  constexpr double kLowest = std::numeric_limits<double>::lowest(), kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  struct Case {
+    double loaded, switchedOn;
+  };
+  for (const Case& c : {Case{-1, -1}, Case{0, 100}, Case{-0.0, 100}, Case{1, 1}, Case{kTiny, kTiny},
+                        Case{-kTiny, -kTiny}, Case{kLowest, kLowest}, Case{kMax, kMax}}) {
+    SCOPED_TRACE(c.loaded);
+    ProgressState state;
+    state.totalValue = c.loaded;
+    SetCalculatePercentage(state, true);
+    EXPECT_EQ(state.totalValue, c.switchedOn);
+    state.totalValue = c.loaded;
+    SetCalculatePercentage(state, false);
+    EXPECT_EQ(state.totalValue, 0);
+  }
+}
+
 TEST(ProgressSetters, TotalValueIsIgnoredWhileTheCalculationIsOff) {
   ProgressState state;
   EXPECT_FALSE(SetTotalValue(state, 500));
@@ -35,7 +55,8 @@ TEST(ProgressSetters, TotalValueIsIgnoredWhileTheCalculationIsOff) {
 }
 
 TEST(ProgressSetters, NonPositiveTotalRaisesTheComponentErrorAndChangesNothing) {
-  for (const double total : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double total :
+       {0.0, -0.0, -std::numeric_limits<double>::denorm_min(), -5.0, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(total);
     ProgressState state;
     SetCalculatePercentage(state, true);
