@@ -37,6 +37,7 @@ TEST(Scripts, CountsAScriptFromHalfItsLetters) {
       {"25 of the 52", {{0x41, 25}}, {}},
       {"Cyrillic: 32 of the 64 letters", {{0x410, 32}}, {L"кириллица"}},
       {"31 of the 64", {{0x410, 31}}, {}},
+      {"the upper 32, up to the block's last letter", {{0x430, 32}}, {L"кириллица"}},
       {"the letters beside the Cyrillic block's 64", {{0x400, 0x10}, {0x450, 0x60}}, {}},
       {"Greek: 25 of 50", {{0x391, 25}}, {L"греческое"}},
       {"the WGL4 Greek of a Latin face", {{0x41, 26}, {0x61, 26}, {0x3A9, 1}, {0x3C0, 1}}, {L"латиница"}},
