@@ -150,6 +150,7 @@ TEST(ProgressGeometry, CaptionIsCentredInWholeTwipsWithHalvesToEven) {
   EXPECT_EQ(CaptionPosition(3915, 315, 405, 195).y, 60);
   EXPECT_EQ(CaptionPosition(5, 3, 0, 0).x, 2) << "2.5 goes to the even 2";
   EXPECT_EQ(CaptionPosition(7, 3, 0, 0).x, 4) << "3.5 goes to the even 4";
+  EXPECT_EQ(CaptionPosition(0, 300, 0, 195).y, 52) << "52.5 goes to the even 52";
   EXPECT_EQ(CaptionPosition(100, 100, 300, 20).x, -100) << "a caption wider than the strip starts left of it";
   EXPECT_EQ(RoundTwips(14.5), 14);
   EXPECT_EQ(RoundTwips(15.5), 16);

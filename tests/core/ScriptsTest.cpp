@@ -34,6 +34,7 @@ TEST(Scripts, CountsAScriptFromHalfItsLetters) {
       {"digits and punctuation", {{0x20, 0x20}}, {}},
       {"Latin A-Z and a-z", {{0x41, 26}, {0x61, 26}}, {L"латиница"}},
       {"Latin capitals: 26 of its 52 letters", {{0x41, 26}}, {L"латиница"}},
+      {"Latin small letters, up to z", {{0x61, 26}}, {L"латиница"}},
       {"25 of the 52", {{0x41, 25}}, {}},
       {"Cyrillic: 32 of the 64 letters", {{0x410, 32}}, {L"кириллица"}},
       {"31 of the 64", {{0x410, 31}}, {}},
