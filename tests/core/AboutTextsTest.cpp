@@ -52,9 +52,19 @@ TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
   EXPECT_EQ(plain.top, 40);
   EXPECT_EQ(plain.right, 220);
   EXPECT_EQ(plain.bottom, 53);
-  const Rect heading = al::FitLabel(designed, text, al::Look::Heading, al::Sizing::FitsText);
-  EXPECT_EQ(heading.left + heading.right, designed.left + designed.right) << "keeps its centre";
-  EXPECT_EQ(heading.right - heading.left, 120);
+  // A heading keeps its centre; where that falls on a half pixel, the half goes left.
+  struct Centred {
+    int designedLeft, designedRight, textWidth, left;
+  };
+  for (const Centred& c :
+       {Centred{100, 550, 120, 265}, Centred{100, 550, 121, 264}, Centred{101, 550, 120, 265},
+        Centred{101, 550, 121, 265}, Centred{100, 550, 450, 100}, Centred{0, 10, 13, -2}, Centred{0, 10, 12, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.designedLeft << "-" << c.designedRight << ", " << c.textWidth);
+    const Rect heading = al::FitLabel({c.designedLeft, 40, c.designedRight, 65}, {c.textWidth, 13}, al::Look::Heading,
+                                      al::Sizing::FitsText);
+    EXPECT_EQ(heading.left, c.left);
+    EXPECT_EQ(heading.right, c.left + c.textWidth);
+  }
   const Rect wrapped = al::FitLabel(designed, {450, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
   EXPECT_EQ(wrapped.left, 100);
   EXPECT_EQ(wrapped.right, 550) << "keeps its width";

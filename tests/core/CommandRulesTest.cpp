@@ -142,6 +142,19 @@ TEST_F(CommandRules, ShortcutsCountOnlyBelowTheBarsShown) {
   EXPECT_EQ(licence->button->Key(), L"MENU:HELP:LICENSE");
 }
 
+// The catalogue's last button is found through its menu; here the last one sits on the bar itself.
+TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAreReached) {
+  CommandLists lists;
+  Bar& bar = lists.bars.Add(L"BAR", L"");
+  bar.Append(lists.buttons.Add(L"FIRST", 0, L"", ButtonStyle::Normal, {}, {'F', kCtrlKey}));
+  bar.Append(lists.buttons.Add(L"LAST", 0, L"", ButtonStyle::Normal, {}, {'L', kCtrlKey}));
+  for (const wchar_t* key : {L"FIRST", L"LAST"}) {
+    const auto match = MatchShortcut(lists.buttons, {&bar}, {static_cast<int>(key[0]), kCtrlKey});
+    ASSERT_TRUE(match.has_value()) << key;
+    EXPECT_EQ(match->button->Key(), key);
+  }
+}
+
 TEST(ShortcutText, ModifiersInTheOrderCtrlShiftAltThenTheKeyName) {
   EXPECT_EQ(ShortcutText(kCtrlKey, L"L"), L"Ctrl+L");
   EXPECT_EQ(ShortcutText(kAltKey, L"F4"), L"Alt+F4");

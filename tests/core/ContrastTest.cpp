@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Contrast.h"
 
 using contrast::Colour;
@@ -46,6 +48,9 @@ TEST(ContrastRatio, FollowsTheRelativeLuminanceOfEachChannel) {
     SCOPED_TRACE(::testing::Message() << std::hex << c.a << " on " << c.b);
     EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01);
   }
+  // The linear piece ends between channels 10 and 11 (0.03928 of full light).
+  EXPECT_NEAR(contrast::RelativeLuminance(Rgb(10, 10, 10)), 10 / 255.0 / 12.92, 1e-12);
+  EXPECT_NEAR(contrast::RelativeLuminance(Rgb(11, 11, 11)), std::pow((11 / 255.0 + 0.055) / 1.055, 2.4), 1e-12);
 }
 
 // The two pairs of all 2^24 x 2^24 whose ratios lie nearest 4.5, above and below: 7.9e-14 and 3.5e-13 away,

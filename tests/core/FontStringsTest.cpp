@@ -119,6 +119,22 @@ TEST(FontStrings, PicksRussianThenUsEnglishThenTheFirstLocale) {
   }
 }
 
+// Only A to Z fold: the characters beside them differ from their neighbours by the same bit.
+TEST(FontStrings, StartsWithIgnoringTheCaseOfTheWholeAlphabetOnly) {
+  struct Case {
+    const wchar_t *text, *prefix;
+    bool starts;
+  };
+  const Case table[] = {
+      {L"Az", L"aZ", true}, {L"aZ", L"Az", true}, {L"@", L"`", false},    {L"`", L"@", false},
+      {L"[", L"{", false},  {L"{", L"[", false},  {L"Zz", L"zZz", false}, {L"x", L"", true},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.text) + L" " + c.prefix));
+    EXPECT_EQ(StartsWithIgnoringCase(c.text, c.prefix), c.starts);
+  }
+}
+
 TEST(FontStrings, TakesOnlyHttpAndHttpsAddressesForLinks) {
   struct Case {
     std::wstring address;

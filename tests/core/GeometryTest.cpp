@@ -36,7 +36,7 @@ TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {
     int dpi, pixels;
   };
   for (const Twips& c : {Twips{6975, 96, 465}, Twips{6975, 144, 698}, Twips{-15, 96, -1}, Twips{7, 96, 0},
-                         Twips{8, 96, 1}, Twips{1440, 168, 168}}) {
+                         Twips{8, 96, 1}, Twips{1440, 168, 168}, Twips{7.5, 96, 1}, Twips{-7.5, 96, -1}}) {
     EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
   }
   EXPECT_DOUBLE_EQ(PixelsToTwips(761, 96), 11415.0);
@@ -48,7 +48,8 @@ TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {
     int pixels, toDpi, fromDpi, expected;
   };
   for (const Scale& c : {Scale{16, 144, 96, 24}, Scale{32, 120, 96, 40}, Scale{16, 100, 96, 17}, Scale{25, 96, 144, 17},
-                         Scale{7, 96, 192, 4}, Scale{-3, 144, 96, -5}, Scale{0, 144, 96, 0}}) {
+                         Scale{7, 96, 192, 4}, Scale{-3, 144, 96, -5}, Scale{0, 144, 96, 0}, Scale{1, 144, 96, 2},
+                         Scale{-1, 144, 96, -2}, Scale{1, 120, 96, 1}}) {
     EXPECT_EQ(ScaleToDpi(c.pixels, c.toDpi, c.fromDpi), c.expected) << c.pixels << " from " << c.fromDpi;
   }
 
@@ -58,7 +59,12 @@ TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {
   };
   for (const Points& c : {Points{8.25, 96, -11}, Points{8.25, 144, -17}, Points{9.75, 144, -20}, Points{10, 96, -13},
                           // a size that rounds to no pixel is one pixel high, not the system's default
-                          Points{0.3, 96, -1}, Points{0.01, 192, -1}, Points{0.4, 96, -1}, Points{0.6, 96, -1}}) {
+                          Points{0.3, 96, -1}, Points{0.01, 192, -1}, Points{0.4, 96, -1}, Points{0.6, 96, -1},
+                          // no size, or a negative one that rounds to 0, asks for the default (0)
+                          Points{0, 96, 0}, Points{-0.3, 96, 0}, Points{-0.37, 96, 0},
+                          // halves go away from 0: 1.5 and 2.5 pixels, and a hair below each
+                          Points{1.125, 96, -2}, Points{1.12, 96, -1}, Points{1.25, 144, -3}, Points{1.24, 144, -2},
+                          Points{1.25, 120, -2}, Points{7.5, 192, -20}}) {
     EXPECT_EQ(PointsToFontHeight(c.points, c.dpi), c.height) << c.points << " at " << c.dpi;
   }
 }

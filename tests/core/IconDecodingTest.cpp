@@ -78,6 +78,10 @@ TEST(IconDecoding, AStoredWidthOfZeroIs256Pixels) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size, 48);
   EXPECT_EQ(image->pixels, std::vector<uint32_t>(48 * 48, 0xFF336699));
+  const auto whole = DecodeIconImage(file, 256);
+  ASSERT_TRUE(whole) << "the largest size there is";
+  EXPECT_EQ(whole->size, 256);
+  EXPECT_FALSE(DecodeIconImage(file, 257));
 }
 
 TEST(IconDecoding, BlendsOverBlackOnlyAnImageWithAlpha) {
@@ -200,12 +204,18 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a 32-bit bitmap", whole, 3, kFirstImage},
       {"an 8-bit bitmap with its colour table", IconFileBytes({{3, 8, bitmap8}}), 3, kFirstImage},
       {"a 1-bit bitmap", IconFileBytes({{3, 1, PlainBitmapBytes(3, 1)}}), 3, kFirstImage},
+      {"a 1-pixel 1-bit bitmap a byte short: each row takes 4 bytes",
+       WithField(IconFileBytes({{1, 1, PlainBitmapBytes(1, 1)}}), kFirstEntry + kLength,
+                 static_cast<uint32_t>(PlainBitmapBytes(1, 1).size() - 1)),
+       1, std::nullopt},
       {"an entry that lists no depth", IconFileBytes({{3, 0, bitmap8}}), 3, kFirstImage},
       {"a PNG of the listed size", IconFileBytes({{3, 32, PngHeaderBytes(3, 3)}}), 3, kFirstImage},
       {"only smaller images: the largest, to be scaled up",
        IconFileBytes({{1, 32, PlainBitmapBytes(1, 32)}, {2, 32, PlainBitmapBytes(2, 32)}}), 3,
        kFirstImage + 16 + PlainBitmapBytes(1, 32).size()},
       {"a stored width of 0 is 256", IconFileBytes({{256, 8, PlainBitmapBytes(256, 8)}}), 48, kFirstImage},
+      {"a PNG cut right after its height", IconFileBytes({{3, 32, CutTo(PngHeaderBytes(3, 3), 24)}}), 3, kFirstImage},
+      {"a PNG cut inside its height", IconFileBytes({{3, 32, CutTo(PngHeaderBytes(3, 3), 23)}}), 3, std::nullopt},
       {"a PNG of another size", IconFileBytes({{3, 32, PngHeaderBytes(4, 3)}}), 3, std::nullopt},
       {"a bitmap wider and taller than its entry", IconFileBytes({{3, 32, PlainBitmapBytes(4, 32)}}), 3, std::nullopt},
       {"a bitmap of another depth", IconFileBytes({{3, 32, bitmap8}}), 3, std::nullopt},

@@ -33,7 +33,8 @@ TEST(InstalledFontFiles, TheOneEntryThatNamesTheFaceGivesItsFile) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(FileOfInstalledFace(c.entries, L"MS Sans Serif", kFonts), c.file);
   }
-  EXPECT_EQ(FileOfInstalledFace({{L"MS Sans Serif", L"a.fon"}}, L"", kFonts), std::nullopt) << "no face";
+  for (const wchar_t* entry : {L"MS Sans Serif", L" (TrueType)", L""})
+    EXPECT_EQ(FileOfInstalledFace({{entry, L"a.fon"}}, L"", kFonts), std::nullopt) << "no face, entry " << entry;
 }
 
 }  // namespace

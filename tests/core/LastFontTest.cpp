@@ -19,7 +19,7 @@ bool SameIgnoringLatinCase(const std::wstring& a, const std::wstring& b) {
 TEST(LastFont, TheStoredFaceIsChosenWhereTheListHoldsIt) {
   const std::wstring longest(31, L'W'), tooLong(32, L'W');
   const std::vector<std::wstring> names{L"Cantarell",  L"DejaVu Sans", L"dejavu sans", L"Liberation Sans",
-                                        L"Шрифт Тест", longest,        tooLong};
+                                        L"Шрифт Тест", longest,        tooLong,        L""};
   struct Case {
     const char* what;
     std::optional<std::wstring> stored;
@@ -27,7 +27,7 @@ TEST(LastFont, TheStoredFaceIsChosenWhereTheListHoldsIt) {
   };
   const Case table[] = {
       {"none stored", std::nullopt, 0},
-      {"empty", L"", 0},
+      {"empty, even where the list holds an empty name", L"", 0},
       {"a face of the list", L"Liberation Sans", 3},
       {"written exactly so, before one in other case", L"dejavu sans", 2},
       {"in other case", L"LIBERATION SANS", 3},

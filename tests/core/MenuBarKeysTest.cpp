@@ -41,6 +41,7 @@ TEST(MenuBarKeys, OnlyALoneAltOrF10EntersTheMenuBar) {
        {Down(kKeyControl), Down(kKeyAlt, kCtrlKey), Up(kKeyControl, kAltKey), Up(kKeyAlt)},
        {}},
       {"Ctrl held from another window", {Down(kKeyAlt, kCtrlKey), Up(kKeyAlt, kCtrlKey)}, {}},
+      {"Shift held from another window spoils nothing", {Down(kKeyAlt, kShiftKey), Up(kKeyAlt, kShiftKey)}, {1}},
       {"pressed while another window was active", {Elsewhere(Down(kKeyAlt)), Up(kKeyAlt)}, {}},
       {"released while another window was active", {Down(kKeyAlt), Elsewhere(Up(kKeyAlt))}, {}},
       {"away and back while Alt was down", {Down(kKeyAlt), kActivationChange, kActivationChange, Up(kKeyAlt)}, {}},

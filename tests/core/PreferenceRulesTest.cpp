@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "prefs/core/PreferenceRules.h"
 
 namespace {
+
+constexpr float kLargestSingle = std::numeric_limits<float>::max();
 
 struct RuleCase {
   Setting value;
@@ -40,6 +43,21 @@ const RuleCase kRuleCases[] = {
     {L"3.4028234e38", false, false, std::nullopt, 3.4028234e38f, L"3.4028234e38"},  // the largest single
     {L"1e39", false, false, std::nullopt, 0.0f, L"1e39"},                           // beyond a single: missing
     {L"-1e39", false, false, std::nullopt, 0.0f, L"-1e39"},
+    // The largest single written out in full, the doubles either side of it and its negative.
+    {L"340282346638528859811704183484516925440", false, false, std::nullopt, kLargestSingle,
+     L"340282346638528859811704183484516925440"},
+    {L"340282346638528897590636046441678635008", false, false, std::nullopt, 0.0f,
+     L"340282346638528897590636046441678635008"},
+    {L"340282346638528822032772320527355215872", false, false, std::nullopt, kLargestSingle,
+     L"340282346638528822032772320527355215872"},
+    {L"-340282346638528859811704183484516925440", false, false, std::nullopt, -kLargestSingle,
+     L"-340282346638528859811704183484516925440"},
+    // The ends of the 32-bit range, halves to even included.
+    {L"2147483647", false, false, 2147483647L, 2147483648.0f, L"2147483647"},
+    {L"2147483648", false, false, std::nullopt, 2147483648.0f, L"2147483648"},
+    {L"2147483647.5", false, false, std::nullopt, 2147483648.0f, L"2147483647.5"},
+    {L"-2147483648.5", false, false, -2147483647L - 1, -2147483648.0f, L"-2147483648.5"},
+    {L"-2147483649", false, false, std::nullopt, -2147483648.0f, L"-2147483649"},
 };
 
 TEST(PreferenceRules, EachRuleReadsEachFormAsDocumented) {
@@ -115,12 +133,17 @@ TEST(PreferenceRules, EmptyTextIsATextButMatchesNoLiteral) {
 }
 
 TEST(ParseNumber, RejectsEverythingButPlainDecimals) {
-  for (const wchar_t* text : {L"", L" ", L"+", L"-", L".", L"1e", L"e5", L"0x10", L"nan", L"1 2", L"١"}) {
+  for (const wchar_t* text : {L"", L" ", L"+", L"-", L".", L"1e", L"e5", L"0x10", L"nan", L"1 2", L"١", L"--1", L"1e+",
+                              L"1e5.", L"1.5.", L"1e999", L"-1e999", L"1.7976931348623159e308"}) {
     EXPECT_FALSE(ParseNumber(text).has_value()) << std::wstring(text).size();
   }
   EXPECT_DOUBLE_EQ(*ParseNumber(L"\t+12.25 "), 12.25);
   EXPECT_DOUBLE_EQ(*ParseNumber(L".5"), 0.5);
   EXPECT_DOUBLE_EQ(*ParseNumber(L"-0"), 0.0);
+  EXPECT_DOUBLE_EQ(*ParseNumber(L"1."), 1.0);
+  EXPECT_DOUBLE_EQ(*ParseNumber(L"1E+2"), 100.0);
+  EXPECT_EQ(*ParseNumber(L"1.7976931348623157e308"), std::numeric_limits<double>::max()) << "the largest double";
+  EXPECT_EQ(*ParseNumber(L"1e-999"), 0.0) << "too small to hold is 0, not missing";
 }
 
 // Decimals whose nearest double a parser working in 64-bit precision, or in too few steps, misses by one.
@@ -143,6 +166,9 @@ TEST(RoundToInt32, KeepsTheSignedRangeAndRoundsHalvesToEven) {
   EXPECT_EQ(RoundToInt32(2147483647.0), 2147483647L);
   EXPECT_EQ(RoundToInt32(-2147483648.0), -2147483647L - 1);
   EXPECT_FALSE(RoundToInt32(2147483648.0).has_value());
+  EXPECT_FALSE(RoundToInt32(-2147483649.0).has_value());
+  EXPECT_FALSE(RoundToInt32(2147483647.5).has_value()) << "the even neighbour is out of range";
+  EXPECT_EQ(RoundToInt32(-2147483648.5), -2147483647L - 1);
   EXPECT_EQ(RoundToInt32(-0.5), 0L);
   EXPECT_EQ(RoundToInt32(-1.5), -2L);
 }

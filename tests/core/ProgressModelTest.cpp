@@ -27,6 +27,26 @@ TEST(ProgressSetters, CalculatePercentageDanceGivesAFreshHundredEachTimeItIsSwit
   EXPECT_EQ(state.totalValue, 100) << "not the 250 set before";
 }
 
+// A loaded state may hold any total: only a zero one becomes 100, and switching off clears every one.
+TEST(ProgressSetters, SwitchingOnGivesOnlyAZeroTotalTheHundred) {
+  constexpr double kLowest = std::numeric_limits<double>::lowest(), kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  struct Case {
+    double loaded, switchedOn;
+  };
+  for (const Case& c : {Case{-1, -1}, Case{0, 100}, Case{-0.0, 100}, Case{1, 1}, Case{kTiny, kTiny},
+                        Case{-kTiny, -kTiny}, Case{kLowest, kLowest}, Case{kMax, kMax}}) {
+    SCOPED_TRACE(c.loaded);
+    ProgressState state;
+    state.totalValue = c.loaded;
+    SetCalculatePercentage(state, true);
+    EXPECT_EQ(state.totalValue, c.switchedOn);
+    state.totalValue = c.loaded;
+    SetCalculatePercentage(state, false);
+    EXPECT_EQ(state.totalValue, 0);
+  }
+}
+
 TEST(ProgressSetters, TotalValueIsIgnoredWhileTheCalculationIsOff) {
   ProgressState state;
   EXPECT_FALSE(SetTotalValue(state, 500));
@@ -35,7 +55,8 @@ TEST(ProgressSetters, TotalValueIsIgnoredWhileTheCalculationIsOff) {
 }
 
 TEST(ProgressSetters, NonPositiveTotalRaisesTheComponentErrorAndChangesNothing) {
-  for (const double total : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double total :
+       {0.0, -0.0, -std::numeric_limits<double>::denorm_min(), -5.0, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(total);
     ProgressState state;
     SetCalculatePercentage(state, true);
@@ -129,6 +150,7 @@ TEST(ProgressGeometry, CaptionIsCentredInWholeTwipsWithHalvesToEven) {
   EXPECT_EQ(CaptionPosition(3915, 315, 405, 195).y, 60);
   EXPECT_EQ(CaptionPosition(5, 3, 0, 0).x, 2) << "2.5 goes to the even 2";
   EXPECT_EQ(CaptionPosition(7, 3, 0, 0).x, 4) << "3.5 goes to the even 4";
+  EXPECT_EQ(CaptionPosition(0, 300, 0, 195).y, 52) << "52.5 goes to the even 52";
   EXPECT_EQ(CaptionPosition(100, 100, 300, 20).x, -100) << "a caption wider than the strip starts left of it";
   EXPECT_EQ(RoundTwips(14.5), 14);
   EXPECT_EQ(RoundTwips(15.5), 16);

@@ -79,6 +79,26 @@ TEST(PropertyBagRules, WritingTheDefaultRemovesWhatWasKeptAndOtherTypesReadAsDef
   EXPECT_EQ(bag.Read(L"Value", 1.0), 1.0) << "kept as a single, asked as a double";
 }
 
+// Only the letters A to Z fold; the characters beside them differ from their neighbours by the same bit.
+TEST(PropertyBagRules, CaseFoldsTheWholeAlphabetAndNothingBesideIt) {
+  struct Case {
+    const wchar_t *written, *read;
+    bool found;
+  };
+  const Case cases[] = {
+      {L"A", L"a", true},  {L"a", L"A", true},  {L"Z", L"z", true},  {L"z", L"Z", true},       {L"@", L"`", false},
+      {L"`", L"@", false}, {L"[", L"{", false}, {L"{", L"[", false}, {L"xAZx", L"XazX", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.written) + L" " + c.read));
+    PropertyBag bag;
+    bag.Write(c.written, 5.0f, 0.0f);
+    EXPECT_EQ(bag.Contains(c.read), c.found);
+    bag.Write(c.read, 0.0f, 0.0f);
+    EXPECT_EQ(bag.Contains(c.written), !c.found) << "writing the default under the other name";
+  }
+}
+
 TEST(PropertyBagRules, NamesMatchWholeNeverByTheirStart) {
   PropertyBag bag;
   bag.Write(L"Value", 5.0f, 0.0f);

@@ -68,6 +68,21 @@ TEST(SampleText, CaptionShowsEveryComposedSampleWholeAndCutsHandEditedGiants) {
   EXPECT_EQ(ViewerCaption(L"A", Setting(endingWithIt)), L"A - " + std::wstring(kLongestShownSample - 2, L'9') + pair);
 }
 
+// Only a high half, U+D800 to U+DBFF, moves the cut before it; a text that ends at the cut is not cut.
+TEST(SampleText, TheCaptionsCutMovesBeforeEveryHighHalfAndNoOtherUnit) {
+  struct Case {
+    wchar_t lastShown;
+    bool moves;
+  };
+  for (const Case& c : {Case{0xD7FF, false}, Case{0xD800, true}, Case{0xDBFF, true}, Case{0xDC00, false},
+                        Case{0xDFFF, false}, Case{0xE000, false}}) {
+    SCOPED_TRACE(static_cast<unsigned>(c.lastShown));
+    const std::wstring head(kLongestShownSample - 1, L'9'), last(1, c.lastShown);
+    EXPECT_EQ(ViewerCaption(L"A", Setting(head + last + L"y")), L"A - " + (c.moves ? head : head + last));
+    EXPECT_EQ(ViewerCaption(L"A", Setting(head + last)), L"A - " + head + last);
+  }
+}
+
 TEST(SampleText, TheOwnTextJoinsLastAsOneMoreSet) {
   const auto none = [](const TextSet&) { return false; };
   const auto figuresAndBig = [](const TextSet& set) { return &set == &kFigures || &set == &kEnglishBig; };

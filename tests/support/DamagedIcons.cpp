@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <ostream>
 #include <utility>
 
@@ -23,10 +22,6 @@ std::vector<uint8_t> EveryEntry(std::vector<uint8_t> bytes, Change change) {
   const size_t count = FieldAt(bytes, kCount, 2);
   for (size_t i = 0; i < count && 6 + 16 * (i + 1) <= bytes.size(); ++i) bytes = change(std::move(bytes), 6 + 16 * i);
   return bytes;
-}
-
-std::vector<uint8_t> CutTo(const std::vector<uint8_t>& bytes, size_t size) {
-  return {bytes.begin(), bytes.begin() + std::min(size, bytes.size())};
 }
 
 // The same bytes on every run: a linear congruential generator from a fixed seed.

@@ -1,5 +1,6 @@
 #pragma once
 // .ico files made in memory, for the tests of the program's own icon reading; no windows needed.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,11 @@ inline std::vector<uint8_t> PlainBitmapBytes(int size, int bits) {
 
 // The start of a PNG image of `width` x `height` pixels: signature and header chunk, as far as the
 // program reads it.
+// The first `size` bytes, or all of them when there are fewer.
+inline std::vector<uint8_t> CutTo(const std::vector<uint8_t>& bytes, size_t size) {
+  return {bytes.begin(), bytes.begin() + std::min(size, bytes.size())};
+}
+
 inline std::vector<uint8_t> PngHeaderBytes(uint32_t width, uint32_t height) {
   std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   for (uint32_t value : {width, height})

@@ -64,7 +64,8 @@ inline constexpr LabelSpec kLabels[kLabelCount] = {
 };
 
 // Where a label goes once its text is measured (`text` in pixels, `designed` already converted to
-// pixels). Headings are centred, so a heading that fits its text keeps its designed centre.
+// pixels). Headings are centred, so a heading that fits its text keeps its designed centre (a half pixel
+// goes left).
 Rect FitLabel(const Rect& designed, const Size& text, Look look, Sizing sizing);
 
 // The addresses run longer than the places designed for them, and fonts differ from system to system:
