@@ -8,10 +8,12 @@
 #include "app/MainWindowPosition.h"
 #include "app/core/ListHeading.h"
 #include "app/core/MainLayout.h"
+#include "app/core/StartupRules.h"
 #include "commands/ShortcutHook.h"
 #include "commands/core/CommandCatalogue.h"
 #include "core/ProgramIdentity.h"
 #include "core/WindowClasses.h"
+#include "details/frmFontDetails.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -56,9 +58,13 @@ HWND frmMain::VisibleInstance() {
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
 
-std::wstring frmMain::ChosenFace() const {
-  const int chosen = lstFontName_.Selection();
-  return chosen < 0 ? std::wstring() : lstFontName_.TextAt(chosen);
+std::wstring frmMain::ChosenFace() const { return fontList_->ChosenFace(); }
+
+void frmMain::ShowChosenFaceDetails() { ShowFontDetailsWindow(hwnd(), ChosenFace(), fontList_->ChosenFaceFile()); }
+
+void frmMain::OpenFontFiles(const std::vector<std::wstring>& paths) {
+  const std::vector<RefusedFile> refused = fontList_->OpenFiles(paths).refused;
+  if (!refused.empty()) Desktop().ShowMessage(hwnd(), RefusalMessage(refused), kProgramTitle, MB_OK | MB_ICONWARNING);
 }
 
 CommandBarControl& frmMain::CommandBar(int index) { return index == 0 ? commandBar0_ : commandBar1_; }
@@ -71,7 +77,7 @@ void frmMain::Create() {
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
-      Preview::Controls{hwnd(), kTimerColor, &txtViewer_, &lstFontName_, &lblFontColor_, &lblBackColor_},
+      Preview::Controls{hwnd(), kTimerColor, &txtViewer_, fontList_.get(), &lblFontColor_, &lblBackColor_},
       [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); },
       [this] { return IsMenuItemChecked(FirstRowOf(CommandAction::OwnText).key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });

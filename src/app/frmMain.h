@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Dispatch.h"
 #include "app/MainControls.h"
@@ -75,6 +76,10 @@ class frmMain : public TopLevelWindow {
 
   // The face the font list has chosen; empty while none is.
   std::wstring ChosenFace() const;
+  // "Сведения о шрифте" of the chosen face, over this window.
+  void ShowChosenFaceDetails();
+  // Opens the font files in the list; one message names each file refused and why.
+  void OpenFontFiles(const std::vector<std::wstring>& paths);
 
   // The check mark of a menu item, by its full key.
   bool IsMenuItemChecked(const std::wstring& key) const;
