@@ -51,6 +51,8 @@ void Run(const CommandRow& row, frmMain& window) {
   switch (row.action) {
     case CommandAction::None:
       return;
+    case CommandAction::OpenFiles:
+      return window.OpenFontFiles(Desktop().ChooseFontFiles(owner));
     case CommandAction::LoadFonts:
       return window.fontList().LoadFontList(nullptr);
     case CommandAction::FontProperties:

@@ -15,6 +15,29 @@ std::optional<std::vector<std::wstring>> Unpack(const std::vector<uint8_t>& byte
   return UnpackHandedFiles(bytes.data(), bytes.size());
 }
 
+TEST(HandedFiles, ACommandLineWithNothingAfterTheProgramNamesNothing) {
+  struct Case {
+    const wchar_t* line;
+    bool names;
+  };
+  const Case table[] = {
+      {L"", false},
+      {L"FontViewer.exe", false},
+      {L"FontViewer.exe ", false},
+      {L"FontViewer.exe \t ", false},
+      {L"\"C:\\Program Files\\Font Viewer\\FontViewer.exe\"", false},
+      {L"\"C:\\Program Files\\Font Viewer\\FontViewer.exe\"  ", false},
+      {L"\"C:\\Program Files\\FontViewer.exe", false},
+      {L"FontViewer.exe a.ttf", true},
+      {L"FontViewer.exe\ta.ttf", true},
+      {L"\"C:\\Program Files\\FontViewer.exe\" \"C:\\Шрифты\\a b.ttf\"", true},
+      // The system ends a quoted program name at its quote, and what follows is an argument.
+      {L"\"C:\\FontViewer.exe\"a.ttf", true},
+  };
+  for (const Case& c : table)
+    EXPECT_EQ(NamesArgumentsAfterProgram(c.line), c.names) << testing::PrintToString(std::wstring(c.line));
+}
+
 TEST(HandedFiles, TheCommandLineNamesTheFilesAfterTheProgram) {
   EXPECT_EQ(FilePathsOfArguments({L"FontViewer.exe"}), std::vector<std::wstring>{});
   EXPECT_EQ(FilePathsOfArguments({}), std::vector<std::wstring>{});

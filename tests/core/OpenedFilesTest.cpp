@@ -92,6 +92,18 @@ TEST(OpenedFiles, AFilesFacesAreTheNamesTheLaterEnumerationAdds) {
   }
 }
 
+TEST(OpenedFiles, TheOpenDialogsAnswerNamesEachChosenFile) {
+  using Paths = std::vector<std::wstring>;
+  const std::wstring nul(1, L'\0');
+  EXPECT_EQ(PathsOfDialogAnswer(L""), Paths{});
+  EXPECT_EQ(PathsOfDialogAnswer(L"C:\\Fonts\\A.ttf" + nul + nul), Paths{L"C:\\Fonts\\A.ttf"});
+  EXPECT_EQ(PathsOfDialogAnswer(L"C:\\Fonts" + nul + L"A.ttf" + nul + L"Б 字.otf" + nul + nul),
+            (Paths{L"C:\\Fonts\\A.ttf", L"C:\\Fonts\\Б 字.otf"}));
+  // A drive's root ends in its separator already.
+  EXPECT_EQ(PathsOfDialogAnswer(L"D:\\" + nul + L"A.ttf" + nul + L"B.ttf" + nul + nul),
+            (Paths{L"D:\\A.ttf", L"D:\\B.ttf"}));
+}
+
 TEST(OpenedFiles, TheSuffixStaysOutOfTheFacesName) {
   const std::vector<std::wstring> fileFaces{L"FV Test", L"Шрифт"};
   EXPECT_EQ(FileFaceEntry(L"FV Test"), L"FV Test (файл)");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/HandedFiles.h"
 #include "app/frmMain.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -190,6 +192,82 @@ TEST_F(OpenFontFiles, APathOutsideTheCodePageOpensAsAnyOther) {
   EXPECT_TRUE(desktop.messages.empty()) << testing::PrintToString(desktop.messages);
   EXPECT_EQ(ChosenEntry(), L"FV Test Opened (файл)");
   EXPECT_EQ(window->fontList().ChosenFaceFile(), path);
+}
+
+TEST_F(OpenFontFiles, TheOpenCommandOpensWhatTheDialogChose) {
+  const std::vector<std::wstring> before = Entries();
+  Click(L"MENU:FILE:OPEN");
+  EXPECT_EQ(desktop.fileDialogOwners, std::vector<HWND>{window->hwnd()});
+  EXPECT_EQ(Entries(), before) << "a cancelled dialog opens nothing";
+  desktop.chosenFontFiles = {TestFace(L"FVTestOpened.ttf"), TestFace(L"FVTestOpenedPair.ttc")};
+  Click(L"MENU:FILE:OPEN");
+  EXPECT_EQ(Entries(),
+            (std::vector<std::wstring>{L"Alpha Sans", L"FV Test Opened (файл)", L"FV Test Opened Alpha (файл)",
+                                       L"FV Test Opened Beta (файл)", L"Zeta Serif"}));
+  EXPECT_EQ(ChosenEntry(), L"FV Test Opened (файл)");
+  EXPECT_TRUE(desktop.messages.empty()) << testing::PrintToString(desktop.messages);
+}
+
+// A drop as the shell makes one: a DROPFILES header, then the wide paths, each ended by a NUL, and a NUL.
+HDROP MakeDrop(const std::vector<std::wstring>& paths) {
+  std::wstring names;
+  for (const std::wstring& path : paths) names += path + L'\0';
+  names += L'\0';
+  const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(header + 1));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(OpenFontFiles, FilesDroppedOnTheWindowOpen) {
+  EXPECT_NE(GetWindowLongPtrW(window->hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0) << "the shell drops only here";
+  Write(Made(L"empty.ttf"), "");
+  PostMessageW(window->hwnd(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(MakeDrop({TestFace(L"FVTestOpenedPair.ttc"), Made(L"empty.ttf")})), 0);
+  EXPECT_TRUE(PumpUntil([&] { return !desktop.messages.empty(); }));
+  EXPECT_EQ(ChosenEntry(), L"FV Test Opened Alpha (файл)");
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_TRUE(Contains(desktop.messages[0].text, Made(L"empty.ttf") + L": файл пуст."));
+}
+
+// What another copy hands on, sent as it sends it.
+LRESULT SendCopyData(HWND window, ULONG_PTR tag, const std::vector<uint8_t>& bytes) {
+  COPYDATASTRUCT data{tag, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
+  return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+TEST_F(OpenFontFiles, AnotherCopysFilesAreTakenOnlyWhenTheyAreWholePaths) {
+  const std::wstring file = TestFace(L"FVTestOpened.ttf");
+  std::vector<uint8_t> oddCount = PackHandedFiles({file});
+  oddCount.push_back(0);
+  std::vector<uint8_t> lone = PackHandedFiles({file + L'\xD800'});
+  struct Case {
+    const char* what;
+    ULONG_PTR tag;
+    std::vector<uint8_t> bytes;
+  };
+  const Case dropped[] = {
+      {"another tag", kHandedFilesTag + 1, PackHandedFiles({file})},
+      {"an odd byte count", kHandedFilesTag, oddCount},
+      {"a lone surrogate", kHandedFilesTag, lone},
+      {"nothing", kHandedFilesTag, {}},
+  };
+  const std::vector<std::wstring> before = Entries();
+  for (const Case& c : dropped) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(SendCopyData(window->hwnd(), c.tag, c.bytes), FALSE);
+  }
+  PumpMessagesFor(50);
+  EXPECT_EQ(Entries(), before);
+  EXPECT_TRUE(desktop.messages.empty());
+
+  EXPECT_EQ(SendCopyData(window->hwnd(), kHandedFilesTag, PackHandedFiles({file, Made(L"vanished.ttf")})), TRUE);
+  EXPECT_TRUE(PumpUntil([&] { return ChosenEntry() == L"FV Test Opened (файл)"; }));
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_TRUE(Contains(desktop.messages[0].text, Made(L"vanished.ttf") + L": файл не найден."));
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ bool IsWholePath(const std::wstring& path) {
 }
 }  // namespace
 
+bool NamesArgumentsAfterProgram(std::wstring_view commandLine) {
+  const bool quoted = !commandLine.empty() && commandLine.front() == L'"';
+  const size_t end = quoted ? commandLine.find(L'"', 1) : commandLine.find_first_of(L" \t");
+  if (end == std::wstring_view::npos) return false;
+  return commandLine.find_first_not_of(L" \t", end + 1) != std::wstring_view::npos;
+}
+
 std::vector<std::wstring> FilePathsOfArguments(const std::vector<std::wstring>& arguments) {
   std::vector<std::wstring> paths;
   for (size_t i = 1; i < arguments.size() && paths.size() < kMostHandedFiles; ++i)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The files one copy of the program hands the running one (WM_COPYDATA): its tag, and how much the
@@ -10,6 +11,10 @@
 inline constexpr uint32_t kHandedFilesTag = 0x46564631;  // "FVF1"
 inline constexpr size_t kMostHandedFiles = 256;
 inline constexpr size_t kLongestHandedPath = 32767;
+
+// Whether a command line names anything after the program: its first argument, quoted or up to the
+// first blank, as the system splits it.
+bool NamesArgumentsAfterProgram(std::wstring_view commandLine);
 
 // The file paths a command line names: every argument after the program's own, empty ones left out, at
 // most kMostHandedFiles.

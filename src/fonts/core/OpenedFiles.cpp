@@ -57,6 +57,20 @@ std::vector<std::wstring> NewFaces(const std::vector<std::wstring>& before, cons
   return added;
 }
 
+std::vector<std::wstring> PathsOfDialogAnswer(const std::wstring& answer) {
+  std::vector<std::wstring> parts;
+  for (size_t start = 0; start < answer.size() && answer[start] != L'\0';) {
+    const size_t end = std::min(answer.find(L'\0', start), answer.size());
+    parts.push_back(answer.substr(start, end - start));
+    start = end + 1;
+  }
+  if (parts.size() <= 1) return parts;
+  const std::wstring folder = parts.front().back() == L'\\' ? parts.front() : parts.front() + L"\\";
+  std::vector<std::wstring> paths;
+  for (size_t i = 1; i < parts.size(); ++i) paths.push_back(folder + parts[i]);
+  return paths;
+}
+
 std::wstring FileFaceEntry(const std::wstring& face) { return face + kFileFaceSuffix; }
 
 std::wstring FaceOfEntry(const std::wstring& entry, const std::vector<std::wstring>& fileFaces) {

@@ -31,6 +31,12 @@ std::wstring RefusalReason(FileRefusal why);
 // The one message of an attempt: each refused file on a line of its own, with its reason.
 std::wstring RefusalMessage(const std::vector<RefusedFile>& refused);
 
+// The open dialog's filters, as the dialog takes them: name, pattern, each ended by a NUL.
+inline constexpr wchar_t kFontFileFilters[] = L"Файлы шрифтов\0*.ttf;*.otf;*.ttc;*.otc;*.fon;*.fnt\0Все файлы\0*.*\0";
+// The files an open dialog that allows several chose: its answer holds one full path, or a folder and
+// the names chosen in it, each ended by a NUL.
+std::vector<std::wstring> PathsOfDialogAnswer(const std::wstring& answer);
+
 // Whether two full paths name the same file: the system's comparison, as Windows compares paths.
 using SamePath = std::function<bool(const std::wstring& a, const std::wstring& b)>;
 // The paths of `wanted` that are neither among `opened` nor earlier in `wanted`, in their order.
