@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -206,20 +205,6 @@ TEST_F(OpenFontFiles, TheOpenCommandOpensWhatTheDialogChose) {
                                        L"FV Test Opened Beta (файл)", L"Zeta Serif"}));
   EXPECT_EQ(ChosenEntry(), L"FV Test Opened (файл)");
   EXPECT_TRUE(desktop.messages.empty()) << testing::PrintToString(desktop.messages);
-}
-
-// A drop as the shell makes one: a DROPFILES header, then the wide paths, each ended by a NUL, and a NUL.
-HDROP MakeDrop(const std::vector<std::wstring>& paths) {
-  std::wstring names;
-  for (const std::wstring& path : paths) names += path + L'\0';
-  names += L'\0';
-  const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
-  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(header + 1));
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
 }
 
 TEST_F(OpenFontFiles, FilesDroppedOnTheWindowOpen) {
