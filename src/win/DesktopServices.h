@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// What would block a test or end its process: modal message boxes, the colour dialog, the shell and
-// ending the process; and the high-contrast setting, which Wine cannot turn on. The program uses the real
+// What would block a test or end its process: modal message boxes, the colour and open dialogs, the shell
+// and ending the process; and the high-contrast setting, which Wine cannot turn on. The program uses the real
 // desktop; tests put a recorder in its place.
 class DesktopServices {
  public:

@@ -55,7 +55,7 @@ TEST(OpenedFiles, OneMessageNamesEachFileAndWhy) {
 }
 
 TEST(OpenedFiles, AFileOpenedOnceIsNotOpenedAgain) {
-  const std::vector<std::wstring> opened{L"C:\\Fonts\\A.ttf"};
+  const std::vector<std::wstring> opened{L"C:\\Fonts\\A.ttf", L"\\\\server\\fonts\\A.ttf"};
   struct Case {
     const char* what;
     std::vector<std::wstring> wanted, fresh;
@@ -65,6 +65,8 @@ TEST(OpenedFiles, AFileOpenedOnceIsNotOpenedAgain) {
       {"the opened file", {L"C:\\Fonts\\A.ttf"}, {}},
       {"the opened file in other case", {L"c:\\fonts\\a.TTF"}, {}},
       {"one file twice in one attempt", {L"C:\\B.ttf", L"c:\\b.ttf", L"C:\\C.ttf"}, {L"C:\\B.ttf", L"C:\\C.ttf"}},
+      {"an opened network file in other case", {L"\\\\SERVER\\Fonts\\a.ttf"}, {}},
+      {"the same name on another server", {L"\\\\other\\fonts\\A.ttf"}, {L"\\\\other\\fonts\\A.ttf"}},
       {"a file beside the opened one", {L"C:\\Fonts\\A.ttf2"}, {L"C:\\Fonts\\A.ttf2"}},
   };
   for (const Case& c : table) {
