@@ -1,6 +1,7 @@
 #include "fonts/FontList.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,30 +225,34 @@ FontFiles::Outcome FontList::OpenFiles(const std::vector<std::wstring>& paths) {
   return outcome;
 }
 
-// The list is refilled, drawing off, so that the filters keep the list's own order of every name.
+// A few entries go into the shown list at their sorted places. Under a filter the list shows only some
+// names: it is refilled with every one, drawing off, so that the filters keep the list's own order.
 void FontList::AddFileFaces(const std::vector<std::wstring>& faces) {
-  {
-    RedrawOff redrawOff(lstFontName_.hwnd());
-    if (Filtered()) {
-      lstFontName_.Clear();
-      for (const std::wstring& name : names_) lstFontName_.Add(name);
-    }
-    for (const std::wstring& face : faces) lstFontName_.Add(FileFaceEntry(face));
-    names_ = ShownNames();
+  std::vector<std::wstring> entries;
+  for (const std::wstring& face : faces) entries.push_back(FileFaceEntry(face));
+  std::vector<std::wstring> added = entries;
+  std::optional<RedrawOff> redrawOff;
+  if (Filtered()) {
+    redrawOff.emplace(lstFontName_.hwnd());
+    lstFontName_.Clear();
+    added.insert(added.begin(), names_.begin(), names_.end());
   }
-  // The first in the list's order is chosen, the one the user sees first.
-  chosen_ = *std::find_if(names_.begin(), names_.end(), [&faces](const std::wstring& entry) {
-    return std::any_of(faces.begin(), faces.end(),
-                       [&entry](const std::wstring& face) { return entry == FileFaceEntry(face); });
+  for (const std::wstring& entry : added) lstFontName_.Add(entry);
+  redrawOff.reset();
+  names_ = ShownNames();
+  // The first the list shows is chosen, the one the user sees first; where a filter hides them all, the
+  // choice stays.
+  const auto chosen = std::find_if(names_.begin(), names_.end(), [&](const std::wstring& name) {
+    return std::find(entries.begin(), entries.end(), name) != entries.end() && Passes(name);
   });
+  if (chosen != names_.end()) chosen_ = *chosen;
   if (Filtered()) {
     ShowPassingNames();
   } else {
-    const auto chosen = std::find(names_.begin(), names_.end(), chosen_);
     lstFontName_.Select(static_cast<int>(chosen - names_.begin()));
     if (onShownChange_) onShownChange_();
   }
-  if (lstFontName_.Selection() >= 0) RunSelectionHandling();
+  if (chosen != names_.end()) RunSelectionHandling();
 }
 
 std::wstring FontList::ChosenFace() const {

@@ -103,6 +103,19 @@ TEST_F(OpenFontFiles, AFilesFacesJoinTheListMarkedAndTheFirstIsShown) {
   EXPECT_EQ(ChosenEntry(), L"Zeta Serif");
 }
 
+// Under a filter the list shows the files' faces where they pass, and every name once the filter goes.
+TEST_F(OpenFontFiles, UnderAFilterAFilesFacesShowWhereTheyPass) {
+  window->fontList().SetFindText(L"beta");
+  ASSERT_EQ(Entries(), std::vector<std::wstring>{});
+  window->OpenFontFiles({TestFace(L"FVTestOpenedPair.ttc")});
+  EXPECT_EQ(Entries(), std::vector<std::wstring>{L"FV Test Opened Beta (файл)"});
+  EXPECT_EQ(ChosenEntry(), L"FV Test Opened Beta (файл)");
+  EXPECT_EQ(ViewerFace(), L"FV Test Opened Beta");
+  window->fontList().SetFindText(L"");
+  EXPECT_EQ(Entries(), (std::vector<std::wstring>{L"Alpha Sans", L"FV Test Opened Alpha (файл)",
+                                                  L"FV Test Opened Beta (файл)", L"Zeta Serif"}));
+}
+
 // The system lists the faces added for the process among its own: they show once, marked.
 TEST_F(OpenFontFiles, AReadOfTheSystemsFacesShowsAFilesFaceOnceAndTheSameFileAddsNothing) {
   window.reset();
