@@ -38,7 +38,6 @@ UniqueKernelHandle MarkThisCopy(bool& anotherCopyRunning) {
   anotherCopyRunning = error == ERROR_ALREADY_EXISTS || (!marker && error == ERROR_ACCESS_DENIED);
   return UniqueKernelHandle(marker);
 }
-}  // namespace
 
 // The running copy's main window takes the files and comes forward: the system lets it, since this copy
 // is the foreground one and allows it. Whether it took them.
@@ -55,6 +54,7 @@ bool HandFilesToRunningCopy(const std::vector<std::wstring>& files) {
                              kHandOffTimeoutMs, &taken) &&
          taken;
 }
+}  // namespace
 
 Program StartProgram(const std::vector<std::wstring>& files) {
   InstallErrorReport();
