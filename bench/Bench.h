@@ -73,5 +73,6 @@ std::vector<VerdictRow> RunCollectionBench(const std::vector<VerdictRow>& earlie
 std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunFindBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunDetailsBench(const std::vector<VerdictRow>& earlier);
+std::vector<VerdictRow> RunOpenBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunCyrillicScaleBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunCyrillicCollectionBench(const std::vector<VerdictRow>& earlier);

@@ -1,11 +1,11 @@
 // The benchmark program: every figure of the release, then one table with a verdict for each goal.
 //
 //   fv_bench.exe [--quick] [--rows=FILE] [--no-table] [fontlist] [selection] [startup] [collection] [scale]
-//                [find] [details] [cyrillic] [cyrillic-collection]
+//                [find] [details] [open] [cyrillic] [cyrillic-collection]
 //
-// Without names every benchmark runs but scale, find, details, cyrillic and cyrillic-collection (scripts/bench.sh
-// gives scale, find and cyrillic the scale faces it makes, cyrillic-collection the collection and details the
-// tests' fonts). With --rows the table also holds
+// Without names every benchmark runs but scale, find, details, open, cyrillic and cyrillic-collection
+// (scripts/bench.sh gives scale, find and cyrillic the scale faces it makes, cyrillic-collection the collection
+// and details and open the tests' fonts). With --rows the table also holds
 // the rows of earlier runs kept in FILE, and this run's rows are added to it, so that runs under different
 // font sets end in one table; --no-table keeps the rows for a later run and prints none. The exit
 // code is 1 when a row of the table falls short.
@@ -113,6 +113,7 @@ constexpr NamedBench kBenches[] = {{"fontlist", RunFontListBench, true},
                                    {"scale", RunScaleBench, false},
                                    {"find", RunFindBench, false},
                                    {"details", RunDetailsBench, false},
+                                   {"open", RunOpenBench, false},
                                    {"cyrillic", RunCyrillicScaleBench, false},
                                    {"cyrillic-collection", RunCyrillicCollectionBench, false}};
 constexpr char kRowsOption[] = "--rows=";

@@ -23,6 +23,7 @@ GLOSSES = {
     "MENU:FONTSIZE": "Font size",
     "MENU:SERVICE": "Tools",
     "MENU:HELP": "Help",
+    "MENU:FILE:OPEN": "Open a font file",
     "MENU:FILE:LOADFONTS": "Load the fonts",
     "MENU:FILE:FIND": "Find a font",
     "MENU:FILE:PROPERTIES": "Font details",

@@ -10,7 +10,9 @@ Latin and digits alone. The details faces, each with an fsType of its own (DETAI
 "FV Test Long Strings" has every name string but its family and style 5,000 UTF-16 units long, with a
 surrogate pair in units 1,000 and 1,001 (the cut falls between them); "FV Test Hostile Names" has control characters, U+202E and U+2066 in
 its names and a "javascript:" licence address; "FV Test Other Locale" names itself in German alone;
-"FV Test CFF" has CFF outlines; "FV Test Collection" is a .ttc of a regular and a bold face. The build
+"FV Test CFF" has CFF outlines; "FV Test Collection" is a .ttc of a regular and a bold face. The faces
+that the tests open from their files: "FV Test Opened", and "FV Test Opened Beta" and "FV Test Opened
+Alpha" in one .ttc, in that order; the tests cut and copy their bytes into the damaged files. The build
 makes them (tests/CMakeLists.txt), so no font file is kept in the repository.
 """
 import os
@@ -154,13 +156,21 @@ def details_faces():
     yield "FVTestCollection.ttc", collection
 
 
+def opened_faces():
+    yield "FVTestOpened.ttf", face({"familyName": "FV Test Opened", "styleName": "Regular"}, LATIN_AND_DIGITS, 0)
+    pair = TTCollection()
+    for family in ("FV Test Opened Beta", "FV Test Opened Alpha"):
+        pair.fonts.append(face({"familyName": family, "styleName": "Regular"}, LATIN_AND_DIGITS, 0))
+    yield "FVTestOpenedPair.ttc", pair
+
+
 def main():
     output = sys.argv[1]
     os.makedirs(output, exist_ok=True)
     for family, file_name, characters, code_pages in FACES:
         face({"familyName": family, "styleName": "Regular"}, characters, code_pages).save(
             os.path.join(output, file_name))
-    for file_name, font in details_faces():
+    for file_name, font in (*details_faces(), *opened_faces()):
         font.save(os.path.join(output, file_name))
 
 

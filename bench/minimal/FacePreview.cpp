@@ -24,6 +24,10 @@ void FacePreview::ShowSelected() {
   if (selected < 0) return;
   std::wstring face(static_cast<size_t>(SendMessageW(list_, LB_GETTEXTLEN, selected, 0)), L'\0');
   SendMessageW(list_, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(face.data()));
+  Show(face);
+}
+
+void FacePreview::Show(const std::wstring& face) {
   UniqueFont next = CreateDesignFont({face.c_str(), points_, FW_NORMAL, false, false, false, DEFAULT_CHARSET}, dpi_);
   SendMessageW(viewer_, WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
   SetWindowTextW(viewer_, ViewerCaption(face, sample_).c_str());

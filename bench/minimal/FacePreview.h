@@ -20,6 +20,7 @@ class FacePreview {
   // program asks, and only those that do are listed.
   void ReadAndShowFirst(ProgressFloor* progress, HWND over, bool cyrillicOnly);
   void ShowSelected();
+  void Show(const std::wstring& face);
 
  private:
   HWND list_, viewer_;

@@ -4,7 +4,6 @@
 #include "about/frmAbout.h"
 #include "app/frmMain.h"
 #include "commands/core/CommandCatalogue.h"
-#include "details/frmFontDetails.h"
 #include "fonts/core/OwnText.h"
 #include "fonts/frmOwnText.h"
 #include "prefs/core/PreferenceNames.h"
@@ -52,10 +51,12 @@ void Run(const CommandRow& row, frmMain& window) {
   switch (row.action) {
     case CommandAction::None:
       return;
+    case CommandAction::OpenFiles:
+      return window.OpenFontFiles(Desktop().ChooseFontFiles(owner));
     case CommandAction::LoadFonts:
       return window.fontList().LoadFontList(nullptr);
     case CommandAction::FontProperties:
-      return ShowFontDetailsWindow(owner, window.ChosenFace());
+      return window.ShowChosenFaceDetails();
     case CommandAction::Exit:
       return window.Unload();
     case CommandAction::OnTop:

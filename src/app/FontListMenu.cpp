@@ -1,7 +1,6 @@
 #include "app/FontListMenu.h"
 
 #include "app/frmMain.h"
-#include "details/frmFontDetails.h"
 #include "win/Clipboard.h"
 #include "win/Handles.h"
 
@@ -47,6 +46,6 @@ void ShowFontListMenu(frmMain& window, ListBox& list, POINT screen) {
       static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
                                          screen.x, screen.y, window.hwnd(), nullptr));
   const std::wstring face = window.ChosenFace();
-  if (chosen == kDetailsItem) ShowFontDetailsWindow(window.hwnd(), face);
+  if (chosen == kDetailsItem) window.ShowChosenFaceDetails();
   if (chosen == kCopyNameItem && !face.empty()) CopyTextToClipboard(window.hwnd(), face);
 }

@@ -6,12 +6,15 @@
 
 #include "app/FontListMenu.h"
 #include "app/MainWindowPosition.h"
+#include "app/core/HandedFiles.h"
 #include "app/core/ListHeading.h"
 #include "app/core/MainLayout.h"
+#include "app/core/StartupRules.h"
 #include "commands/ShortcutHook.h"
 #include "commands/core/CommandCatalogue.h"
 #include "core/ProgramIdentity.h"
 #include "core/WindowClasses.h"
+#include "details/frmFontDetails.h"
 #include "fonts/core/SampleText.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
@@ -19,6 +22,7 @@
 #include "win/Controls.h"
 #include "win/DesktopServices.h"
 #include "win/Drawing.h"
+#include "win/DroppedFiles.h"
 #include "win/Failure.h"
 #include "win/Geometry.h"
 #include "win/ProgramFolder.h"
@@ -32,7 +36,8 @@ namespace ml = main_layout;
 namespace {
 constexpr wchar_t kCaption[] = FV_WIDE_TEXT(FV_FILE_DESCRIPTION);
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT;
+// Files dropped on it are opened: the style is what DragAcceptFiles sets, without loading the shell.
+constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
 constexpr int kBackgroundColour = COLOR_HIGHLIGHTTEXT;
 
 frmMain* liveInstance = nullptr;
@@ -56,9 +61,34 @@ HWND frmMain::VisibleInstance() {
 
 void frmMain::SetLoadObserverForTesting(LoadObserver observer) { LoadObserverSlot() = std::move(observer); }
 
-std::wstring frmMain::ChosenFace() const {
-  const int chosen = lstFontName_.Selection();
-  return chosen < 0 ? std::wstring() : lstFontName_.TextAt(chosen);
+std::wstring frmMain::ChosenFace() const { return fontList_->ChosenFace(); }
+
+void frmMain::ShowChosenFaceDetails() { ShowFontDetailsWindow(hwnd(), ChosenFace(), fontList_->ChosenFaceFile()); }
+
+void frmMain::OnDropFiles(HDROP drop) { OpenFontFiles(DroppedFiles(drop).Paths()); }
+
+// Another copy's files are taken only when they are exactly what it packs, and opened once the copy that
+// sent them no longer waits: a refusal's message box would hold it.
+bool frmMain::OnCopyData(HWND, const COPYDATASTRUCT& data) {
+  if (data.dwData != kHandedFilesTag) return false;
+  const auto paths = UnpackHandedFiles(static_cast<const uint8_t*>(data.lpData), data.cbData);
+  if (!paths) return false;
+  handedFiles_.insert(handedFiles_.end(), paths->begin(), paths->end());
+  PostMessageW(hwnd(), kOpenHandedFilesMessage, 0, 0);
+  return true;
+}
+
+LRESULT frmMain::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kOpenHandedFilesMessage) return TopLevelWindow::OnOtherMessage(message, wParam, lParam);
+  if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
+  SetForegroundWindow(hwnd());
+  OpenFontFiles(std::exchange(handedFiles_, {}));
+  return 0;
+}
+
+void frmMain::OpenFontFiles(const std::vector<std::wstring>& paths) {
+  const std::vector<RefusedFile> refused = fontList_->OpenFiles(paths).refused;
+  if (!refused.empty()) Desktop().ShowMessage(hwnd(), RefusalMessage(refused), kProgramTitle, MB_OK | MB_ICONWARNING);
 }
 
 CommandBarControl& frmMain::CommandBar(int index) { return index == 0 ? commandBar0_ : commandBar1_; }
@@ -71,7 +101,7 @@ void frmMain::Create() {
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
-      Preview::Controls{hwnd(), kTimerColor, &txtViewer_, &lstFontName_, &lblFontColor_, &lblBackColor_},
+      Preview::Controls{hwnd(), kTimerColor, &txtViewer_, fontList_.get(), &lblFontColor_, &lblBackColor_},
       [this](const TextSet& set) { return IsMenuItemChecked(RowOf(set).key); },
       [this] { return IsMenuItemChecked(FirstRowOf(CommandAction::OwnText).key); }, dpi());
   fontList_->SetSelectionHandler([this] { preview_->ShowSelectedFont(); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Dispatch.h"
 #include "app/MainControls.h"
@@ -75,6 +76,10 @@ class frmMain : public TopLevelWindow {
 
   // The face the font list has chosen; empty while none is.
   std::wstring ChosenFace() const;
+  // "Сведения о шрифте" of the chosen face, over this window.
+  void ShowChosenFaceDetails();
+  // Opens the font files in the list; one message names each file refused and why.
+  void OpenFontFiles(const std::vector<std::wstring>& paths);
 
   // The check mark of a menu item, by its full key.
   bool IsMenuItemChecked(const std::wstring& key) const;
@@ -88,6 +93,8 @@ class frmMain : public TopLevelWindow {
   bool IsFindLineOpen() const;
 
   static constexpr UINT_PTR kTimerColor = 1;
+  // Posted to itself when another copy has handed it files.
+  static constexpr UINT kOpenHandedFilesMessage = WM_APP + 1;
   static constexpr int kFontListId = kFontListControl.id;
 
  protected:
@@ -99,6 +106,9 @@ class frmMain : public TopLevelWindow {
   void OnTimer(UINT_PTR id) override;
   void OnActivate(UINT state, bool minimised, HWND other) override;
   void OnSystemCommand(UINT command, LPARAM detail) override;
+  void OnDropFiles(HDROP drop) override;
+  bool OnCopyData(HWND sender, const COPYDATASTRUCT& data) override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnQueryEndSession() override;
   void OnEndSession(bool ending) override;
 
@@ -146,4 +156,6 @@ class frmMain : public TopLevelWindow {
   // The control that had the keyboard when the window was last deactivated.
   HWND lastFocus_ = nullptr;
   bool unloading_ = false;
+  // What other copies handed on, until the posted message opens it.
+  std::vector<std::wstring> handedFiles_;
 };

@@ -2,10 +2,13 @@
 
 #include <commctrl.h>
 
+#include "app/core/HandedFiles.h"
 #include "app/core/StartupRules.h"
+#include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "win/DesktopServices.h"
+#include "win/DroppedFiles.h"
 #include "win/Failure.h"
 #include "win/MessageLoop.h"
 
@@ -19,6 +22,9 @@ void ShowErrorReport(const AppError& failure) {
 void InstallErrorReport() { SetFailureSink(&ShowErrorReport); }
 
 namespace {
+// A running copy that does not answer in this time is left alone, and this one says it runs.
+constexpr UINT kHandOffTimeoutMs = 5000;
+
 void PrepareCommonControls() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_USEREX_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
@@ -32,9 +38,25 @@ UniqueKernelHandle MarkThisCopy(bool& anotherCopyRunning) {
   anotherCopyRunning = error == ERROR_ALREADY_EXISTS || (!marker && error == ERROR_ACCESS_DENIED);
   return UniqueKernelHandle(marker);
 }
+
+// The running copy's main window takes the files and comes forward: the system lets it, since this copy
+// is the foreground one and allows it. Whether it took them.
+bool HandFilesToRunningCopy(const std::vector<std::wstring>& files) {
+  const HWND running = FindWindowW(window_class::kMain, nullptr);
+  if (!running) return false;
+  DWORD process = 0;
+  GetWindowThreadProcessId(running, &process);
+  AllowSetForegroundWindow(process);
+  std::vector<uint8_t> packed = PackHandedFiles(files);
+  COPYDATASTRUCT data{kHandedFilesTag, static_cast<DWORD>(packed.size()), packed.data()};
+  DWORD_PTR taken = FALSE;
+  return SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                             kHandOffTimeoutMs, &taken) &&
+         taken;
+}
 }  // namespace
 
-Program StartProgram() {
+Program StartProgram(const std::vector<std::wstring>& files) {
   InstallErrorReport();
   Program program;
   try {
@@ -42,12 +64,15 @@ Program StartProgram() {
     bool anotherCopyRunning = false;
     program.instanceMarker = MarkThisCopy(anotherCopyRunning);
     if (MustRefuseToStart(ReadPreference(pref::ManyCopies), anotherCopyRunning)) {
-      Desktop().ShowMessage(nullptr, AlreadyRunningText(), kProgramTitle, MB_OK | MB_ICONINFORMATION);
+      if (files.empty() || !HandFilesToRunningCopy(files))
+        Desktop().ShowMessage(nullptr, AlreadyRunningText(), kProgramTitle, MB_OK | MB_ICONINFORMATION);
       Desktop().EndProcess(0);
       return program;
     }
     program.mainWindow = std::make_unique<frmMain>();
     program.mainWindow->Load();
+    // Closed during its load, the window has nothing to open the files in.
+    if (!files.empty() && program.mainWindow->hwnd()) program.mainWindow->OpenFontFiles(files);
   } catch (...) {
     ReportFailure(std::current_exception());
     // Never linger without a window: a load cut short before the window appeared ends the program.
@@ -59,7 +84,7 @@ Program StartProgram() {
 int RunMessageLoop(const frmMain& mainWindow) { return RunMessageLoopWhile(mainWindow.hwnd()); }
 
 int Main() {
-  Program program = StartProgram();
+  Program program = StartProgram(FilesOnCommandLine());
   if (!program.mainWindow) return 0;
   return RunMessageLoop(*program.mainWindow);
 }

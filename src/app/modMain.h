@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frmMain.h"
 #include "core/AppError.h"
@@ -17,9 +19,10 @@ struct Program {
   std::unique_ptr<frmMain> mainWindow;
 };
 
-// Common controls, the single-instance guard, the main window with its load sequence, and the error
-// report for any failure on the way. The main window is absent when start-up ended without one.
-Program StartProgram();
+// Common controls, the single-instance guard, the main window with its load sequence, then the font
+// `files` opened in it, and the error report for any failure on the way. Where the guard refuses this
+// copy, the running one is handed the files. The main window is absent when start-up ended without one.
+Program StartProgram(const std::vector<std::wstring>& files = {});
 
 // The message loop, for as long as the main window lives.
 int RunMessageLoop(const frmMain& mainWindow);

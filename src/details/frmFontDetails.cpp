@@ -128,9 +128,11 @@ void frmFontDetails::OnOk() {
   ModalWindow::OnOk();
 }
 
-void ShowFontDetailsWindow(HWND mainWindow, const std::wstring& face) {
+void ShowFontDetailsWindow(HWND mainWindow, const std::wstring& face, const std::optional<std::wstring>& openedFrom) {
   if (face.empty()) return;
-  frmFontDetails details(DetailRows(ReadFontDetails(face)));
+  FontDetails read = ReadFontDetails(face);
+  if (openedFrom) read.file = openedFrom;
+  frmFontDetails details(DetailRows(read));
   details.Load(mainWindow);
   details.RunModalLoop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,7 @@ class frmFontDetails : public ModalWindow {
 };
 
 // Reads the details of `face` and shows them modally over the main window; returns once the window has
-// closed. An empty face (none chosen) shows nothing.
-void ShowFontDetailsWindow(HWND mainWindow, const std::wstring& face);
+// closed. An empty face (none chosen) shows nothing. A face opened from a file shows that file, which
+// DirectWrite may not see among the faces added for the process alone.
+void ShowFontDetailsWindow(HWND mainWindow, const std::wstring& face,
+                           const std::optional<std::wstring>& openedFrom = std::nullopt);

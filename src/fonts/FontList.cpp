@@ -1,6 +1,7 @@
 #include "fonts/FontList.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,21 @@ void FontList::LoadFontList(HWND owner) {
   if (lstFontName_.Count() > 0) ChooseAfterRead();
 }
 
+// The source's faces and the opened files' own, marked; the system lists the files' faces among its own.
+std::vector<std::wstring> FontList::NamesToList() {
+  std::vector<std::wstring> names;
+  const std::vector<std::wstring>& fileFaces = files_.Faces();
+  for (std::wstring& name : source_.ReadFontNames()) {
+    const bool fromFile = std::any_of(fileFaces.begin(), fileFaces.end(),
+                                      [&name](const std::wstring& face) { return IsSameFaceName(face, name); });
+    if (!fromFile) names.push_back(std::move(name));
+  }
+  for (const std::wstring& face : fileFaces) names.push_back(FileFaceEntry(face));
+  return names;
+}
+
 void FontList::FillList(ProgressBar& bar) {
-  const std::vector<std::wstring> names = source_.ReadFontNames();
+  const std::vector<std::wstring> names = NamesToList();
   const double fontCount = static_cast<double>(names.size());
   RedrawOff redrawOff(lstFontName_.hwnd());
   for (const std::wstring& name : names) {
@@ -126,7 +140,7 @@ std::vector<std::wstring> FontList::ShownNames() const {
 std::vector<std::wstring> FontList::UnaskedFaces() const {
   std::vector<std::wstring> unasked;
   for (const std::wstring& name : names_)
-    if (!coverage_.Asked(name)) unasked.push_back(name);
+    if (!coverage_.Asked(FaceOf(name))) unasked.push_back(FaceOf(name));
   return unasked;
 }
 
@@ -169,7 +183,7 @@ void FontList::AskUnaskedFaces(HWND owner) {
 }
 
 bool FontList::Passes(const std::wstring& name) {
-  return NameContains(name, findText_) && (!cyrillicOnly_ || coverage_.DrawsRussian(name));
+  return NameContains(name, findText_) && (!cyrillicOnly_ || coverage_.DrawsRussian(FaceOf(name)));
 }
 
 // The list is refilled with drawing off, as a read fills it; the chosen face stays chosen while it passes.
@@ -202,6 +216,48 @@ void FontList::OnUserChoice() {
     WritePreference(pref::LastFont, chosen_);
   }
   RunSelectionHandling();
+}
+
+FontFiles::Outcome FontList::OpenFiles(const std::vector<std::wstring>& paths) {
+  FontFiles::Outcome outcome = files_.Open(paths);
+  // A read under way lists the files' faces when it fills the list.
+  if (!outcome.faces.empty() && !reading_) AddFileFaces(outcome.faces);
+  return outcome;
+}
+
+// A few entries go into the shown list at their sorted places. Under a filter the list shows only some
+// names: it is refilled with every one, drawing off, so that the filters keep the list's own order.
+void FontList::AddFileFaces(const std::vector<std::wstring>& faces) {
+  std::vector<std::wstring> entries;
+  for (const std::wstring& face : faces) entries.push_back(FileFaceEntry(face));
+  std::vector<std::wstring> added = entries;
+  std::optional<RedrawOff> redrawOff;
+  if (Filtered()) {
+    redrawOff.emplace(lstFontName_.hwnd());
+    lstFontName_.Clear();
+    added.insert(added.begin(), names_.begin(), names_.end());
+  }
+  for (const std::wstring& entry : added) lstFontName_.Add(entry);
+  redrawOff.reset();
+  names_ = ShownNames();
+  // The first the list shows is chosen, the one the user sees first; where a filter hides them all, the
+  // choice stays.
+  const auto chosen = std::find_if(names_.begin(), names_.end(), [&](const std::wstring& name) {
+    return std::find(entries.begin(), entries.end(), name) != entries.end() && Passes(name);
+  });
+  if (chosen != names_.end()) chosen_ = *chosen;
+  if (Filtered()) {
+    ShowPassingNames();
+  } else {
+    lstFontName_.Select(static_cast<int>(chosen - names_.begin()));
+    if (onShownChange_) onShownChange_();
+  }
+  if (chosen != names_.end()) RunSelectionHandling();
+}
+
+std::wstring FontList::ChosenFace() const {
+  const int index = lstFontName_.Selection();
+  return index < 0 ? std::wstring() : FaceOf(lstFontName_.TextAt(index));
 }
 
 void FontList::MoveChoice(int step) {

@@ -2,10 +2,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fonts/CyrillicCoverage.h"
+#include "fonts/FontFiles.h"
 #include "fonts/FontSource.h"
 #include "progress/frmProgress.h"
 #include "win/Controls.h"
@@ -32,6 +34,14 @@ class FontList {
   size_t ShownCount() const { return static_cast<size_t>(lstFontName_.Count()); }
   size_t TotalCount() const { return names_.size(); }
 
+  // Opens font files for this process alone: their faces join the list, marked as from a file, and the
+  // first of them is chosen and shown. Later reads keep them.
+  FontFiles::Outcome OpenFiles(const std::vector<std::wstring>& paths);
+  // The face the chosen entry names, without the mark of a file's face; empty while none is chosen.
+  std::wstring ChosenFace() const;
+  // The file the chosen face comes from, when it comes from one.
+  std::optional<std::wstring> ChosenFaceFile() const { return files_.FileOf(ChosenFace()); }
+
   // Moves the choice `step` names down the shown list (up for a negative step), as the user's own.
   void MoveChoice(int step);
 
@@ -48,6 +58,9 @@ class FontList {
 
  private:
   void FillList(ProgressBar& bar);
+  std::vector<std::wstring> NamesToList();
+  std::wstring FaceOf(const std::wstring& entry) const { return FaceOfEntry(entry, files_.Faces()); }
+  void AddFileFaces(const std::vector<std::wstring>& faces);
   std::vector<std::wstring> ShownNames() const;
   std::vector<std::wstring> UnaskedFaces() const;
   void AskFaces(const std::vector<std::wstring>& faces, ProgressBar& bar);
@@ -71,4 +84,5 @@ class FontList {
   // The face last chosen, kept while a filter hides it.
   std::wstring chosen_;
   CyrillicCoverage coverage_;
+  FontFiles files_;
 };

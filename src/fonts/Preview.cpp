@@ -18,10 +18,7 @@ Preview::Preview(const Controls& controls, IsTicked isTicked, IsOwnTextTicked is
   SetBackColour(backColour_);
 }
 
-std::wstring Preview::SelectedFontName() const {
-  const int index = controls_.fontList->Selection();
-  return index < 0 ? std::wstring() : controls_.fontList->TextAt(index);
-}
+std::wstring Preview::SelectedFontName() const { return controls_.fontList->ChosenFace(); }
 
 void Preview::ShowCaptionOfSelectedFont() {
   SetViewerText(ViewerCaption(SelectedFontName(), ReadPreference(pref::ViewerText)));

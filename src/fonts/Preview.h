@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "fonts/FontList.h"
 #include "fonts/core/SampleText.h"
 #include "win/ColourLabel.h"
 #include "win/Controls.h"
@@ -17,7 +18,7 @@ class Preview {
     HWND mainWindow;
     UINT_PTR colourTimer;  // the main window's one-shot timer that re-applies the text colour
     Edit* viewer;
-    const ListBox* fontList;
+    const FontList* fontList;  // the chosen face
     ColourLabel* fontColourHolder;
     ColourLabel* backColourHolder;
   };

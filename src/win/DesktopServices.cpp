@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fonts/core/OpenedFiles.h"
 #include "win/ComApartment.h"
 #include "win/Failure.h"
 #include "win/SystemLibrary.h"
@@ -12,14 +13,6 @@
 namespace {
 DesktopServices realDesktop;
 DesktopServices* currentDesktop = &realDesktop;
-
-// The program cannot go on without the function it asked for.
-template <typename Function>
-Function RequiredSystemFunction(const wchar_t* library, const char* name) {
-  const auto function = SystemFunction<Function>(library, name);
-  if (!function) ThrowLastError();
-  return function;
-}
 }  // namespace
 
 int DesktopServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
@@ -38,6 +31,25 @@ bool DesktopServices::ChooseColour(HWND owner, COLORREF& colour) {
   if (!chooseColor(&dialog)) return false;
   colour = dialog.rgbResult;
   return true;
+}
+
+// Room for many names in one folder; a choice that does not fit opens nothing.
+constexpr DWORD kDialogAnswerUnits = 64 * 1024;
+
+std::vector<std::wstring> DesktopServices::ChooseFontFiles(HWND owner) {
+  std::wstring answer(kDialogAnswerUnits, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = kFontFileFilters;
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = answer.data();
+  dialog.nMaxFile = kDialogAnswerUnits;
+  dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  static const auto getOpenFileName =
+      RequiredSystemFunction<decltype(&GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (!getOpenFileName(&dialog)) return {};
+  return PathsOfDialogAnswer(answer);
 }
 
 void DesktopServices::ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) {

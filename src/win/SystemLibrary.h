@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "win/Failure.h"
+
 // A function of a loaded module, or null when the module or the function is not there (a function of
 // a later Windows than the one the program runs on).
 template <typename Function>
@@ -17,4 +19,12 @@ HMODULE LoadSystemLibrary(const wchar_t* name);
 template <typename Function>
 Function SystemFunction(const wchar_t* library, const char* name) {
   return ModuleFunction<Function>(LoadSystemLibrary(library), name);
+}
+
+// The program cannot go on without the function it asked for: a failure thrown when it is not there.
+template <typename Function>
+Function RequiredSystemFunction(const wchar_t* library, const char* name) {
+  const auto function = SystemFunction<Function>(library, name);
+  if (!function) ThrowLastError();
+  return function;
 }

@@ -55,6 +55,8 @@ LRESULT Window::OnNotify(const NMHDR&) { return Default(); }
 HBRUSH Window::OnControlColour(HDC, HWND) { return reinterpret_cast<HBRUSH>(Default()); }
 void Window::OnDrawItem(const DRAWITEMSTRUCT&) { Default(); }
 void Window::OnTimer(UINT_PTR) { Default(); }
+void Window::OnDropFiles(HDROP) { Default(); }
+bool Window::OnCopyData(HWND, const COPYDATASTRUCT&) { return Default() != 0; }
 void Window::OnActivate(UINT, bool, HWND) { Default(); }
 void Window::OnSetFocus() { Default(); }
 void Window::OnKillFocus() { Default(); }
@@ -190,6 +192,12 @@ LRESULT Window::Dispatch(const Message& message) {
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
+    case WM_COPYDATA:
+      return OnCopyData(reinterpret_cast<HWND>(wParam), *reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE
+                                                                                                          : FALSE;
     default:
       return OnOtherMessage(message.id, wParam, lParam);
   }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <shellapi.h>
+
 // Base of every window class of the program. One static procedure, every class's, attaches the C++
 // object at WM_NCCREATE and unpacks every message it handles into a typed handler; a handler that is not
 // overridden does what DefWindowProc does. What a child made as a `Control` says of itself (WM_COMMAND)
@@ -76,6 +78,10 @@ class Window {
   // SC_KEYMENU (0 for Alt or F10 alone) and the cursor's position for a choice with the mouse.
   virtual void OnSystemCommand(UINT command, LPARAM detail);
   virtual void OnDpiChanged(int dpi, const RECT& suggested);
+  // Files dropped on a window that accepts them (WS_EX_ACCEPTFILES); the handler owns `drop`.
+  virtual void OnDropFiles(HDROP drop);
+  // What another process sent; whether the window took it.
+  virtual bool OnCopyData(HWND sender, const COPYDATASTRUCT& data);
   // Every message without a handler of its own: the program's own messages and the dialog ones.
   virtual LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -38,6 +38,7 @@ inline constexpr GoldenCommand kGoldenCommands[] = {
     {L"MENU:FONTSIZE", L"Размер шрифта", L"", -1, golden::N, golden::kNone, true, nullptr},
     {L"MENU:SERVICE", L"Сервис", L"", -1, golden::N, golden::kNone, true, nullptr},
     {L"MENU:HELP", L"Справка", L"", -1, golden::N, golden::kNone, true, nullptr},
+    {L"MENU:FILE:OPEN", L"Открыть файл шрифта…", L"", -1, golden::N, golden::Ctrl(79), false, nullptr},
     {L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L"", 0, golden::N, golden::Ctrl(76), false, nullptr},
     {L"MENU:FILE:FIND", L"Найти шрифт", L"", -1, golden::N, golden::Ctrl(70), false, nullptr},
     {L"MENU:FILE:PROPERTIES", L"Сведения о шрифте…", L"", -1, golden::N, {13, 4}, false, nullptr},

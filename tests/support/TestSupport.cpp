@@ -34,6 +34,11 @@ bool RecordingDesktop::ChooseColour(HWND, COLORREF& colour) {
   return colourDialogConfirms;
 }
 
+std::vector<std::wstring> RecordingDesktop::ChooseFontFiles(HWND owner) {
+  fileDialogOwners.push_back(owner);
+  return chosenFontFiles;
+}
+
 void RecordingDesktop::ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) {
   shellCalls.push_back({owner, file, directory, showMode});
 }

@@ -38,6 +38,7 @@ class RecordingDesktop : public DesktopServices {
 
   int ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) override;
   bool ChooseColour(HWND owner, COLORREF& colour) override;
+  std::vector<std::wstring> ChooseFontFiles(HWND owner) override;
   void ShellOpen(HWND owner, const std::wstring& file, const std::wstring& directory, int showMode) override;
   void EndProcess(UINT exitCode) override;
   bool HighContrastOn() override { return highContrast; }
@@ -51,6 +52,9 @@ class RecordingDesktop : public DesktopServices {
   // The colour dialog's answer: the chosen colour, or cancel.
   bool colourDialogConfirms = true;
   COLORREF colourDialogChoice = RGB(0, 0, 0);
+  // The open dialog's answer, and the owners it was shown over.
+  std::vector<std::wstring> chosenFontFiles;
+  std::vector<HWND> fileDialogOwners;
   // What the high-contrast setting answers.
   bool highContrast = false;
 };

@@ -1,5 +1,7 @@
 #include "support/TestWindows.h"
 
+#include <shlobj.h>
+
 #include "win/Drawing.h"
 #include "win/Handles.h"
 
@@ -110,4 +112,17 @@ RECT SendDpiChange(HWND window, int dpi) {
   OffsetRect(&suggested, 40, 30);
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   return suggested;
+}
+
+HDROP MakeDrop(const std::vector<std::wstring>& paths) {
+  std::wstring names;
+  for (const std::wstring& path : paths) names += path + L'\0';
+  names += L'\0';
+  const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(header + 1));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -51,6 +53,9 @@ LOGFONTW FontOf(HWND control);
 
 // Selects entry `index` of a list box and notifies its parent, as a click in the list does.
 void SelectAsClick(HWND list, int index);
+// A drop as the shell hands one over (WM_DROPFILES): a DROPFILES header, then the wide paths, each ended
+// by a NUL, and a NUL. Whoever takes the message frees it.
+HDROP MakeDrop(const std::vector<std::wstring>& paths);
 
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);

@@ -382,9 +382,12 @@ TEST(PopupMenu, ShowsMarksSeparatorsShortcutsIconsAndSubmenus) {
   const UniqueMenu file = menuOf(L"MENU:FILE");
   ASSERT_EQ(static_cast<size_t>(GetMenuItemCount(file.get())), GoldenItemsOf(L"MENU:FILE:").size());
   const auto inFile = [](const wchar_t* key) { return GoldenPlaceIn(L"MENU:FILE:", key); };
-  EXPECT_EQ(text(file.get(), 0), L"Загрузить шрифты\tCtrl+L");
-  EXPECT_EQ(info(file.get(), 0).wID, static_cast<UINT>(GoldenPosition(L"MENU:FILE:LOADFONTS")));
-  EXPECT_EQ(info(file.get(), 0).hbmpItem, icons.Bitmap(0));
+  EXPECT_EQ(text(file.get(), 0), L"Открыть файл шрифта…\tCtrl+O");
+  const int load = inFile(L"MENU:FILE:LOADFONTS");
+  EXPECT_EQ(load, 1);
+  EXPECT_EQ(text(file.get(), load), L"Загрузить шрифты\tCtrl+L");
+  EXPECT_EQ(info(file.get(), load).wID, static_cast<UINT>(GoldenPosition(L"MENU:FILE:LOADFONTS")));
+  EXPECT_EQ(info(file.get(), load).hbmpItem, icons.Bitmap(0));
   EXPECT_TRUE(info(file.get(), inFile(L"MENU:FILE:SEP1")).fType & MFT_SEPARATOR);
   EXPECT_EQ(text(file.get(), inFile(L"MENU:FILE:EXIT")), L"Выход\tAlt+F4");
   EXPECT_EQ(info(file.get(), inFile(L"MENU:FILE:EXIT")).hbmpItem, icons.Bitmap(1));

@@ -17,6 +17,7 @@
 #include "fonts/core/FontStrings.h"
 #include "support/AccessibleClient.h"
 #include "support/CommandBarTestSupport.h"
+#include "support/DetailsWindowReading.h"
 #include "support/FedFontSource.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
@@ -70,22 +71,6 @@ void UninstallTestFaces() {
     RegDeleteValueW(fonts.get(), EntryName(face).c_str());
     RemoveFontResourceExW(TestFacePath(face.file).c_str(), FR_PRIVATE, nullptr);
   }
-}
-
-// The rows as the list shows them, title and text.
-std::vector<std::pair<std::wstring, std::wstring>> ShownRows(HWND list) {
-  std::vector<std::pair<std::wstring, std::wstring>> rows;
-  const int count = ListView_GetItemCount(list);
-  for (int row = 0; row < count; ++row) {
-    std::wstring cells[2];
-    for (int column = 0; column < 2; ++column) {
-      wchar_t text[2048] = {};
-      ListView_GetItemText(list, row, column, text, static_cast<int>(std::size(text)));
-      cells[column] = text;
-    }
-    rows.emplace_back(cells[0], cells[1]);
-  }
-  return rows;
 }
 
 std::wstring TextOfRow(const std::vector<DetailRow>& rows, const std::wstring& title) {
@@ -394,30 +379,6 @@ TEST_F(DetailsWindowShown, TheListReadsRowByRow) {
 
 // The command shows a blocking window, so the test looks at it from a thread timer inside its modal
 // loop, reads its rows and closes it; nothing found is an empty answer.
-struct SeenWindow {
-  bool shown = false;
-  std::vector<std::pair<std::wstring, std::wstring>> rows;
-};
-SeenWindow seen;
-
-// Polls until the window is there: a menu may open before it.
-void CALLBACK ReadAndCloseDetails(HWND, UINT, UINT_PTR, DWORD) {
-  const HWND shown = FirstOfClass(ThreadWindows(), window_class::kFontDetails);
-  if (!shown || seen.shown) return;
-  seen.shown = true;
-  seen.rows = ShownRows(FindWindowExW(shown, nullptr, WC_LISTVIEWW, nullptr));
-  SendMessageW(shown, WM_SYSCOMMAND, SC_CLOSE, 0);
-}
-
-SeenWindow WhatTheCommandShows(const std::function<void()>& command) {
-  seen = {};
-  const UINT_PTR timer = SetTimer(nullptr, 0, 10, &ReadAndCloseDetails);
-  command();
-  PumpMessagesFor(100);
-  KillTimer(nullptr, timer);
-  return seen;
-}
-
 TEST_F(FontDetailsWindow, TheCommandShowsTheChosenFaceAndNothingWithoutOne) {
   frmMain& main = LoadWithFaces({L"FV Test CFF", L"FV Test Other Locale"});
   SelectAsClick(main.lstFontName(), 1);

@@ -46,6 +46,7 @@ TEST_F(Shortcuts, RealKeyPressesRaiseButtonClickOnceForTheFirstMatch) {
       {{VK_CONTROL, 'L'}, {L"MENU:FILE:LOADFONTS"}},
       {{VK_MENU, VK_F4}, {L"MENU:FILE:EXIT"}},
       {{VK_MENU, VK_RETURN}, {L"MENU:FILE:PROPERTIES"}},
+      {{VK_CONTROL, 'O'}, {L"MENU:FILE:OPEN"}},
       {{VK_RETURN}, {}},
       {{VK_CONTROL, '1'}, {L"MENU:FONTSIZE:10"}},
       {{VK_CONTROL, '2'}, {L"MENU:FONTSIZE:12"}},

@@ -11,6 +11,7 @@
 // What a click on a command does; titles and separators do nothing.
 enum class CommandAction {
   None,
+  OpenFiles,
   LoadFonts,
   FontProperties,
   Exit,
@@ -93,6 +94,7 @@ inline constexpr CommandRow kCommandTable[] = {
     command_rows::Title(L"MENU:FONTSIZE", L"Размер шрифта", true),
     command_rows::Title(L"MENU:SERVICE", L"Сервис", true),
     command_rows::Title(L"MENU:HELP", L"Справка", true),
+    command_rows::Item(L"MENU:FILE:OPEN", L"Открыть файл шрифта…", L"", -1, CommandAction::OpenFiles, {'O', kCtrlKey}),
     command_rows::Item(L"MENU:FILE:LOADFONTS", L"Загрузить шрифты", L"", 0, CommandAction::LoadFonts, {'L', kCtrlKey}),
     command_rows::Item(L"MENU:FILE:FIND", L"Найти шрифт", L"", -1, CommandAction::FindFont, {'F', kCtrlKey}),
     command_rows::Item(L"MENU:FILE:PROPERTIES", L"Сведения о шрифте…", L"", -1, CommandAction::FontProperties,
