@@ -1,6 +1,7 @@
 // Alt+Enter to the painted details window, the program against the details floor (fv_details_floor: a bare
-// window that on the same key reads the same face through the program's own reader, dwrite.dll loaded on
-// the first, and shows the same rows in a plain popup with a report-mode list-view and two buttons), both
+// window holding the program's list box with the keyboard, that on the same key reads the same face
+// through the program's own reader, dwrite.dll loaded on the first, and shows the same rows in a plain
+// modal popup with a report-mode list-view and two buttons), both
 // started with the fonts read on the tests' fonts, the first face selected, and driven from outside the
 // same way, each going first in turn. The first opening is taken in a fresh process of each side, so that
 // both load dwrite.dll; the later ones in one process of each, closed with Esc between them. Before the
@@ -16,12 +17,14 @@
 
 #include "Bench.h"
 #include "Driven.h"
+#include "app/core/MainLayout.h"
 #include "core/ProgramIdentity.h"
 #include "core/WindowClasses.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/WindowSearch.h"
 #include "win/Handles.h"
 
 namespace {
@@ -29,8 +32,8 @@ constexpr int kFirstRuns = 11;
 constexpr int kLaterRuns = 21;
 constexpr int kTimeoutMs = 60000;
 constexpr int kPollMs = 1;
-// Wine gives the keyboard to a window the system made foreground only once X has focused it too: a real
-// click in it does that, and this is long enough for X's focus to arrive.
+// Each side is clicked once it is foreground, as a user comes back to a window, and given this long to
+// settle (X's focus under Wine follows the click).
 constexpr int kSettleMs = 300;
 constexpr double kGoal = 1.10;
 constexpr wchar_t kProgram[] = FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME);
@@ -63,8 +66,15 @@ std::optional<bool> HasModule(DWORD processId, const wchar_t* module) {
   return false;
 }
 
-// On the right half of the client area, the viewer's side of the program, where a click selects nothing.
-void ClickAtRightHalf(HWND window) {
+// Where a click only activates the window and the keyboard stays in the font list, where the face was
+// chosen: the program's list heading, the floor's bare right half.
+void ClickBesideTheList(HWND window) {
+  for (const HWND child : ChildWindows(window))
+    if (WindowText(child).rfind(main_layout::kListCaptionText, 0) == 0) {
+      RECT client{};
+      GetClientRect(child, &client);
+      return ClickAt(ScreenCentre(child, client));
+    }
   RECT client{};
   GetClientRect(window, &client);
   client.left = client.right / 2;
@@ -83,7 +93,7 @@ int RowCount(HWND details) {
 double OpenAndClose(const DrivenProgram& side, const wchar_t* detailsClass, int& rows) {
   side.Activate();
   HWND details = nullptr;
-  ClickAtRightHalf(side.window());
+  ClickBesideTheList(side.window());
   Sleep(kSettleMs);
   SendKey(VK_MENU, true);
   const double ms = Milliseconds([&] {
@@ -111,7 +121,9 @@ double OpenAndClose(const DrivenProgram& side, const wchar_t* detailsClass, int&
   return ms;
 }
 
-std::wstring FloorArguments(const std::wstring& face) { return L"\"" + face + L"\""; }
+std::wstring FloorArguments(const std::wstring& face, SIZE list) {
+  return L"\"" + face + L"\" " + std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy);
+}
 
 struct Openings {
   Figures first, later;
@@ -126,6 +138,7 @@ class Measurement {
     WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
     DrivenProgram program(kProgram, window_class::kMain, L"", true);
     face_ = program.SelectedFace();
+    list_ = program.ListSize();
     openings_.dwriteAtStart = HasModule(program.process().processId(), L"dwrite.dll");
     program.Close();
     if (face_.empty()) throw std::runtime_error("the program selected no face");
@@ -140,7 +153,8 @@ class Measurement {
       for (int turn = 0; turn < 2; ++turn) {
         const bool program = (run + turn) % 2 == 0;
         const Side& side = program ? kProgramSide : kFloorSide;
-        DrivenProgram driven(side.file, side.windowClass, program ? L"" : FloorArguments(face_), side.hasFontList);
+        DrivenProgram driven(side.file, side.windowClass, program ? L"" : FloorArguments(face_, list_),
+                             side.hasFontList);
         const double ms = OpenAndClose(driven, side.detailsClass, program ? programRows_ : floorRows_);
         // The snapshot that saw no dwrite.dll after the start must see it once a details window was shown.
         if (program && openings_.dwriteAtStart &&
@@ -155,7 +169,7 @@ class Measurement {
   // One process of each side, opened once first, then in turn.
   void MeasureLater(int runs) {
     DrivenProgram program(kProgram, window_class::kMain, L"", true);
-    DrivenProgram floor(kFloor, kFloorClass, FloorArguments(face_), false);
+    DrivenProgram floor(kFloor, kFloorClass, FloorArguments(face_, list_), false);
     OpenAndClose(program, kProgramSide.detailsClass, programRows_);
     OpenAndClose(floor, kFloorSide.detailsClass, floorRows_);
     const auto measure = [this](const DrivenProgram& side, bool isProgram) {
@@ -184,6 +198,7 @@ class Measurement {
   }
 
   std::wstring face_;
+  SIZE list_{};
   int programRows_ = 0, floorRows_ = 0;
   Openings openings_;
 };

@@ -1,9 +1,10 @@
-// The floor of the details window: a bare window that on Alt+Enter reads the face it was given through
-// the program's own reader (dwrite.dll loaded and its factory made on the first, the same DirectWrite and
-// GDI calls) and the program's rows of it, then shows a plain popup with a report-mode list-view of those
-// rows and the two buttons. Esc closes the popup.
+// The floor of the details window: a bare window holding the program's list box (its style, size, font and
+// names, the face chosen, the keyboard in it) that on Alt+Enter reads the face it was given through the
+// program's own reader (dwrite.dll loaded and its factory made on the first, the same DirectWrite and GDI
+// calls) and the program's rows of it, then shows a plain popup centred over it with a report-mode
+// list-view of those rows and the two buttons, the bare window disabled meanwhile. Esc closes the popup.
 //
-//   fv_details_floor.exe FACE
+//   fv_details_floor.exe FACE LIST_WIDTH LIST_HEIGHT
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -11,9 +12,13 @@
 #include <string>
 
 #include "BareWindow.h"
+#include "ProgressFloor.h"
+#include "app/MainControls.h"
 #include "fonts/FontDetailsReader.h"
+#include "fonts/FontSource.h"
 #include "win/Controls.h"
 #include "win/Fonts.h"
+#include "win/Geometry.h"
 
 namespace {
 constexpr wchar_t kClassName[] = L"DetailsFloor";
@@ -25,8 +30,11 @@ constexpr Rect kCopyButton{380, 367, 461, 392};
 constexpr Rect kCloseButton{471, 367, 552, 392};
 constexpr int kTitleColumnWidth = 160;
 
+constexpr int kMargin = 8;
+
 std::wstring face;
 HWND popup = nullptr;
+ListBox fontList;
 UniqueFont font;
 
 void OpenDetails(HWND owner) {
@@ -34,9 +42,10 @@ void OpenDetails(HWND owner) {
   constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU, exStyle = WS_EX_DLGMODALFRAME;
   RECT outer{0, 0, kPopupClient.cx, kPopupClient.cy};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  popup = CreateWindowExW(exStyle, kPopupClassName, L"Сведения о шрифте", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                          outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr),
-                          nullptr);
+  const Size size{outer.right - outer.left, outer.bottom - outer.top};
+  const Point at = CentreOver(WindowRectOf(owner), size, WorkAreaOf(owner));
+  popup = CreateWindowExW(exStyle, kPopupClassName, L"Сведения о шрифте", style, at.x, at.y, size.width, size.height,
+                          owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   const HWND list =
       CreateChild(popup, {WC_LISTVIEWW, L"", WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER, 0, 1}, kList);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
@@ -55,6 +64,8 @@ void OpenDetails(HWND owner) {
                           CreateChild(popup, {L"BUTTON", L"Закрыть", BS_DEFPUSHBUTTON, 0, IDCANCEL}, kCloseButton)};
   for (const HWND control : {list, buttons[0], buttons[1]})
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  // Modal, as the details window is: the owner takes no input while the popup is shown.
+  EnableWindow(owner, FALSE);
   ShowWindow(popup, SW_SHOW);
   SetFocus(list);
 }
@@ -66,6 +77,11 @@ LRESULT CALLBACK PopupProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) PostQuitMessage(0);
+  // The list keeps the keyboard, as the program's does.
+  if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+    SetFocus(fontList.hwnd());
+    return 0;
+  }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -76,6 +92,7 @@ bool TakeKey(HWND window, const MSG& message) {
     return true;
   }
   if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && popup) {
+    EnableWindow(window, TRUE);
     DestroyWindow(popup);
     return true;
   }
@@ -86,8 +103,9 @@ bool TakeKey(HWND window, const MSG& message) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argc != 2) return 2;
+  if (argc != 4) return 2;
   face = argv[1];
+  const SIZE listSize{_wtoi(argv[2]), _wtoi(argv[3])};
   LocalFree(argv);
 
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
@@ -96,6 +114,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const HWND window = CreateBareWindow(instance, Procedure, kClassName, L"Details floor", COLOR_BTNFACE);
   if (!window) return 1;
   font = CreateDesignFont(kDefaultWindowFont, ScreenDpi());
+  fontList.Create(window, kFontListControl);
+  MoveTo(fontList.hwnd(), {kMargin, kMargin, kMargin + listSize.cx, kMargin + listSize.cy});
+  fontList.SetFont(font.get());
+  FillSortedList(fontList.hwnd(), SystemFontSource().ReadFontNames());
+  SendMessageW(fontList.hwnd(), LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(face.c_str()));
   ShowWindow(window, show);
   UpdateWindow(window);
   MSG message;

@@ -36,25 +36,30 @@ frmFontDetails::~frmFontDetails() { Unload(); }
 
 void frmFontDetails::Load(HWND owner) {
   CreateFrame({{window_class::kFontDetails, 0, nullptr, nullptr}, kFrameExStyle, kFrameStyle, kCaption}, owner);
+  SizeClientToTwipsCentredOver(kClientWidth, kClientHeight, WindowRectOf(owner), WorkAreaOf(owner));
   CreateControls();
   ApplyFonts();
-  SizeClientToTwips(kClientWidth, kClientHeight);
   LayOut();
-  ApplyTopMost(hwnd(), IsText(ReadPreference(pref::TopMost), pref::kOn));
-  CentreOver(WindowRectOf(owner), WorkAreaOf(owner));
+  // The rows go into a list that has its font, size and columns, so that it measures them once.
+  ShowRows();
+  // A new window is not topmost; made so while hidden, it is activated only when shown.
+  if (IsText(ReadPreference(pref::TopMost), pref::kOn)) ApplyTopMost(hwnd(), true, Activation::Keep);
   ShowModal();
   SetFocus(lvwDetails_.hwnd());
 }
 
 void frmFontDetails::CreateControls() {
   lvwDetails_.Create(hwnd(), {L"Свойство", L"Значение"});
-  for (const DetailRow& row : rows_) lvwDetails_.AddRow({row.title, row.text});
-  if (!rows_.empty()) lvwDetails_.Select(0);
   lvwDetails_.SetActivationHandler([this](int row) { OpenLinkAt(row); });
   lvwDetails_.SetCellDrawing([this](NMLVCUSTOMDRAW& draw) { return DrawCell(draw); });
   cmdCopy_.Create(hwnd(), {L"BUTTON", L"Копировать", BS_PUSHBUTTON | WS_TABSTOP});
   cmdCopy_.SetClickHandler([this] { CopyTextToClipboard(hwnd(), DetailsText(rows_)); });
   CreateCancelButton(cmdClose_, hwnd(), L"Закрыть");
+}
+
+void frmFontDetails::ShowRows() {
+  for (const DetailRow& row : rows_) lvwDetails_.AddRow({row.title, row.text});
+  if (!rows_.empty()) lvwDetails_.Select(0);
 }
 
 // The font at this window's DPI, given to the controls before the old one goes.
@@ -80,7 +85,7 @@ void frmFontDetails::LayOut() {
 
 // Only a row the rules made a link is handed to the shell, and only as the address it shows.
 void frmFontDetails::OpenLinkAt(int row) const {
-  if (row < 0 || row >= static_cast<int>(rows_.size()) || !rows_[row].isLink) return;
+  if (row < 0 || !IsLink(static_cast<size_t>(row))) return;
   OpenWebAddress(hwnd(), rows_[row].text);
 }
 
@@ -90,10 +95,10 @@ LRESULT frmFontDetails::DrawCell(NMLVCUSTOMDRAW& draw) const {
     case CDDS_PREPAINT:
       return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
-      return CDRF_NOTIFYSUBITEMDRAW;
+      // Only a link's row needs its cells drawn apart; the others keep the list's own colours.
+      return IsLink(draw.nmcd.dwItemSpec) ? CDRF_NOTIFYSUBITEMDRAW : CDRF_DODEFAULT;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
-      const auto row = static_cast<size_t>(draw.nmcd.dwItemSpec);
-      const bool link = draw.iSubItem == 1 && row < rows_.size() && rows_[row].isLink;
+      const bool link = draw.iSubItem == 1 && IsLink(draw.nmcd.dwItemSpec);
       const COLORREF background = CurrentColourOf(contrast::Part::Surface, GetSysColor(COLOR_WINDOW));
       draw.clrText = link ? CurrentColourOf(contrast::Part::Link, colour::kNavy, background)
                           : GetSysColor(COLOR_WINDOWTEXT);
@@ -104,6 +109,8 @@ LRESULT frmFontDetails::DrawCell(NMLVCUSTOMDRAW& draw) const {
       return CDRF_DODEFAULT;
   }
 }
+
+bool frmFontDetails::IsLink(size_t row) const { return row < rows_.size() && rows_[row].isLink; }
 
 COLORREF frmFontDetails::SurfaceColour() const { return GetSysColor(COLOR_BTNFACE); }
 
@@ -124,7 +131,7 @@ void frmFontDetails::OnSetFocus() { SetFocus(lvwDetails_.hwnd()); }
 // Enter opens the link the list has chosen; anywhere else it closes the window.
 void frmFontDetails::OnOk() {
   const int row = lvwDetails_.Selection();
-  if (GetFocus() == lvwDetails_.hwnd() && row >= 0 && rows_[row].isLink) return OpenLinkAt(row);
+  if (GetFocus() == lvwDetails_.hwnd() && row >= 0 && IsLink(static_cast<size_t>(row))) return OpenLinkAt(row);
   ModalWindow::OnOk();
 }
 

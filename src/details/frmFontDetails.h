@@ -37,8 +37,10 @@ class frmFontDetails : public ModalWindow {
 
  private:
   void CreateControls();
+  void ShowRows();
   void ApplyFonts();
   void LayOut();
+  bool IsLink(size_t row) const;
   void OpenLinkAt(int row) const;
   LRESULT DrawCell(NMLVCUSTOMDRAW& draw) const;
 

@@ -95,9 +95,11 @@ void ListView::Create(HWND parent, const std::vector<const wchar_t*>& columns) {
 int ListView::Count() const { return ListView_GetItemCount(hwnd()); }
 int ListView::Selection() const { return ListView_GetNextItem(hwnd(), -1, LVNI_SELECTED); }
 
+// The list is single-selection and has one focused row: choosing a row lets go of the old one by itself,
+// and only choosing none clears every row.
 void ListView::Select(int row) {
-  ListView_SetItemState(hwnd(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  ListView_SetItemState(hwnd(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  const UINT state = row < 0 ? 0 : LVIS_SELECTED | LVIS_FOCUSED;
+  ListView_SetItemState(hwnd(), row, state, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void ListView::AddRow(const std::vector<std::wstring>& cells) {

@@ -100,9 +100,12 @@ SIZE OuterSizeOfClient(SIZE client, DWORD style, DWORD exStyle, int dpi) {
 void SizeWindow(HWND window, SIZE outer) { PlaceFrame(window, std::nullopt, Size{outer.cx, outer.cy}); }
 }  // namespace
 
+SIZE OuterSizeOfTwipsClient(int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
+  return OuterSizeOfClient({TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)}, style, exStyle, dpi);
+}
+
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi) {
-  SizeWindow(window,
-             OuterSizeOfClient({TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)}, style, exStyle, dpi));
+  SizeWindow(window, OuterSizeOfTwipsClient(widthTwips, heightTwips, style, exStyle, dpi));
 }
 
 void SizeClientWidthAndOuterHeightToTwips(HWND window, int clientWidthTwips, int outerHeightTwips, DWORD style,

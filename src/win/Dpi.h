@@ -20,6 +20,8 @@ void ScaleFrameWithDpi(HWND window);
 // Sizes a top-level window so that its client area has the designed size at `dpi`; the frame of these
 // styles, as large as it is at that DPI where Windows can tell, comes on top of it.
 void SizeClientToTwips(HWND window, int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi);
+// The frame's size around a client area of the designed size at `dpi`.
+SIZE OuterSizeOfTwipsClient(int widthTwips, int heightTwips, DWORD style, DWORD exStyle, int dpi);
 // The same for a window designed by its client area's width and its frame's outer height.
 void SizeClientWidthAndOuterHeightToTwips(HWND window, int clientWidthTwips, int outerHeightTwips, DWORD style,
                                           DWORD exStyle, int dpi);

@@ -27,6 +27,13 @@ void TopLevelWindow::CentreOver(const Rect& over, const Rect& workArea) {
   PlaceFrame(hwnd(), ::CentreOver(over, {outer.width(), outer.height()}, workArea));
 }
 
+void TopLevelWindow::SizeClientToTwipsCentredOver(int widthTwips, int heightTwips, const Rect& over,
+                                                  const Rect& workArea) {
+  const SIZE outer = OuterSizeOfTwipsClient(widthTwips, heightTwips, style_, exStyle_, dpi_);
+  const Size size{outer.cx, outer.cy};
+  PlaceFrame(hwnd(), ::CentreOver(over, size, workArea), size);
+}
+
 void TopLevelWindow::OnColoursChanged() { RepaintInNewColours(hwnd()); }
 
 bool TopLevelWindow::OnEraseBackground(HDC dc) { return EraseAsSurface(hwnd(), dc, SurfaceColour()) != 0; }

@@ -27,6 +27,8 @@ class TopLevelWindow : public Window {
   void SizeClientWidthAndOuterHeightToTwips(int clientWidthTwips, int outerHeightTwips);
   // Moves the window centred over `over`, kept inside `workArea`.
   void CentreOver(const Rect& over, const Rect& workArea);
+  // Sizes the frame as SizeClientToTwips does and centres it as CentreOver does, in one move.
+  void SizeClientToTwipsCentredOver(int widthTwips, int heightTwips, const Rect& over, const Rect& workArea);
 
   // The colour the window's surface is designed in; high contrast has its say over it.
   virtual COLORREF SurfaceColour() const = 0;

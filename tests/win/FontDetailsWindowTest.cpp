@@ -193,11 +193,15 @@ TEST_F(FontDetailsWindow, ARasterFaceShowsWhatGdiSays) {
   EXPECT_EQ(TextOfRow(rows, L"Встраивание"), kNoInformation);
 }
 
+// The rows every face has, in their order.
+const std::vector<std::wstring> kRowsOfEveryFace = {L"Название",  L"Семейство",    L"Начертание",
+                                                    L"Формат",    L"Число глифов", L"Файл",
+                                                    L"Кириллица", L"Письменности", L"Встраивание"};
+
 // A face the system does not have: the rows every face has, each saying there is nothing, and no error.
 TEST_F(FontDetailsWindow, AFaceThatCannotBeReadSaysNoInformationInEveryRow) {
   const std::vector<DetailRow> rows = DetailRows(ReadFontDetails(L"FV Test No Such Face"));
-  EXPECT_THAT(Titles(rows), ElementsAre(L"Название", L"Семейство", L"Начертание", L"Формат", L"Число глифов", L"Файл",
-                                        L"Кириллица", L"Письменности", L"Встраивание"));
+  EXPECT_EQ(Titles(rows), kRowsOfEveryFace);
   for (const DetailRow& row : rows) {
     if (row.title == L"Кириллица") continue;
     EXPECT_EQ(row.text, kNoInformation) << testing::PrintToString(row.title);
@@ -391,6 +395,73 @@ TEST_F(FontDetailsWindow, TheCommandShowsTheChosenFaceAndNothingWithoutOne) {
   main.fontList().LoadFontList(nullptr);
   ASSERT_EQ(main.ChosenFace(), L"");
   EXPECT_FALSE(WhatTheCommandShows([&] { Click(L"MENU:FILE:PROPERTIES"); }).shown);
+  EXPECT_THAT(desktop.messages, IsEmpty());
+}
+
+// A face removed while its details are shown, as another program or the user may remove it: inside the
+// window's loop the test reads the rows and copies them, removes the face, tells the windows the fonts
+// changed and repaints, then reads and copies again and closes the window.
+struct RemovedWhileShown {
+  std::wstring file;
+  bool removed = false;
+  std::vector<std::pair<std::wstring, std::wstring>> before, after;
+  std::wstring copiedBefore, copiedAfter;
+};
+RemovedWhileShown removal;
+
+void CALLBACK RemoveTheFaceUnderTheWindow(HWND, UINT, UINT_PTR, DWORD) {
+  const HWND shown = FirstOfClass(ThreadWindows(), window_class::kFontDetails);
+  if (!shown || removal.removed) return;
+  removal.removed = true;
+  const HWND list = FindWindowExW(shown, nullptr, WC_LISTVIEWW, nullptr);
+  const HWND copy = FindWindowExW(shown, nullptr, L"BUTTON", L"Копировать");
+  removal.before = ShownRows(list);
+  SendMessageW(copy, BM_CLICK, 0, 0);
+  removal.copiedBefore = ClipboardText();
+  RemoveFontResourceExW(removal.file.c_str(), FR_PRIVATE, nullptr);
+  for (const HWND window : ThreadWindows()) SendMessageW(window, WM_FONTCHANGE, 0, 0);
+  RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  removal.after = ShownRows(list);
+  PutOnClipboard(L"what was there");
+  SendMessageW(copy, BM_CLICK, 0, 0);
+  removal.copiedAfter = ClipboardText();
+  SendMessageW(shown, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The window keeps what it read, and copies it, closes, and the program goes on, with no message.
+TEST_F(FontDetailsWindow, AFaceRemovedWhileShownKeepsItsRowsAndIsSafeToAskAgain) {
+  removal = {TestFacePath(L"FVTestCyrillicFull.ttf")};
+  ASSERT_EQ(AddFontResourceExW(removal.file.c_str(), FR_PRIVATE, nullptr), 1);
+  frmMain& main = LoadWithFaces({L"FV Test Cyrillic Full"});
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, &RemoveTheFaceUnderTheWindow);
+  Click(L"MENU:FILE:PROPERTIES");
+  PumpMessagesFor(100);
+  KillTimer(nullptr, timer);
+  if (!removal.removed) RemoveFontResourceExW(removal.file.c_str(), FR_PRIVATE, nullptr);
+  ASSERT_TRUE(removal.removed);
+  ASSERT_FALSE(removal.before.empty());
+  EXPECT_EQ(removal.before[0], std::make_pair(std::wstring(L"Название"), std::wstring(L"FV Test Cyrillic Full")));
+  EXPECT_EQ(removal.after, removal.before);
+  EXPECT_NE(removal.copiedBefore.find(L"Название: FV Test Cyrillic Full\r\n"), std::wstring::npos);
+  EXPECT_EQ(removal.copiedAfter, removal.copiedBefore);
+  EXPECT_EQ(FirstOfClass(ThreadWindows(), window_class::kFontDetails), nullptr);
+
+  // GDI keeps a removed face while fonts made of it live (the preview's, and Wine's few fonts just
+  // deleted): asked again, the details show what they showed, or what a face the system does not have
+  // shows, and never a mixture of the two.
+  RedrawWindow(main.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ASSERT_EQ(main.ChosenFace(), L"FV Test Cyrillic Full");
+  const SeenWindow again = WhatTheCommandShows([&] { Click(L"MENU:FILE:PROPERTIES"); });
+  ASSERT_TRUE(again.shown);
+  std::vector<std::wstring> titles;
+  bool noneKnown = true;
+  for (const auto& [title, text] : again.rows) {
+    titles.push_back(title);
+    if (title != L"Кириллица" && text != kNoInformation) noneKnown = false;
+  }
+  noneKnown = noneKnown && titles == kRowsOfEveryFace;
+  EXPECT_TRUE(again.rows == removal.before || noneKnown) << testing::PrintToString(again.rows);
+  EXPECT_TRUE(IsWindow(main.hwnd()));
   EXPECT_THAT(desktop.messages, IsEmpty());
 }
 
