@@ -8,6 +8,7 @@
 #include "win/DesktopServices.h"
 #include "win/Failure.h"
 #include "win/MessageLoop.h"
+#include "win/StartupTrace.h"
 
 void ShowErrorReport(const AppError& failure) {
   if (!ShowsErrorReport(failure.number())) return;
@@ -59,6 +60,7 @@ Program StartProgram() {
 int RunMessageLoop(const frmMain& mainWindow) { return RunMessageLoopWhile(mainWindow.hwnd()); }
 
 int Main() {
+  TraceStep("first line");
   Program program = StartProgram();
   if (!program.mainWindow) return 0;
   return RunMessageLoop(*program.mainWindow);
