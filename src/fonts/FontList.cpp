@@ -10,6 +10,7 @@
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "win/DisplayFrame.h"
+#include "win/StartupTrace.h"
 
 namespace {
 // Asking a face takes a fraction of a millisecond: this many go by without the progress window.
@@ -81,40 +82,43 @@ void FontList::LoadFontList(HWND owner) {
   lstFontName_.Clear();
   names_.clear();
   ProgressBar& bar = frmProgress_.progressBar();
+  // The list is drawn once, with the names the filters pass: a whole list that they then cut would be
+  // drawn for nobody, under the progress window.
+  RedrawOff redrawOff(lstFontName_.hwnd());
   {
     // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
     // came meanwhile run, once a frame.
     const FramePacing pacing(bar, frmProgress_.hwnd());
     FillList(bar);
     if (!IsWindow(lstFontName_.hwnd())) return;
-    names_ = ShownNames();
-    if (cyrillicOnly_) {
-      bar.SetValue(0);
-      AskFaces(UnaskedFaces(), bar);
-      if (!IsWindow(lstFontName_.hwnd())) return;
-    }
   }
+  names_ = ShownNames();
   // The list sorted the names as they went in; the filters keep that order.
   if (Filtered())
     ShowPassingNames();
   else if (onShownChange_)
     onShownChange_();
+  redrawOff.End();
+  TraceStep("list filled");
   if (lstFontName_.Count() > 0) ChooseAfterRead();
+  TraceStep("first selection");
 }
 
+// In the Cyrillic view each face not yet asked is asked as it goes in, so that the bar runs once.
 void FontList::FillList(ProgressBar& bar) {
   const std::vector<std::wstring> names = source_.ReadFontNames();
+  TraceStep("names asked");
   const double fontCount = static_cast<double>(names.size());
-  RedrawOff redrawOff(lstFontName_.hwnd());
   for (const std::wstring& name : names) {
     lstFontName_.Add(name);
+    if (cyrillicOnly_) coverage_.DrawsRussian(name);
     // The steps let pending messages run, which keeps both windows painted during the read.
     bar.SetValue(static_cast<float>(lstFontName_.Count() / fontCount * 100));
     // Among those messages the main window may have been closed, taking the list (and maybe the
     // progress window it owns) with it: nothing is left to fill.
     if (!IsWindow(lstFontName_.hwnd())) return;
   }
-  redrawOff.End();
+  TraceStep("names listed");
 }
 
 std::vector<std::wstring> FontList::ShownNames() const {
