@@ -94,13 +94,11 @@ void FontList::LoadFontList(HWND owner) {
   }
   names_ = ShownNames();
   // The list sorted the names as they went in; the filters keep that order.
-  if (Filtered())
-    ShowPassingNames();
-  else if (onShownChange_)
-    onShownChange_();
+  const std::vector<std::wstring> shown = Filtered() ? ShowPassingNames() : names_;
+  if (!Filtered() && onShownChange_) onShownChange_();
   redrawOff.End();
   TraceStep("list filled");
-  if (lstFontName_.Count() > 0) ChooseAfterRead();
+  if (!shown.empty()) ChooseAfterRead(shown);
   TraceStep("first selection");
 }
 
@@ -176,26 +174,28 @@ bool FontList::Passes(const std::wstring& name) {
   return NameContains(name, findText_) && (!cyrillicOnly_ || coverage_.DrawsRussian(name));
 }
 
-// The list is refilled with drawing off, as a read fills it; the chosen face stays chosen while it passes.
-void FontList::ShowPassingNames() {
+// The list is refilled with drawing off, as a read fills it, in the order the list sorted the names into;
+// the chosen face stays chosen while it passes.
+std::vector<std::wstring> FontList::ShowPassingNames() {
   const std::vector<std::wstring> shown =
       ShownFaceNames(names_, [this](const std::wstring& name) { return Passes(name); });
   {
     RedrawOff redrawOff(lstFontName_.hwnd());
     lstFontName_.Clear();
-    for (const std::wstring& name : shown) lstFontName_.Add(name);
+    for (const std::wstring& name : shown) lstFontName_.Append(name);
   }
   const auto chosen = std::find(shown.begin(), shown.end(), chosen_);
   if (chosen != shown.end()) lstFontName_.Select(static_cast<int>(chosen - shown.begin()));
   if (onShownChange_) onShownChange_();
+  return shown;
 }
 
 // Selecting by message notifies nobody; the handling runs here, as it would for a click. The read's own
 // choice is not the user's: LastFont stays as it was.
-void FontList::ChooseAfterRead() {
-  const int index = static_cast<int>(IndexToSelect(ReadPreference(pref::LastFont), ShownNames(), IsSameFaceName));
+void FontList::ChooseAfterRead(const std::vector<std::wstring>& shown) {
+  const int index = static_cast<int>(IndexToSelect(ReadPreference(pref::LastFont), shown, IsSameFaceName));
   lstFontName_.Select(index);
-  chosen_ = lstFontName_.TextAt(index);
+  chosen_ = shown[static_cast<size_t>(index)];
   RunSelectionHandling();
 }
 

@@ -53,8 +53,9 @@ class FontList {
   void AskFaces(const std::vector<std::wstring>& faces, ProgressBar& bar);
   void AskUnaskedFaces(HWND owner);
   bool Passes(const std::wstring& name);
-  void ShowPassingNames();
-  void ChooseAfterRead();
+  // The names shown, in the list's order.
+  std::vector<std::wstring> ShowPassingNames();
+  void ChooseAfterRead(const std::vector<std::wstring>& shown);
   void OnUserChoice();
 
   ListBox& lstFontName_;

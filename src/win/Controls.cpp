@@ -73,6 +73,10 @@ void ListBox::Add(const std::wstring& text) {
   SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void ListBox::Append(const std::wstring& text) {
+  SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void ListBox::Clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
 
 void ListBox::OnCommand(UINT code) {

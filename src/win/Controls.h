@@ -82,6 +82,8 @@ class ListBox : public Control {
   void Select(int index);
   std::wstring TextAt(int index) const;
   void Add(const std::wstring& text);
+  // At the end, even in a sorted list: for names already in its order, which it then need not search.
+  void Append(const std::wstring& text);
   void Clear();
 
   // Runs for every selection the user makes.
