@@ -89,10 +89,9 @@ void FontList::LoadFontList(HWND owner) {
     // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
     // came meanwhile run, once a frame.
     const FramePacing pacing(bar, frmProgress_.hwnd());
-    FillList(bar);
+    names_ = FillList(bar);
     if (!IsWindow(lstFontName_.hwnd())) return;
   }
-  names_ = ShownNames();
   // The list sorted the names as they went in; the filters keep that order.
   const std::vector<std::wstring> shown = Filtered() ? ShowPassingNames() : names_;
   if (!Filtered() && onShownChange_) onShownChange_();
@@ -102,21 +101,28 @@ void FontList::LoadFontList(HWND owner) {
   TraceStep("first selection");
 }
 
-// In the Cyrillic view each face not yet asked is asked as it goes in, so that the bar runs once.
-void FontList::FillList(ProgressBar& bar) {
+// In the Cyrillic view each face not yet asked is asked as it goes in, so that the bar runs once. The list
+// says where it puts each name, which gives its order without reading every name back.
+std::vector<std::wstring> FontList::FillList(ProgressBar& bar) {
   const std::vector<std::wstring> names = source_.ReadFontNames();
   TraceStep("names asked");
   const double fontCount = static_cast<double>(names.size());
+  std::vector<size_t> places;
+  places.reserve(names.size());
   for (const std::wstring& name : names) {
-    lstFontName_.Add(name);
+    const int place = lstFontName_.Add(name);
+    if (place >= 0) places.push_back(static_cast<size_t>(place));
     if (cyrillicOnly_) coverage_.DrawsRussian(name);
     // The steps let pending messages run, which keeps both windows painted during the read.
-    bar.SetValue(static_cast<float>(lstFontName_.Count() / fontCount * 100));
+    bar.SetValue(static_cast<float>(static_cast<double>(places.size()) / fontCount * 100));
     // Among those messages the main window may have been closed, taking the list (and maybe the
     // progress window it owns) with it: nothing is left to fill.
-    if (!IsWindow(lstFontName_.hwnd())) return;
+    if (!IsWindow(lstFontName_.hwnd())) return {};
   }
   TraceStep("names listed");
+  // A name the list refused leaves the places short: the list itself tells its order then.
+  std::vector<std::wstring> ordered = NamesInListOrder(names, places);
+  return ordered.size() == names.size() ? ordered : ShownNames();
 }
 
 std::vector<std::wstring> FontList::ShownNames() const {

@@ -47,7 +47,8 @@ class FontList {
   CyrillicCoverage& cyrillicCoverage() { return coverage_; }
 
  private:
-  void FillList(ProgressBar& bar);
+  // Every name read, in the list's order.
+  std::vector<std::wstring> FillList(ProgressBar& bar);
   std::vector<std::wstring> ShownNames() const;
   std::vector<std::wstring> UnaskedFaces() const;
   void AskFaces(const std::vector<std::wstring>& faces, ProgressBar& bar);
