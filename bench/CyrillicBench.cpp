@@ -30,7 +30,7 @@ std::vector<VerdictRow> CyrillicViewRows(const std::string& prefix, int startRun
   PrintFigures("Start-up in the Cyrillic view, first preview painted", time, "ms");
   std::printf("The floor without progress: median %.1f ms; the selection floor: median %.1f ms\n",
               Median(time.bareFloor), Median(time.selectionFloor));
-  std::fflush(stdout);
+  PrintSteps(time);
   return StartWithReadRows(prefix + kFigure, time);
 }
 }  // namespace

@@ -1,8 +1,12 @@
 #include "Driven.h"
 #include "core/ProgramIdentity.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "app/core/MainLayout.h"
@@ -159,12 +163,94 @@ void DrivenProgram::Close() {
   if (!process_.WaitForExit(kTimeoutMs)) throw std::runtime_error("a program did not end after WM_CLOSE");
 }
 
+namespace {
+constexpr wchar_t kTraceVariable[] = L"FV_STARTUP_TRACE_FILE";
+
+// In the benchmark's folder, whichever folder a side starts in.
+std::wstring TraceFile() {
+  wchar_t path[MAX_PATH] = {};
+  GetFullPathNameW(L"startup-trace.tsv", MAX_PATH, path, nullptr);
+  return path;
+}
+
+// Each line of the trace: the step, a tab, the milliseconds.
+StepMarks ReadTrace(const std::wstring& path) {
+  StepMarks steps;
+  FILE* file = _wfopen(path.c_str(), L"r");
+  if (!file) return steps;
+  char line[256];
+  while (std::fgets(line, sizeof line, file)) {
+    char* tab = std::strchr(line, '\t');
+    if (tab) steps.emplace_back(std::string(line, tab), std::strtod(tab + 1, nullptr));
+  }
+  std::fclose(file);
+  return steps;
+}
+}  // namespace
+
 Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList) {
+  const std::wstring trace = TraceFile();
+  DeleteFileW(trace.c_str());
+  SetEnvironmentVariableW(kTraceVariable, trace.c_str());
   const auto start = std::chrono::steady_clock::now();
   DrivenProgram program(file, windowClass, arguments, hasFontList);
-  Launch launch{Since(start), program.PeakWorkingSetMb()};
+  Launch launch{Since(start), program.PeakWorkingSetMb(), {}};
   program.Close();
+  SetEnvironmentVariableW(kTraceVariable, nullptr);
+  launch.steps = ReadTrace(trace);
   return launch;
+}
+
+namespace {
+// The median time of each step's first mark, over the runs that marked it.
+std::map<std::string, double> MedianSteps(const std::vector<StepMarks>& runs) {
+  std::map<std::string, std::vector<double>> times;
+  for (const StepMarks& run : runs) {
+    std::map<std::string, bool> seen;
+    for (const auto& [step, ms] : run)
+      if (!seen[step]) {
+        seen[step] = true;
+        times[step].push_back(ms);
+      }
+  }
+  std::map<std::string, double> medians;
+  for (const auto& [step, values] : times) medians[step] = Median(values);
+  return medians;
+}
+
+struct SideSteps {
+  std::map<std::string, double> at;
+  // "at (cost)" of the step, the cost counted from the step that came just before it on this side.
+  std::string Cell(const std::string& step) const {
+    const auto found = at.find(step);
+    if (found == at.end()) return "-";
+    double before = 0;
+    for (const auto& [other, ms] : at)
+      if (ms < found->second) before = std::max(before, ms);
+    return Format("%.1f (+%.1f)", found->second, found->second - before);
+  }
+};
+}  // namespace
+
+void PrintSteps(const Figures& start) {
+  const SideSteps sides[] = {
+      {MedianSteps(start.programSteps)}, {MedianSteps(start.floorSteps)}, {MedianSteps(start.bareFloorSteps)}};
+  if (sides[0].at.empty()) return;
+  // In the program's order; a step of the floors alone where the floor with progress (or without) has it.
+  std::vector<std::pair<double, std::string>> order;
+  for (const SideSteps& side : sides)
+    for (const auto& [step, ms] : side.at)
+      if (std::none_of(order.begin(), order.end(), [&](const auto& entry) { return entry.second == step; }))
+        order.emplace_back(ms, step);
+  std::sort(order.begin(), order.end());
+  std::printf(
+      "The start-up's steps, median ms since the process was created (the cost since the side's step before):\n");
+  std::printf("  %-26s %20s %20s %20s\n", "Step", "Program", "Floor, progress", "Floor, no progress");
+  for (const auto& [ms, step] : order) {
+    const std::string program = sides[0].Cell(step), floor = sides[1].Cell(step), bare = sides[2].Cell(step);
+    std::printf("  %-26s %20s %20s %20s\n", step.c_str(), program.c_str(), floor.c_str(), bare.c_str());
+  }
+  std::fflush(stdout);
 }
 
 void PrintFigures(const char* what, const Figures& figures, const char* unit) {
@@ -222,6 +308,9 @@ void ProgramAgainstFloor::MeasureStartups(int runs, Figures& time, Figures& memo
     time.floor.push_back(floor.paintedMs);
     time.bareFloor.push_back(bareFloor.paintedMs);
     time.selectionFloor.push_back(selectionFloor.paintedMs);
+    time.programSteps.push_back(program.steps);
+    time.floorSteps.push_back(floor.steps);
+    time.bareFloorSteps.push_back(bareFloor.steps);
     memory.program.push_back(program.peakWorkingSetMb);
     memory.floor.push_back(floor.peakWorkingSetMb);
   }
@@ -289,6 +378,7 @@ std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, in
   PrintFigures("Start-up, fonts read, first preview painted", figures.start, "ms");
   std::printf("The floor without progress: median %.1f ms; the selection floor: median %.1f ms\n",
               Median(figures.start.bareFloor), Median(figures.start.selectionFloor));
+  PrintSteps(figures.start);
   PrintFigures("Peak working set there", figures.memory, "MB");
   PrintFigures("Selection to the painted preview", figures.select, "ms");
   return figures;

@@ -51,10 +51,15 @@ class DrivenProgram {
   HWND main_ = nullptr, list_ = nullptr, viewer_ = nullptr, findLine_ = nullptr, heading_ = nullptr;
 };
 
-// Milliseconds from the process's start to its painted frame, and its peak working set there.
+// The marks of a start-up's trace (src/win/StartupTrace.h): each step and when it came, in milliseconds
+// since the process was created, in the order they came. Empty from a build without the trace.
+using StepMarks = std::vector<std::pair<std::string, double>>;
+
+// Milliseconds from the process's start to its painted frame, its peak working set there and its trace.
 struct Launch {
   double paintedMs = 0;
   double peakWorkingSetMb = 0;
+  StepMarks steps;
 };
 Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments, bool hasFontList);
 
@@ -62,8 +67,13 @@ Launch StartAndClose(const wchar_t* file, const wchar_t* windowClass, const std:
 // of the floor that shows no progress and of the selection floor.
 struct Figures {
   std::vector<double> program, floor, bareFloor, selectionFloor;
+  // The start-up traces of the program, the floor with progress and the floor without, run by run.
+  std::vector<StepMarks> programSteps, floorSteps, bareFloorSteps;
 };
 void PrintFigures(const char* what, const Figures& figures, const char* unit);
+// The traces' steps side by side: for each step, the median time it came and what it cost since the step
+// before it, on the program, the floor with progress and the floor without. Nothing without traces.
+void PrintSteps(const Figures& start);
 
 // Which faces the list shows after the read: all, or those of the Cyrillic view, the faces that draw the
 // whole Russian alphabet.

@@ -70,15 +70,21 @@ fv_use_scale_fonts() {
 
 # The rows of every run are kept in one file beside the benchmark, so that the last run's table holds them all.
 FV_BENCH_ROWS=bench-rows.tsv
+# The benchmark's own build of the x86_64 programs, with the start-up trace on (src/win/StartupTrace.h),
+# which the tests' build leaves off.
+FV_BENCH_BUILD=$FV_BUILD/bench-x86_64-w64-mingw32
+FV_BENCH_BIN=$FV_BENCH_BUILD/bin
 run_bench() {  # the benchmarks' names
   fv_start_server
-  fv_keep_desktop
+  fv_keep_desktop "$FV_BENCH_BIN"
   echo "== Benchmark under Wine on display $DISPLAY: $*"
-  (cd "$FV_BUILD/x86_64-w64-mingw32/bin" && fv_wine ./fv_bench.exe "${options[@]}" --rows=$FV_BENCH_ROWS "$@")
+  (cd "$FV_BENCH_BIN" && fv_wine ./fv_bench.exe "${options[@]}" --rows=$FV_BENCH_ROWS "$@")
 }
 
 fv_install_missing "${FV_TEST_FONT_PACKAGES[@]}"
-fv_configure_and_build x86_64-w64-mingw32
+# shellcheck disable=SC2034  # read by fv_configure_and_build_in
+FV_CMAKE_OPTIONS=(-DFV_STARTUP_TRACE=ON)
+fv_configure_and_build_in "$FV_BENCH_BUILD" x86_64-w64-mingw32 --target fv_desktop_keeper bench_programs
 
 options=() names=()
 for argument in "$@"; do
@@ -114,7 +120,7 @@ fv_start_xvfb
 # shellcheck disable=SC2119  # without "32" it needs no 32-bit half
 fv_prepare_prefix
 fv_without_crash_debugger
-rm -f "$FV_BUILD/x86_64-w64-mingw32/bin/$FV_BENCH_ROWS"
+rm -f "$FV_BENCH_BIN/$FV_BENCH_ROWS"
 status=0 last=$((${#runs[@]} - 1))
 for i in "${!runs[@]}"; do
   table=()

@@ -179,9 +179,10 @@ fv_configure_and_build() {  # $1 = target triplet, then options for the build; b
   fv_configure_and_build_in "$FV_BUILD/$1" "$@"
 }
 
+# The words of FV_CMAKE_OPTIONS, an array, go to the configuration.
 fv_configure_and_build_in() {  # $1 = build folder, $2 = target triplet, then options for the build
   cmake -S "$FV_ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$FV_ROOT/cmake/toolchain-$2.cmake" >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$FV_ROOT/cmake/toolchain-$2.cmake" ${FV_CMAKE_OPTIONS[@]+"${FV_CMAKE_OPTIONS[@]}"} >/dev/null
   cmake --build "$1" "${@:3}"
 }
 
@@ -285,8 +286,9 @@ fv_start_server() {
 }
 
 # Keeps Wine's desktop process alive between test programs; the server's end takes it along.
-fv_keep_desktop() {
-  fv_wine "$FV_BUILD/x86_64-w64-mingw32/bin/fv_desktop_keeper.exe" &
+# shellcheck disable=SC2120  # the folder is optional
+fv_keep_desktop() {  # $1 = the programs' folder, by default the x86_64 build's
+  fv_wine "${1:-$FV_BUILD/x86_64-w64-mingw32/bin}/fv_desktop_keeper.exe" &
 }
 
 fv_stop_server() { "$WINESERVER" -k 2>/dev/null || true; }

@@ -3,6 +3,7 @@
 
 #include "core/Geometry.h"
 #include "win/Controls.h"
+#include "win/StartupTrace.h"
 
 // What the yardstick programs share: a top-level window with the main window's frame style, not yet
 // shown, the screen's DPI and the message loop.
@@ -43,11 +44,13 @@ inline int ScreenDpi() {
 
 inline int RunMessageLoop() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  for (;;) {
+    TraceIdleIfNothingWaits();
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) return 0;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    TraceDispatched(message);
   }
-  return 0;
 }
 
 // Lets every message that waits run now; a WM_QUIT among them is posted again for the loop.
@@ -60,5 +63,6 @@ inline void RunPendingMessages() {
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    TraceDispatched(message);
   }
 }

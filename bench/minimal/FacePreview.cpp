@@ -7,6 +7,7 @@
 #include "fonts/core/Cyrillic.h"
 #include "fonts/core/SampleText.h"
 #include "win/Fonts.h"
+#include "win/StartupTrace.h"
 
 namespace {
 bool DrawsRussianAlphabet(const std::wstring& face) { return MissingCharacters(face, RussianAlphabet()).empty(); }
@@ -14,9 +15,13 @@ bool DrawsRussianAlphabet(const std::wstring& face) { return MissingCharacters(f
 
 void FacePreview::ReadAndShowFirst(ProgressFloor* progress, HWND over, bool cyrillicOnly) {
   SystemFontSource installed;
-  FillSortedList(list_, installed.ReadFontNames(), progress, over, cyrillicOnly ? DrawsRussianAlphabet : KeepsName());
+  const std::vector<std::wstring> names = installed.ReadFontNames();
+  TraceStep("names asked");
+  FillSortedList(list_, names, progress, over, cyrillicOnly ? DrawsRussianAlphabet : KeepsName());
+  TraceStep("list filled");
   SendMessageW(list_, LB_SETCURSEL, 0, 0);
   ShowSelected();
+  TraceStep("first selection");
 }
 
 void FacePreview::ShowSelected() {

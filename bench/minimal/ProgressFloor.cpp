@@ -5,6 +5,8 @@
 #include "BareWindow.h"
 #include "progress/core/ProgressLayout.h"
 #include "win/DisplayFrame.h"
+#include "win/Fonts.h"
+#include "win/StartupTrace.h"
 
 namespace pl = progress_layout;
 
@@ -28,8 +30,14 @@ void ProgressFloor::Create() {
   AdjustWindowRectEx(&outer, WS_POPUP | WS_DLGFRAME, FALSE, WS_EX_TOOLWINDOW);
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP | WS_DLGFRAME, 0, 0, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, nullptr, windowClass.hInstance, nullptr);
-  // The percentage where the program's window has its wait message, the bar where it has its own.
-  percentage_ = CreateChild(window_, {L"STATIC", L"", SS_CENTER}, TwipsToPixels(pl::kInfo, dpi_));
+  // The wait message where the program's window has it, in its font, whose Russian letters the system
+  // must find a face for as it does for the program; the percentage where the program has its picture,
+  // and the bar where it has its own.
+  const HWND message =
+      CreateChild(window_, {L"STATIC", pl::kInfoText, SS_LEFT | SS_NOPREFIX}, TwipsToPixels(pl::kInfo, dpi_));
+  messageFont_ = CreateDesignFont(kDefaultWindowFont, dpi_);
+  SendMessageW(message, WM_SETFONT, reinterpret_cast<WPARAM>(messageFont_.get()), FALSE);
+  percentage_ = CreateChild(window_, {L"STATIC", L"", SS_CENTER}, TwipsToPixels(pl::kImage1, dpi_));
   const Rect bar = TwipsToPixels(pl::kProgressBar, dpi_);
   bar_ = CreateChild(window_, {PROGRESS_CLASSW, L"", 0}, bar);
   barWidth_ = bar.width();
@@ -37,7 +45,10 @@ void ProgressFloor::Create() {
 }
 
 void ProgressFloor::Show(HWND over) {
-  if (!window_) Create();
+  if (!window_) {
+    Create();
+    TraceStep("progress window created");
+  }
   RECT owner{}, own{};
   GetWindowRect(over, &owner);
   GetWindowRect(window_, &own);
@@ -47,7 +58,9 @@ void ProgressFloor::Show(HWND over) {
   last_ = 0;
   ShowPicture(PictureOf(0));
   ShowWindow(window_, SW_SHOWNOACTIVATE);
+  TraceStep("progress window shown");
   UpdateWindow(window_);
+  TraceStep("progress window painted");
   RunPendingMessages();
   if (pace_ == Pace::Frames) pacer_.PaceToFrames(DisplayFrameMilliseconds(window_), progress::NowMilliseconds());
 }
@@ -82,6 +95,7 @@ void ProgressFloor::Hide() {
     RunPendingMessages();
   }
   ShowWindow(window_, SW_HIDE);
+  TraceStep("progress window hidden");
 }
 
 void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress, HWND over,
@@ -95,5 +109,6 @@ void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressF
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  TraceStep("names listed");
   if (progress) progress->Hide();
 }

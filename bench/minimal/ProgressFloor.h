@@ -8,9 +8,11 @@
 
 #include "core/Geometry.h"
 #include "progress/core/ProgressModel.h"
+#include "win/Handles.h"
 
 // The plainest window that shows a read's progress as the program's progress window does: a small
-// window with a comctl32 progress bar as wide as the program's and the rounded percentage above it, shown
+// window with the program's wait message in its font, a comctl32 progress bar as wide as the program's
+// and the rounded percentage beside them, shown
 // without taking the activation over the given window. Paced to frames, as the program's bar is during a
 // read, it shows a new picture and lets the pending messages run at most once a display frame, and shows
 // the read's last picture before it is hidden. Paced to every change, the bar and the percentage change
@@ -36,6 +38,7 @@ class ProgressFloor {
 
   Pace pace_;
   HWND window_ = nullptr, bar_ = nullptr, percentage_ = nullptr;
+  UniqueFont messageFont_;
   int barWidth_ = 0, dpi_ = kDefaultDpi;
   std::optional<progress::StripPicture> shown_;
   float last_ = 0;

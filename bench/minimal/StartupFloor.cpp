@@ -31,6 +31,7 @@
 #include "win/Fonts.h"
 #include "win/Handles.h"
 #include "win/ProgramFolder.h"
+#include "win/StartupTrace.h"
 
 namespace ml = main_layout;
 
@@ -53,6 +54,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       if (reinterpret_cast<HWND>(lParam) == list && HIWORD(wParam) == LBN_SELCHANGE && preview) preview->ShowSelected();
       return 0;
     case WM_DESTROY:
+      WriteStartupTrace();
       PostQuitMessage(0);
       return 0;
   }
@@ -161,6 +163,7 @@ std::optional<Read> ReadAskedFor() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  TraceStep("first line");
   const std::optional<Read> read = ReadAskedFor();
   dpi = ScreenDpi();
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
@@ -171,9 +174,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const HWND window =
       CreateBareWindow(instance, Procedure, kClassName, L"Start-up floor", COLOR_WINDOW, OuterSize(menu), menu);
   if (!window) return 1;
+  TraceStep("main window created");
   const HWND viewer = CreateControls(window);
+  TraceStep("controls created");
   ShowWindow(window, show);
   UpdateWindow(window);
+  TraceStep("main window shown");
   if (!read) {
     SetWindowTextW(viewer, kFontsNotLoadedNotice);
     return RunMessageLoop();

@@ -26,6 +26,7 @@
 #include "win/Failure.h"
 #include "win/Geometry.h"
 #include "win/ProgramFolder.h"
+#include "win/StartupTrace.h"
 #include "win/SystemColours.h"
 #include "win/TabNavigation.h"
 #include "win/TextLine.h"
@@ -98,6 +99,7 @@ void frmMain::Create() {
   CreateFrame({{window_class::kMain, 0, nullptr, icon}, kFrameExStyle, kFrameStyle, kCaption}, nullptr, CW_USEDEFAULT,
               CW_USEDEFAULT);
   liveInstance = this;
+  TraceStep("main window created");
   CreateControls();
   fontList_ = std::make_unique<FontList>(lstFontName_, hwnd(), fontSource_);
   preview_ = std::make_unique<Preview>(
@@ -109,6 +111,7 @@ void frmMain::Create() {
   // As high as the toolbar strip's first state, shown, makes it: a shown toolbar restored resizes nothing.
   SizeClientWidthAndOuterHeightToTwips(ml::kClientWidth, ml::kOuterHeightWithToolbar);
   LayOut();
+  TraceStep("controls created");
 }
 
 // The fonts at this window's DPI, given to the controls before the old ones go, so that no control
@@ -207,16 +210,20 @@ void frmMain::Load() {
   Create();
   RunLoadStep(LoadStep::BuildCommandBars,
               [this] { BuildCommandBars(commandBar0_, commandBar1_, commandImages_, ProgramFolder(), dpi()); });
+  TraceStep("command bars built");
   RunLoadStep(LoadStep::RestoreViewerColors, [this] { preview_->RestoreViewerColors(); });
   RunLoadStep(LoadStep::RestoreToolbar, [this] { ApplyToolbarVisibility(RestoreMark(CommandAction::Toolbar)); });
   RestoreCheckMarks();
   RunLoadStep(LoadStep::Show, [this] {
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());
+    TraceStep("main window shown");
   });
   RunLoadStep(LoadStep::ShowStartupPreview,
               [this] { preview_->ShowStartupPreview([this] { fontList_->LoadFontList(hwnd()); }); });
+  TraceStep("preview shown");
   RunLoadStep(LoadStep::RestoreOnTop, [this] { ApplyTopMost(hwnd(), RestoreMark(CommandAction::OnTop)); });
+  TraceStep("top-most step");
 }
 
 // The item of a single-row action gets the mark its stored value ("1") says, which it gives back.
@@ -259,6 +266,7 @@ void frmMain::Unload() {
   if (unloading_) return;
   unloading_ = true;
   if (IsText(ReadPreference(pref::SaveSize), pref::kOn)) SaveMainWindowPosition(hwnd());
+  WriteStartupTrace();
   Desktop().EndProcess(0);
   // Only reached when a test stands in for the end of the process.
   DestroyWindow(hwnd());

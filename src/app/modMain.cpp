@@ -11,6 +11,7 @@
 #include "win/DroppedFiles.h"
 #include "win/Failure.h"
 #include "win/MessageLoop.h"
+#include "win/StartupTrace.h"
 
 void ShowErrorReport(const AppError& failure) {
   if (!ShowsErrorReport(failure.number())) return;
@@ -84,6 +85,7 @@ Program StartProgram(const std::vector<std::wstring>& files) {
 int RunMessageLoop(const frmMain& mainWindow) { return RunMessageLoopWhile(mainWindow.hwnd()); }
 
 int Main() {
+  TraceStep("first line");
   Program program = StartProgram(FilesOnCommandLine());
   if (!program.mainWindow) return 0;
   return RunMessageLoop(*program.mainWindow);

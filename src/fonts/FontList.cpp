@@ -11,6 +11,7 @@
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "win/DisplayFrame.h"
+#include "win/StartupTrace.h"
 
 namespace {
 // Asking a face takes a fraction of a millisecond: this many go by without the progress window.
@@ -82,25 +83,23 @@ void FontList::LoadFontList(HWND owner) {
   lstFontName_.Clear();
   names_.clear();
   ProgressBar& bar = frmProgress_.progressBar();
+  // The list is drawn once, with the names the filters pass: a whole list that they then cut would be
+  // drawn for nobody, under the progress window.
+  RedrawOff redrawOff(lstFontName_.hwnd());
   {
     // The names go in far faster than a display shows pictures: the bar is drawn, and the messages that
     // came meanwhile run, once a frame.
     const FramePacing pacing(bar, frmProgress_.hwnd());
-    FillList(bar);
+    names_ = FillList(bar);
     if (!IsWindow(lstFontName_.hwnd())) return;
-    names_ = ShownNames();
-    if (cyrillicOnly_) {
-      bar.SetValue(0);
-      AskFaces(UnaskedFaces(), bar);
-      if (!IsWindow(lstFontName_.hwnd())) return;
-    }
   }
   // The list sorted the names as they went in; the filters keep that order.
-  if (Filtered())
-    ShowPassingNames();
-  else if (onShownChange_)
-    onShownChange_();
-  if (lstFontName_.Count() > 0) ChooseAfterRead();
+  const std::vector<std::wstring> shown = Filtered() ? ShowPassingNames() : names_;
+  if (!Filtered() && onShownChange_) onShownChange_();
+  redrawOff.End();
+  TraceStep("list filled");
+  if (!shown.empty()) ChooseAfterRead(shown);
+  TraceStep("first selection");
 }
 
 // The source's faces and the opened files' own, marked; the system lists the files' faces among its own.
@@ -116,19 +115,28 @@ std::vector<std::wstring> FontList::NamesToList() {
   return names;
 }
 
-void FontList::FillList(ProgressBar& bar) {
+// In the Cyrillic view each face not yet asked is asked as it goes in, so that the bar runs once. The list
+// says where it puts each name, which gives its order without reading every name back.
+std::vector<std::wstring> FontList::FillList(ProgressBar& bar) {
   const std::vector<std::wstring> names = NamesToList();
+  TraceStep("names asked");
   const double fontCount = static_cast<double>(names.size());
-  RedrawOff redrawOff(lstFontName_.hwnd());
+  std::vector<size_t> places;
+  places.reserve(names.size());
   for (const std::wstring& name : names) {
-    lstFontName_.Add(name);
+    const int place = lstFontName_.Add(name);
+    if (place >= 0) places.push_back(static_cast<size_t>(place));
+    if (cyrillicOnly_) coverage_.DrawsRussian(FaceOf(name));
     // The steps let pending messages run, which keeps both windows painted during the read.
-    bar.SetValue(static_cast<float>(lstFontName_.Count() / fontCount * 100));
+    bar.SetValue(static_cast<float>(static_cast<double>(places.size()) / fontCount * 100));
     // Among those messages the main window may have been closed, taking the list (and maybe the
     // progress window it owns) with it: nothing is left to fill.
-    if (!IsWindow(lstFontName_.hwnd())) return;
+    if (!IsWindow(lstFontName_.hwnd())) return {};
   }
-  redrawOff.End();
+  TraceStep("names listed");
+  // A name the list refused leaves the places short: the list itself tells its order then.
+  std::vector<std::wstring> ordered = NamesInListOrder(names, places);
+  return ordered.size() == names.size() ? ordered : ShownNames();
 }
 
 std::vector<std::wstring> FontList::ShownNames() const {
@@ -186,26 +194,28 @@ bool FontList::Passes(const std::wstring& name) {
   return NameContains(name, findText_) && (!cyrillicOnly_ || coverage_.DrawsRussian(FaceOf(name)));
 }
 
-// The list is refilled with drawing off, as a read fills it; the chosen face stays chosen while it passes.
-void FontList::ShowPassingNames() {
+// The list is refilled with drawing off, as a read fills it, in the order the list sorted the names into;
+// the chosen face stays chosen while it passes.
+std::vector<std::wstring> FontList::ShowPassingNames() {
   const std::vector<std::wstring> shown =
       ShownFaceNames(names_, [this](const std::wstring& name) { return Passes(name); });
   {
     RedrawOff redrawOff(lstFontName_.hwnd());
     lstFontName_.Clear();
-    for (const std::wstring& name : shown) lstFontName_.Add(name);
+    for (const std::wstring& name : shown) lstFontName_.Append(name);
   }
   const auto chosen = std::find(shown.begin(), shown.end(), chosen_);
   if (chosen != shown.end()) lstFontName_.Select(static_cast<int>(chosen - shown.begin()));
   if (onShownChange_) onShownChange_();
+  return shown;
 }
 
 // Selecting by message notifies nobody; the handling runs here, as it would for a click. The read's own
 // choice is not the user's: LastFont stays as it was.
-void FontList::ChooseAfterRead() {
-  const int index = static_cast<int>(IndexToSelect(ReadPreference(pref::LastFont), ShownNames(), IsSameFaceName));
+void FontList::ChooseAfterRead(const std::vector<std::wstring>& shown) {
+  const int index = static_cast<int>(IndexToSelect(ReadPreference(pref::LastFont), shown, IsSameFaceName));
   lstFontName_.Select(index);
-  chosen_ = lstFontName_.TextAt(index);
+  chosen_ = shown[static_cast<size_t>(index)];
   RunSelectionHandling();
 }
 

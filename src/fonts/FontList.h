@@ -57,7 +57,8 @@ class FontList {
   CyrillicCoverage& cyrillicCoverage() { return coverage_; }
 
  private:
-  void FillList(ProgressBar& bar);
+  // Every name read, in the list's order.
+  std::vector<std::wstring> FillList(ProgressBar& bar);
   std::vector<std::wstring> NamesToList();
   std::wstring FaceOf(const std::wstring& entry) const { return FaceOfEntry(entry, files_.Faces()); }
   void AddFileFaces(const std::vector<std::wstring>& faces);
@@ -66,8 +67,9 @@ class FontList {
   void AskFaces(const std::vector<std::wstring>& faces, ProgressBar& bar);
   void AskUnaskedFaces(HWND owner);
   bool Passes(const std::wstring& name);
-  void ShowPassingNames();
-  void ChooseAfterRead();
+  // The names shown, in the list's order.
+  std::vector<std::wstring> ShowPassingNames();
+  void ChooseAfterRead(const std::vector<std::wstring>& shown);
   void OnUserChoice();
 
   ListBox& lstFontName_;

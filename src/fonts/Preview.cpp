@@ -20,9 +20,11 @@ Preview::Preview(const Controls& controls, IsTicked isTicked, IsOwnTextTicked is
 
 std::wstring Preview::SelectedFontName() const { return controls_.fontList->ChosenFace(); }
 
-void Preview::ShowCaptionOfSelectedFont() {
-  SetViewerText(ViewerCaption(SelectedFontName(), ReadPreference(pref::ViewerText)));
+std::wstring Preview::CaptionOfSelectedFont() const {
+  return ViewerCaption(SelectedFontName(), ReadPreference(pref::ViewerText));
 }
+
+void Preview::ShowCaptionOfSelectedFont() { SetViewerText(CaptionOfSelectedFont()); }
 
 void Preview::ComposeViewerText() {
   std::optional<std::wstring> ownText;
@@ -40,18 +42,23 @@ void Preview::ArmColourTimer() const {
   SetTimer(controls_.mainWindow, controls_.colourTimer, kColourTimerInterval, nullptr);
 }
 
+// The size and the name go into one font: the edit box lays its text out for each font it is given.
 void Preview::ShowSelectedFont() {
   ArmColourTimer();
-  ApplyViewerFontSize();
+  TakeViewerFontSize();
   SetViewerFontName(SelectedFontName());
   ShowCaptionOfSelectedFont();
 }
 
 void Preview::ApplyViewerFontSize() {
+  if (TakeViewerFontSize()) RebuildFont();
+}
+
+bool Preview::TakeViewerFontSize() {
   const auto size = ViewerPointSize(ReadPreference(pref::FontSize));
-  if (!size) return;
+  if (!size) return false;
   pointSize_ = *size;
-  RebuildFont();
+  return true;
 }
 
 void Preview::SetViewerFontName(const std::wstring& name) {
@@ -122,7 +129,10 @@ void Preview::ShowStartupPreview(const std::function<void()>& loadFontList) {
   loadFontList();
   if (!IsWindow(controls_.viewer->hwnd())) return;  // the window was closed during the read
   ApplyViewerFontSize();
-  ShowCaptionOfSelectedFont();
+  // The read's choice has shown its face with this caption already: the same text again would only be
+  // laid out again.
+  const std::wstring caption = CaptionOfSelectedFont();
+  if (controls_.viewer->Text() != caption) SetViewerText(caption);
 }
 
 void Preview::RefreshViewerColor() {

@@ -56,7 +56,10 @@ class Preview {
 
  private:
   std::wstring SelectedFontName() const;
+  std::wstring CaptionOfSelectedFont() const;
   void ShowCaptionOfSelectedFont();
+  // The stored size, where it is one, taken for the next font; false where it is not.
+  bool TakeViewerFontSize();
   void SetViewerFontName(const std::wstring& name);
   void SetViewerText(const std::wstring& text);
   void SetBackColour(COLORREF colour);

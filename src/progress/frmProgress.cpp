@@ -12,6 +12,7 @@
 #include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/Geometry.h"
+#include "win/StartupTrace.h"
 #include "win/SystemColours.h"
 #include "win/TopMost.h"
 
@@ -24,7 +25,6 @@ namespace {
 constexpr DWORD kFrameStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT | WS_EX_NOACTIVATE;
 
-constexpr wchar_t kInfoText[] = L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...";
 constexpr std::uint32_t kProgressColour = 16170835;  // light blue, &H00F6BF53&
 
 // The progress bar as the window's definition saved it: its font and colour; the rest at defaults.
@@ -60,15 +60,19 @@ void frmProgress::Show(HWND owner, HWND mainWindow, const std::function<void(Pro
   if (first) {
     centredOver_ = owner ? owner : mainWindow;
     CentreOverWindow(centredOver_);
+    TraceStep("progress window created");
   }
   if (setUp) setUp(progressBar_);
   ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+  TraceStep("progress window shown");
   UpdateWindow(hwnd());
+  TraceStep("progress window painted");
 }
 
 void frmProgress::Hide() {
   if (!hwnd()) return;
   ShowWindow(hwnd(), SW_HIDE);
+  TraceStep("progress window hidden");
   // Owned only while shown: a hidden top-most window still owned by the main window keeps the main
   // window from becoming top-most itself.
   SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, 0);
@@ -85,7 +89,7 @@ void frmProgress::Create() {
 void frmProgress::CreateControls() {
   frame1_.Create(hwnd(), COLOR_WINDOW, true);
   image1_.Create(frame1_.hwnd(), IDB_PROGRESS_PICTURE);
-  lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", kInfoText, SS_LEFT | SS_NOPREFIX});
+  lblInfo_ = CreateControl(frame1_.hwnd(), {L"STATIC", pl::kInfoText, SS_LEFT | SS_NOPREFIX});
   progressBar_.Create(frame1_.hwnd(), dpi(), SavedProgressBar(), kDefaultWindowFont);
 }
 
@@ -133,7 +137,8 @@ void frmProgress::OnDpiTaken() {
 
 // Without a caption, the window goes by its wait message.
 LRESULT frmProgress::OnGetObject(WPARAM flags, LPARAM objectId) {
-  return accessible_.Answer(hwnd(), flags, objectId, [this] { return new NamedClientAccessible(hwnd(), kInfoText); });
+  return accessible_.Answer(hwnd(), flags, objectId,
+                            [this] { return new NamedClientAccessible(hwnd(), pl::kInfoText); });
 }
 
 void frmProgress::OnDestroy() { accessible_.Disconnect(); }

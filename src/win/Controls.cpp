@@ -69,8 +69,13 @@ std::wstring ListBox::TextAt(int index) const {
   return text.data();
 }
 
-void ListBox::Add(const std::wstring& text) {
-  SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+int ListBox::Add(const std::wstring& text) {
+  const LRESULT place = SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  return place < 0 ? -1 : static_cast<int>(place);
+}
+
+void ListBox::Append(const std::wstring& text) {
+  SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void ListBox::Clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }

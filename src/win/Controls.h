@@ -81,7 +81,10 @@ class ListBox : public Control {
   // Selecting by message notifies nobody, as in the list box itself.
   void Select(int index);
   std::wstring TextAt(int index) const;
-  void Add(const std::wstring& text);
+  // The place the entry took (in a sorted list, where it sorts), or -1 where the list refused it.
+  int Add(const std::wstring& text);
+  // At the end, even in a sorted list: for names already in its order, which it then need not search.
+  void Append(const std::wstring& text);
   void Clear();
 
   // Runs for every selection the user makes.

@@ -1,11 +1,15 @@
 #include "win/MessageLoop.h"
 
+#include "win/StartupTrace.h"
+
 void DispatchOneMessage(MSG& message) {
   // Tab and arrow navigation between the controls of whichever top-level window has them.
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (root && IsDialogMessageW(root, &message)) return;
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
+  if (!root || !IsDialogMessageW(root, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  TraceDispatched(message);
 }
 
 void PumpPendingMessages() {
@@ -22,6 +26,7 @@ void PumpPendingMessages() {
 int RunMessageLoopWhile(HWND window) {
   MSG message;
   while (IsWindow(window)) {
+    TraceIdleIfNothingWaits();
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return got == 0 ? static_cast<int>(message.wParam) : 1;
     DispatchOneMessage(message);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "app/core/MainLayout.h"
 #include "app/frmMain.h"
@@ -338,6 +339,39 @@ TEST_F(CyrillicView, ManyFacesNotYetAskedAreAskedWithTheProgressWindow) {
     window.reset();
     PreferencesSandbox::Clear();
   }
+}
+
+// The bar's value each time the list is about to take a name.
+LRESULT CALLBACK BarAtEachName(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR steps) {
+  if (message == LB_ADDSTRING) (*reinterpret_cast<std::function<void()>*>(steps))();
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+TEST_F(CyrillicView, AReadAsksEachNewFaceAsItGoesInAndRunsTheBarOnce) {
+  LoadWith(kFaces);
+  Click(L"MENU:VIEW:CYRILLIC");
+  std::vector<std::wstring> names = SyntheticFontNames(150);
+  names.insert(names.end(), kFaces.begin(), kFaces.end());
+  fonts.names = names;
+  asked.clear();
+  std::vector<float> values;
+  std::vector<int> listedAtAsk;
+  const ProgressBar& bar = window->fontList().progressWindow().progressBar();
+  std::function<void()> onName = [&] { values.push_back(bar.Value()); };
+  window->fontList().cyrillicCoverage().SetQuestionForTesting([&](const std::wstring& face, std::wstring_view letters) {
+    asked.push_back(face);
+    values.push_back(bar.Value());
+    listedAtAsk.push_back(static_cast<int>(SendMessageW(list(), LB_GETCOUNT, 0, 0)));
+    return MissingCharacters(face, letters);
+  });
+  SetWindowSubclass(list(), &BarAtEachName, 1, reinterpret_cast<DWORD_PTR>(&onName));
+  Click(L"MENU:FILE:LOADFONTS");
+  RemoveWindowSubclass(list(), &BarAtEachName, 1);
+  EXPECT_EQ(asked.size(), 150u) << "only the new faces are asked";
+  ASSERT_FALSE(listedAtAsk.empty());
+  EXPECT_LT(listedAtAsk.front(), static_cast<int>(names.size())) << "asked while the names go in";
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << "the bar never goes back to 0";
+  EXPECT_EQ(Shown(), std::vector<std::wstring>{L"FV Test Cyrillic Full"});
 }
 
 TEST_F(CyrillicView, TheStoredMarkIsRestoredByTheTextRule) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -256,6 +259,32 @@ TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   EXPECT_EQ(window->preview().pointSize(), 16.0);
   EXPECT_TRUE(Checked(L"MENU:SERVICE:SETTINGS:LOADFONTS"));
   EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
+}
+
+// The viewer's fonts and texts, each of which it lays its text out for.
+LRESULT CALLBACK CountLayouts(HWND viewer, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR counts) {
+  auto& [fonts, texts] = *reinterpret_cast<std::pair<int, int>*>(counts);
+  fonts += message == WM_SETFONT;
+  texts += message == WM_SETTEXT;
+  return DefSubclassProc(viewer, message, wParam, lParam);
+}
+
+TEST_F(MainWindowLoad, TheStartUpReadGivesTheViewerOneFontAndOneText) {
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::FontSize, L"26");
+  FedFontSource fonts;
+  fonts.names = {L"Tahoma", L"DejaVu Sans"};
+  std::pair<int, int> counts{0, 0};
+  frmMain::SetLoadObserverForTesting([&](frmMain::LoadStep step) {
+    if (step == frmMain::LoadStep::ShowStartupPreview)
+      SetWindowSubclass(window->txtViewer(), &CountLayouts, 1, reinterpret_cast<DWORD_PTR>(&counts));
+  });
+  window = std::make_unique<frmMain>(fonts);
+  window->Load();
+  RemoveWindowSubclass(window->txtViewer(), &CountLayouts, 1);
+  EXPECT_EQ(counts, (std::pair<int, int>{1, 1})) << "fonts, texts";
+  EXPECT_EQ(window->preview().fontName(), L"DejaVu Sans");
+  EXPECT_EQ(window->preview().pointSize(), 26.0);
 }
 
 // Red text on green: swapping the two anywhere on their way to the screen shows.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,3 +8,9 @@
 // caller's: the window passes the system's own comparison of the find text.
 std::vector<std::wstring> ShownFaceNames(const std::vector<std::wstring>& names,
                                          const std::function<bool(const std::wstring& name)>& matches);
+
+// The names in the order of a list that took them one by one, the i-th at `insertedAt[i]`, its place in
+// the list as it then was (a sorted list box says it when it takes a name): the list's order without
+// reading it back. Empty where a place is not one the list had.
+std::vector<std::wstring> NamesInListOrder(const std::vector<std::wstring>& names,
+                                           const std::vector<size_t>& insertedAt);
