@@ -192,7 +192,7 @@ TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
     }
     return 0L;
   };
-  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"MENU:FILE:OPEN"); }), kInvalidItemError);
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"MENU:FILE:NOSUCHITEM"); }), kInvalidItemError);
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"menu:file:exit"); }), kInvalidItemError) << "keys keep their case";
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(0); }), kPositionOutOfRangeError);
   const int past = static_cast<int>(std::size(kGoldenCommands)) + 1;
