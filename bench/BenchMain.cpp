@@ -30,15 +30,8 @@ bool quick = false;
 BOOL CALLBACK FindUnpainted(HWND child, LPARAM found) {
   RECT update{};
   if (!GetUpdateRect(child, &update, FALSE)) return TRUE;
-  *reinterpret_cast<bool*>(found) = true;
+  *reinterpret_cast<HWND*>(found) = child;
   return FALSE;
-}
-
-bool WaitsToBePainted(HWND window) {
-  RECT update{};
-  bool found = GetUpdateRect(window, &update, FALSE) != FALSE;
-  if (!found) EnumChildWindows(window, &FindUnpainted, reinterpret_cast<LPARAM>(&found));
-  return found;
 }
 }  // namespace
 
@@ -60,9 +53,17 @@ std::string ScaleStep(int faces) {
 int Repetitions(int normal) { return quick ? std::max(2, normal / 10) : normal; }
 void ChooseQuickRepetitions() { quick = true; }
 
+HWND WaitingToBePainted(HWND window) {
+  RECT update{};
+  if (GetUpdateRect(window, &update, FALSE)) return window;
+  HWND found = nullptr;
+  EnumChildWindows(window, &FindUnpainted, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 bool WaitUntilNothingToPaint(HWND window, int timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (WaitsToBePainted(window)) {
+  while (WaitingToBePainted(window)) {
     if (GetTickCount64() > end || !IsWindow(window)) return false;
     Sleep(kPollMs);
   }
@@ -110,6 +111,7 @@ constexpr NamedBench kBenches[] = {{"fontlist", RunFontListBench, true},
                                    {"selection", RunSelectionBench, true},
                                    {"startup", RunStartupBench, true},
                                    {"collection", RunCollectionBench, true},
+                                   {"selection-trace", RunSelectionTrace, false},
                                    {"scale", RunScaleBench, false},
                                    {"find", RunFindBench, false},
                                    {"details", RunDetailsBench, false},

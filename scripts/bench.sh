@@ -98,7 +98,7 @@ add_run() {  # $1 = how Wine gets its fonts, $2 = a benchmark on them
 }
 for name in "${names[@]}"; do
   case $name in
-    collection | cyrillic-collection) add_run fv_use_bench_fonts "$name" ;;
+    collection | cyrillic-collection | selection-trace) add_run fv_use_bench_fonts "$name" ;;
     scale | find | cyrillic)
       for step in "${FV_SCALE_STEPS[@]}"; do add_run "fv_use_scale_fonts $step" "$name"; done
       [ "$name" != cyrillic ] || add_run fv_use_bench_fonts cyrillic-collection ;;
