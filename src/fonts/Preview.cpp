@@ -23,8 +23,10 @@ std::wstring Preview::SelectedFontName() const {
   return index < 0 ? std::wstring() : controls_.fontList->TextAt(index);
 }
 
-void Preview::ShowCaptionOfSelectedFont() {
-  SetViewerText(ViewerCaption(SelectedFontName(), ReadPreference(pref::ViewerText)));
+void Preview::ShowCaptionOfSelectedFont() { ShowCaptionOf(SelectedFontName()); }
+
+void Preview::ShowCaptionOf(const std::wstring& face) {
+  SetViewerText(ViewerCaption(face, ReadPreference(pref::ViewerText)));
 }
 
 void Preview::ComposeViewerText() {
@@ -43,11 +45,13 @@ void Preview::ArmColourTimer() const {
   SetTimer(controls_.mainWindow, controls_.colourTimer, kColourTimerInterval, nullptr);
 }
 
+// The face is asked of the list once: each question is a round of messages to it.
 void Preview::ShowSelectedFont() {
   ArmColourTimer();
+  const std::wstring face = SelectedFontName();
   ApplyViewerFontSize();
-  SetViewerFontName(SelectedFontName());
-  ShowCaptionOfSelectedFont();
+  SetViewerFontName(face);
+  ShowCaptionOf(face);
 }
 
 void Preview::ApplyViewerFontSize() {

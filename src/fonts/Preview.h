@@ -56,6 +56,7 @@ class Preview {
  private:
   std::wstring SelectedFontName() const;
   void ShowCaptionOfSelectedFont();
+  void ShowCaptionOf(const std::wstring& face);
   void SetViewerFontName(const std::wstring& name);
   void SetViewerText(const std::wstring& text);
   void SetBackColour(COLORREF colour);
