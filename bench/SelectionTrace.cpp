@@ -233,8 +233,22 @@ std::map<std::string, double> StepTimes(const Roles& roles, const Selection& sel
   return times;
 }
 
+int WindowsInTree(HWND window) {
+  int count = 1;
+  EnumChildWindows(
+      window,
+      [](HWND, LPARAM counted) {
+        ++*reinterpret_cast<int*>(counted);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 void PrintTrace(const char* side, const Roles& roles, std::vector<Selection> selections) {
   if (selections.empty()) return;
+  std::printf("\n%s: %d windows in the tree, which the check for what waits to be painted asks in turn\n", side,
+              WindowsInTree(roles.main));
   std::sort(selections.begin(), selections.end(),
             [](const Selection& a, const Selection& b) { return a.painted > b.painted; });
   std::vector<double> painted;
