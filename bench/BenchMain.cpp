@@ -1,11 +1,11 @@
 // The benchmark program: every figure of the release, then one table with a verdict for each goal.
 //
 //   fv_bench.exe [--quick] [--rows=FILE] [--no-table] [fontlist] [selection] [startup] [collection] [scale]
-//                [find] [details] [cyrillic] [cyrillic-collection]
+//                [find] [details] [cyrillic] [cyrillic-collection] [selection-trace]
 //
-// Without names every benchmark runs but scale, find, details, cyrillic and cyrillic-collection (scripts/bench.sh
-// gives scale, find and cyrillic the scale faces it makes, cyrillic-collection the collection and details the
-// tests' fonts). With --rows the table also holds
+// Without names every benchmark runs but scale, find, details, cyrillic, cyrillic-collection and selection-trace
+// (scripts/bench.sh gives scale, find and cyrillic the scale faces it makes, cyrillic-collection and
+// selection-trace the collection and details the tests' fonts). With --rows the table also holds
 // the rows of earlier runs kept in FILE, and this run's rows are added to it, so that runs under different
 // font sets end in one table; --no-table keeps the rows for a later run and prints none. The exit
 // code is 1 when a row of the table falls short.
@@ -105,7 +105,8 @@ namespace {
 struct NamedBench {
   const char* name;
   std::vector<VerdictRow> (*run)(const std::vector<VerdictRow>& earlier);
-  bool runByDefault;  // scale needs faces made for it; find, details and the Cyrillic view's runs are asked for by name
+  // scale needs faces made for it; find, details, the Cyrillic view's runs and the trace are asked for by name
+  bool runByDefault;
 };
 constexpr NamedBench kBenches[] = {{"fontlist", RunFontListBench, true},
                                    {"selection", RunSelectionBench, true},
