@@ -205,7 +205,11 @@ std::vector<Selection> TraceEverySeventh(const Roles& roles, void (*dispatch)(MS
 std::string FaceAt(HWND list, int index) {
   std::wstring face(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, index, 0)), L'\0');
   SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(face.data()));
-  return std::string(face.begin(), face.end());  // the Latin names read well enough for a trace
+  std::string text(face.size() * 3, '\0');  // UTF-8 takes at most three bytes a UTF-16 unit
+  const int written = WideCharToMultiByte(CP_UTF8, 0, face.data(), static_cast<int>(face.size()), text.data(),
+                                          static_cast<int>(text.size()), nullptr, nullptr);
+  text.resize(static_cast<size_t>(std::max(written, 0)));
+  return text;
 }
 
 void PrintSteps(const Roles& roles, const Selection& selection) {
