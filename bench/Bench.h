@@ -30,6 +30,8 @@ void ChooseQuickRepetitions();
 // Until the window is shown, its thread has gone idle and no window of its tree waits to be painted: the
 // frame a user sees. Waits with short sleeps; false when the time is up or the process ended.
 bool WaitUntilPainted(HANDLE process, HWND window, int timeoutMs);
+// The window itself or the first of its tree that waits to be painted; nothing when none does.
+HWND WaitingToBePainted(HWND window);
 // Until no window of the tree waits to be painted (the thread's first idle already passed).
 bool WaitUntilNothingToPaint(HWND window, int timeoutMs);
 
@@ -70,6 +72,8 @@ std::vector<VerdictRow> RunFontListBench(const std::vector<VerdictRow>& earlier)
 std::vector<VerdictRow> RunStartupBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunSelectionBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunCollectionBench(const std::vector<VerdictRow>& earlier);
+// Prints the steps of selections in the program and the floor; no rows.
+std::vector<VerdictRow> RunSelectionTrace(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunScaleBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunFindBench(const std::vector<VerdictRow>& earlier);
 std::vector<VerdictRow> RunDetailsBench(const std::vector<VerdictRow>& earlier);

@@ -1,11 +1,12 @@
 // The benchmark program: every figure of the release, then one table with a verdict for each goal.
 //
 //   fv_bench.exe [--quick] [--rows=FILE] [--no-table] [fontlist] [selection] [startup] [collection] [scale]
-//                [find] [details] [open] [cyrillic] [cyrillic-collection]
+//                [find] [details] [open] [cyrillic] [cyrillic-collection] [selection-trace]
 //
-// Without names every benchmark runs but scale, find, details, open, cyrillic and cyrillic-collection
-// (scripts/bench.sh gives scale, find and cyrillic the scale faces it makes, cyrillic-collection the collection
-// and details and open the tests' fonts). With --rows the table also holds
+// Without names every benchmark runs but scale, find, details, open, cyrillic, cyrillic-collection and
+// selection-trace (scripts/bench.sh gives scale, find and cyrillic the scale faces it makes,
+// cyrillic-collection and selection-trace the collection, and details and open the tests' fonts). With
+// --rows the table also holds
 // the rows of earlier runs kept in FILE, and this run's rows are added to it, so that runs under different
 // font sets end in one table; --no-table keeps the rows for a later run and prints none. The exit
 // code is 1 when a row of the table falls short.
@@ -30,15 +31,8 @@ bool quick = false;
 BOOL CALLBACK FindUnpainted(HWND child, LPARAM found) {
   RECT update{};
   if (!GetUpdateRect(child, &update, FALSE)) return TRUE;
-  *reinterpret_cast<bool*>(found) = true;
+  *reinterpret_cast<HWND*>(found) = child;
   return FALSE;
-}
-
-bool WaitsToBePainted(HWND window) {
-  RECT update{};
-  bool found = GetUpdateRect(window, &update, FALSE) != FALSE;
-  if (!found) EnumChildWindows(window, &FindUnpainted, reinterpret_cast<LPARAM>(&found));
-  return found;
 }
 }  // namespace
 
@@ -60,9 +54,17 @@ std::string ScaleStep(int faces) {
 int Repetitions(int normal) { return quick ? std::max(2, normal / 10) : normal; }
 void ChooseQuickRepetitions() { quick = true; }
 
+HWND WaitingToBePainted(HWND window) {
+  RECT update{};
+  if (GetUpdateRect(window, &update, FALSE)) return window;
+  HWND found = nullptr;
+  EnumChildWindows(window, &FindUnpainted, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 bool WaitUntilNothingToPaint(HWND window, int timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (WaitsToBePainted(window)) {
+  while (WaitingToBePainted(window)) {
     if (GetTickCount64() > end || !IsWindow(window)) return false;
     Sleep(kPollMs);
   }
@@ -104,12 +106,14 @@ namespace {
 struct NamedBench {
   const char* name;
   std::vector<VerdictRow> (*run)(const std::vector<VerdictRow>& earlier);
-  bool runByDefault;  // scale needs faces made for it; find, details and the Cyrillic view's runs are asked for by name
+  // scale needs faces made for it; find, details, the Cyrillic view's runs and the trace are asked for by name
+  bool runByDefault;
 };
 constexpr NamedBench kBenches[] = {{"fontlist", RunFontListBench, true},
                                    {"selection", RunSelectionBench, true},
                                    {"startup", RunStartupBench, true},
                                    {"collection", RunCollectionBench, true},
+                                   {"selection-trace", RunSelectionTrace, false},
                                    {"scale", RunScaleBench, false},
                                    {"find", RunFindBench, false},
                                    {"details", RunDetailsBench, false},

@@ -24,9 +24,6 @@ constexpr int kPollMs = 1;
 constexpr int kColourTickGraceMs = 40;
 // Ctrl+F opens the find line at once; this is long enough to tell that it never will.
 constexpr int kFindLineTimeoutMs = 5000;
-constexpr int kPoints = 18;
-// The Cyrillic view's preference, as the program names it.
-constexpr wchar_t kSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
 constexpr wchar_t kProgram[] = FV_WIDE_TEXT(FV_ORIGINAL_FILE_NAME);
 constexpr wchar_t kSelectionFloor[] = L"fv_selection_floor.exe";
 constexpr wchar_t kSelectionFloorClass[] = L"SelectionFloor";
@@ -103,6 +100,16 @@ void DrivenProgram::Select(int index) const {
   SendMessageW(GetParent(list_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list_), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list_));
   PaintNow(main_);
+}
+
+void DrivenProgram::SelectAndWaitForOwnPaint(int index) const {
+  SendMessageW(list_, LB_SETCURSEL, index, 0);
+  SendMessageW(GetParent(list_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list_), LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list_));
+  // The viewer is painted after the list. Only these two change, and asking after them alone costs both
+  // sides the same, whatever else their windows hold.
+  if (!WaitUntilNothingToPaint(viewer_, kTimeoutMs) || !WaitUntilNothingToPaint(list_, kTimeoutMs))
+    throw std::runtime_error("a program never painted a selection");
 }
 
 void DrivenProgram::WaitForAfterWork() const {
@@ -263,21 +270,25 @@ void PrintFigures(const char* what, const Figures& figures, const char* unit) {
   std::fflush(stdout);
 }
 
-ProgramAgainstFloor::ProgramAgainstFloor(ListedFaces listed) {
+void StoreShownPreferences(ListedFaces listed) {
   PreferencesSandbox::Clear();
   WritePreference(pref::LoadFontsAtProgramStartup, pref::kOn);
   if (listed == ListedFaces::CyrillicOnly) WritePreference(pref::CyrillicOnly, pref::kOn);
   // The toolbar shown, as the start-up floor shows it.
   WritePreference(pref::ShowToolBar, pref::kOn);
-  WritePreference(pref::FontSize, std::to_wstring(kPoints));
+  WritePreference(pref::FontSize, std::to_wstring(kShownPoints));
   WritePreference(pref::FontColor, L"0");
   WritePreference(pref::BackColor, L"16777215");
-  WritePreference(pref::ViewerText, kSample);
+  WritePreference(pref::ViewerText, kShownSample);
+}
+
+ProgramAgainstFloor::ProgramAgainstFloor(ListedFaces listed) {
+  StoreShownPreferences(listed);
   DrivenProgram program(kProgram, window_class::kMain, L"", true);
   faces_ = program.FaceCount();
   const SIZE list = program.ListSize(), viewer = program.ViewerSize();
-  startupFloorArguments_ =
-      std::to_wstring(kPoints) + L" \"" + kSample + L"\"" + (listed == ListedFaces::CyrillicOnly ? L" cyrillic" : L"");
+  startupFloorArguments_ = std::to_wstring(kShownPoints) + L" \"" + kShownSample + L"\"" +
+                           (listed == ListedFaces::CyrillicOnly ? L" cyrillic" : L"");
   progressFloorArguments_ = startupFloorArguments_ + L" progress";
   selectionFloorArguments_ = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " +
                              std::to_wstring(viewer.cx) + L" " + std::to_wstring(viewer.cy) + L" " +
@@ -341,6 +352,46 @@ Figures ProgramAgainstFloor::MeasureSelections(int passes, int perPass) const {
   return figures;
 }
 
+std::vector<Figures> ProgramAgainstFloor::MeasureEveryNthFace(int rounds, int step) const {
+  std::vector<Figures> figures(static_cast<size_t>(rounds));
+  const auto pass = [&](const wchar_t* file, const wchar_t* windowClass, const std::wstring& arguments,
+                        std::vector<double>& times) {
+    DrivenProgram side(file, windowClass, arguments, true);
+    // The first face is shown at start: the first selection is the next one along.
+    for (int index = step; index < faces_; index += step) {
+      times.push_back(Milliseconds([&] { side.SelectAndWaitForOwnPaint(index); }));
+      side.WaitForAfterWork();
+    }
+    side.Close();
+  };
+  for (int round = 0; round < rounds; ++round) {
+    Figures& taken = figures[static_cast<size_t>(round)];
+    if (round % 2 == 0) pass(kProgram, window_class::kMain, L"", taken.program);
+    pass(kSelectionFloor, kSelectionFloorClass, selectionFloorArguments_, taken.floor);
+    if (round % 2 != 0) pass(kProgram, window_class::kMain, L"", taken.program);
+  }
+  return figures;
+}
+
+std::vector<VerdictRow> RoundSelectionRows(const std::string& prefix, const std::vector<Figures>& rounds,
+                                           double ratio) {
+  Figures medians, tenths, all;
+  for (const Figures& round : rounds) {
+    medians.program.push_back(Median(round.program));
+    medians.floor.push_back(Median(round.floor));
+    tenths.program.push_back(Percentile(round.program, 0.9));
+    tenths.floor.push_back(Percentile(round.floor, 0.9));
+    all.program.insert(all.program.end(), round.program.begin(), round.program.end());
+    all.floor.insert(all.floor.end(), round.floor.begin(), round.floor.end());
+  }
+  const Goal goal{GoalKind::Ratio, ratio};
+  return {
+      {prefix + "selection to the painted preview, median", Median(medians.program), Median(medians.floor), "ms", goal},
+      {prefix + "selection to the painted preview, 90th percentile", Median(tenths.program), Median(tenths.floor), "ms",
+       goal},
+      {"  the slowest selection (information)", Percentile(all.program, 1), Percentile(all.floor, 1), "ms", {}}};
+}
+
 std::vector<VerdictRow> SelectionRows(const std::string& prefix, const Figures& selections, double ratio) {
   const Goal goal{GoalKind::Ratio, ratio};
   return {{prefix + "selection to the painted preview, median", Median(selections.program), Median(selections.floor),
@@ -363,7 +414,7 @@ std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figur
            {}}};
 }
 
-std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass) {
+std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass, int everySeventhRounds) {
   CollectionFigures figures;
   try {
     const ProgramAgainstFloor sides;
@@ -371,6 +422,7 @@ std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, in
     std::printf("%d faces\n", figures.faces);
     sides.MeasureStartups(startRuns, figures.start, figures.memory);
     figures.select = sides.MeasureSelections(passes, perPass);
+    figures.everySeventh = sides.MeasureEveryNthFace(everySeventhRounds, 7);
   } catch (const std::exception& failure) {
     std::printf("The benchmark failed: %s\n", failure.what());
     return std::nullopt;
@@ -381,5 +433,7 @@ std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, in
   PrintSteps(figures.start);
   PrintFigures("Peak working set there", figures.memory, "MB");
   PrintFigures("Selection to the painted preview", figures.select, "ms");
+  for (size_t round = 0; round < figures.everySeventh.size(); ++round)
+    PrintFigures(Format("Every 7th face, round %zu", round + 1).c_str(), figures.everySeventh[round], "ms");
   return figures;
 }

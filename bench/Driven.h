@@ -27,6 +27,9 @@ class DrivenProgram {
   // What a click on the list does: the highlight moves and the list's parent is told; then until the
   // whole tree is painted.
   void Select(int index) const;
+  // The same click, then until the program has painted the list and the viewer itself, as after a real
+  // click: nothing is painted at the driver's asking.
+  void SelectAndWaitForOwnPaint(int index) const;
   // Until the work a selection leaves for later is done: the program's colour tick and its repaint.
   void WaitForAfterWork() const;
   // The find line (the window's one single-line edit box), opened with Ctrl+F where it is not shown yet;
@@ -79,6 +82,13 @@ void PrintSteps(const Figures& start);
 // whole Russian alphabet.
 enum class ListedFaces { All, CyrillicOnly };
 
+// The size and sample both sides show.
+inline constexpr int kShownPoints = 18;
+inline constexpr wchar_t kShownSample[] = L"0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя abcdefghijklmnopqrstuvwxyz";
+// Stores what both sides show: the fonts read at start (those of `listed`), the toolbar, the size, the
+// sample and black on white.
+void StoreShownPreferences(ListedFaces listed);
+
 // The program with the fonts read at start, on the fonts this Wine has. Its start-up is held against the
 // start-up floor that reads the same faces (fv_startup_floor: the same window as plainly as can be, the
 // same list and viewer, the same names, font and text), without a progress window and with the plainest one
@@ -100,6 +110,10 @@ class ProgramAgainstFloor {
   void MeasureStartups(int runs, Figures& time, Figures& memory) const;
   // Selections spread over the list, `passes` times `perPass`, each side going first in turn.
   Figures MeasureSelections(int passes, int perPass) const;
+  // Every `step`th face of the list in turn, each selection timed until the side has painted it itself and
+  // followed by its after-work; `rounds` times, each side in a fresh process of its own for each round,
+  // the sides taking turns at going first. One Figures a round.
+  std::vector<Figures> MeasureEveryNthFace(int rounds, int step) const;
 
  private:
   std::wstring selectionFloorArguments_, startupFloorArguments_, progressFloorArguments_;
@@ -116,8 +130,13 @@ std::vector<VerdictRow> StartWithReadRows(const std::string& figure, const Figur
 // On the fonts this Wine has: start-up with the read and its peak working set, `startRuns` times, then
 // selections, `passes` times `perPass`, the program against the selection floor; printed as they come.
 // Nothing when a side fails, which is printed.
+// With `everySeventhRounds`, then every 7th face selected in that many rounds (MeasureEveryNthFace).
 struct CollectionFigures {
   int faces = 0;
   Figures start, memory, select;
+  std::vector<Figures> everySeventh;
 };
-std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass);
+std::optional<CollectionFigures> MeasureCollection(int startRuns, int passes, int perPass, int everySeventhRounds = 0);
+// The rows of selections taken in rounds: the median of the rounds' medians and of their 90th percentiles,
+// each with the goal `ratio`, and the slowest of all (information).
+std::vector<VerdictRow> RoundSelectionRows(const std::string& prefix, const std::vector<Figures>& rounds, double ratio);

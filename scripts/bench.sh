@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 program and runs the benchmarks under Wine on a private display.
 # Arguments name the benchmarks to run (fontlist, selection, startup, collection, scale, find, details,
-# open, cyrillic); without any, all of them but scale, find, details, open and cyrillic run. --quick repeats each
-# measurement a tenth as often, for a first look. The run ends with one table of every figure against its
-# floor and goal, and exits non-zero when a figure falls short of it.
+# open, cyrillic, selection-trace); without any, all of them but scale, find, details, open, cyrillic and
+# selection-trace run. --quick repeats each measurement a tenth as often, for a first look. The run ends
+# with one table of every figure against its floor and goal, and exits non-zero when a figure falls short.
 # fontlist, selection, startup, details and open see the tests' fixed set of fonts; collection sees a real
 # collection of Debian font packages, unpacked into the build folder for Wine alone (nothing is installed on the machine);
 # scale sees 1,000, 3,000 and then 10,000 faces made from free fonts with fontTools, kept in the build folder;
-# find runs on those steps, and cyrillic on them and then on the collection.
+# find runs on those steps, and cyrillic on them and then on the collection; selection-trace on the collection.
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -104,7 +104,7 @@ add_run() {  # $1 = how Wine gets its fonts, $2 = a benchmark on them
 }
 for name in "${names[@]}"; do
   case $name in
-    collection | cyrillic-collection) add_run fv_use_bench_fonts "$name" ;;
+    collection | cyrillic-collection | selection-trace) add_run fv_use_bench_fonts "$name" ;;
     scale | find | cyrillic)
       for step in "${FV_SCALE_STEPS[@]}"; do add_run "fv_use_scale_fonts $step" "$name"; done
       [ "$name" != cyrillic ] || add_run fv_use_bench_fonts cyrillic-collection ;;

@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "BareWindow.h"
+#include "app/MainControls.h"
 #include "fonts/FontSource.h"
 #include "fonts/GlyphCoverage.h"
 #include "fonts/core/Cyrillic.h"
@@ -37,6 +39,25 @@ void FacePreview::Show(const std::wstring& face) {
   SendMessageW(viewer_, WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
   SetWindowTextW(viewer_, ViewerCaption(face, sample_).c_str());
   font_ = std::move(next);
+}
+
+HBRUSH FacePreview::ColoursOf(HWND control, HDC dc) const {
+  if (control != viewer_) return nullptr;
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+}
+
+ListAndViewer CreateListAndViewer(HWND window, SIZE listSize, SIZE viewerSize, int dpi) {
+  constexpr int kMargin = 8;
+  const HWND list =
+      CreateChild(window, kFontListControl, {kMargin, kMargin, kMargin + listSize.cx, kMargin + listSize.cy});
+  UniqueFont listFont = CreateDesignFont(kDefaultWindowFont, dpi);
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
+  const int viewerLeft = 2 * kMargin + listSize.cx;
+  const HWND viewer =
+      CreateChild(window, kViewerControl, {viewerLeft, kMargin, viewerLeft + viewerSize.cx, kMargin + viewerSize.cy});
+  return {list, viewer, std::move(listFont)};
 }
 
 bool IsAmongArguments(int argc, wchar_t** argv, int first, const wchar_t* word) {

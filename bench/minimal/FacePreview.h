@@ -21,6 +21,9 @@ class FacePreview {
   void ReadAndShowFirst(ProgressFloor* progress, HWND over, bool cyrillicOnly);
   void ShowSelected();
   void Show(const std::wstring& face);
+  // The viewer's colours, for its WM_CTLCOLORSTATIC, as the program shows them where the bench stores
+  // black on white; nothing for another control.
+  HBRUSH ColoursOf(HWND control, HDC dc) const;
 
  private:
   HWND list_, viewer_;
@@ -29,6 +32,14 @@ class FacePreview {
   int dpi_;
   UniqueFont font_;
 };
+
+// The selection floor's list and viewer in `window`: the list at the top left with the window's default
+// font, the viewer beside it, each of the given size.
+struct ListAndViewer {
+  HWND list, viewer;
+  UniqueFont listFont;
+};
+ListAndViewer CreateListAndViewer(HWND window, SIZE listSize, SIZE viewerSize, int dpi);
 
 // Whether `word` is among the command line's arguments from `first` on.
 bool IsAmongArguments(int argc, wchar_t** argv, int first, const wchar_t* word);

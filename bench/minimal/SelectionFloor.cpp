@@ -4,8 +4,9 @@
 //   fv_selection_floor.exe LIST_WIDTH LIST_HEIGHT VIEWER_WIDTH VIEWER_HEIGHT POINTS "SAMPLE" [progress] [cyrillic]
 //
 // It asks the system for every face as the program does, puts the names in a sorted list with its drawing off,
-// selects the first and shows it: the face at POINTS in the viewer, with the viewer's text composed from
-// the face's name and SAMPLE as the program composes it. A selection in the list shows that face.
+// selects the first and shows it: the face at POINTS in the viewer, black on white as the program shows the
+// colours the benchmarks store, with the viewer's text composed from the face's name and SAMPLE as the
+// program composes it. A selection in the list shows that face.
 //
 // Without "progress" it reads before its window is shown, and shows no progress. With it, it shows its
 // window first and then reads as the program does: the plainest progress window (ProgressFloor) over it,
@@ -27,12 +28,8 @@
 
 namespace {
 constexpr wchar_t kClassName[] = L"SelectionFloor";
-constexpr int kMargin = 8;
 
 HWND mainWindow = nullptr;
-HWND list = nullptr;
-HWND viewer = nullptr;
-UniqueFont listFont;
 std::optional<FacePreview> preview;
 int dpi = kDefaultDpi;
 
@@ -41,6 +38,10 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COMMAND:
       if (LOWORD(wParam) == kFontListControl.id && HIWORD(wParam) == LBN_SELCHANGE) preview->ShowSelected();
       return 0;
+    case WM_CTLCOLORSTATIC:
+      if (const HBRUSH brush = preview->ColoursOf(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+        return reinterpret_cast<LRESULT>(brush);
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -48,14 +49,6 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void CreateControls(SIZE listSize, SIZE viewerSize) {
-  list = CreateChild(mainWindow, kFontListControl, {kMargin, kMargin, kMargin + listSize.cx, kMargin + listSize.cy});
-  listFont = CreateDesignFont(kDefaultWindowFont, dpi);
-  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont.get()), FALSE);
-  const int viewerLeft = 2 * kMargin + listSize.cx;
-  viewer = CreateChild(mainWindow, kViewerControl,
-                       {viewerLeft, kMargin, viewerLeft + viewerSize.cx, kMargin + viewerSize.cy});
-}
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
@@ -74,8 +67,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
   mainWindow = CreateBareWindow(instance, Procedure, kClassName, L"Selection floor", COLOR_BTNFACE);
   if (!mainWindow) return 1;
-  CreateControls(listSize, viewerSize);
-  preview.emplace(list, viewer, points, sample, dpi);
+  const ListAndViewer shown = CreateListAndViewer(mainWindow, listSize, viewerSize, dpi);
+  preview.emplace(shown.list, shown.viewer, points, sample, dpi);
   ProgressFloor progress(ProgressFloor::Pace::Frames);
   if (withProgress) {
     ShowWindow(mainWindow, show);

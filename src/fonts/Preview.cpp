@@ -20,9 +20,11 @@ Preview::Preview(const Controls& controls, IsTicked isTicked, IsOwnTextTicked is
 
 std::wstring Preview::SelectedFontName() const { return controls_.fontList->ChosenFace(); }
 
-std::wstring Preview::CaptionOfSelectedFont() const {
-  return ViewerCaption(SelectedFontName(), ReadPreference(pref::ViewerText));
+std::wstring Preview::CaptionOf(const std::wstring& face) const {
+  return ViewerCaption(face, ReadPreference(pref::ViewerText));
 }
+
+std::wstring Preview::CaptionOfSelectedFont() const { return CaptionOf(SelectedFontName()); }
 
 void Preview::ShowCaptionOfSelectedFont() { SetViewerText(CaptionOfSelectedFont()); }
 
@@ -42,12 +44,14 @@ void Preview::ArmColourTimer() const {
   SetTimer(controls_.mainWindow, controls_.colourTimer, kColourTimerInterval, nullptr);
 }
 
-// The size and the name go into one font: the edit box lays its text out for each font it is given.
+// The size and the name go into one font: the edit box lays its text out for each font it is given. The
+// face is asked of the list once: each question is a round of messages to it.
 void Preview::ShowSelectedFont() {
   ArmColourTimer();
   TakeViewerFontSize();
-  SetViewerFontName(SelectedFontName());
-  ShowCaptionOfSelectedFont();
+  const std::wstring face = SelectedFontName();
+  SetViewerFontName(face);
+  SetViewerText(CaptionOf(face));
 }
 
 void Preview::ApplyViewerFontSize() {

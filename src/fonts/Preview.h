@@ -56,6 +56,7 @@ class Preview {
 
  private:
   std::wstring SelectedFontName() const;
+  std::wstring CaptionOf(const std::wstring& face) const;
   std::wstring CaptionOfSelectedFont() const;
   void ShowCaptionOfSelectedFont();
   // The stored size, where it is one, taken for the next font; false where it is not.
