@@ -65,16 +65,20 @@ TEST_F(CommandBarWindow, OpenDropDownsFollowTheMouseAndTheArrowKeysAcrossTitles)
                                        [&] { seen.push_back(OpenMenuTexts()); }, [&] { PressKeys({VK_RIGHT}); },
                                        [&] { seen.push_back(OpenMenuTexts()); }, [&] { PressKeys({VK_LEFT}); },
                                        [&] { PressKeys({VK_LEFT}); }, [&] { seen.push_back(OpenMenuTexts()); },
+                                       [&] { PressKeys({VK_LEFT}); }, [&] { seen.push_back(OpenMenuTexts()); },
+                                       [&] { PressKeys({VK_RIGHT}); }, [&] { seen.push_back(OpenMenuTexts()); },
                                        [&] { done = true; }});
   ClickAt(TitleCentre(0));
   ASSERT_TRUE(PumpUntil([&] { return done; }, 6000));
   PumpMessagesFor(400);
-  ASSERT_EQ(seen.size(), 4u);
+  ASSERT_EQ(seen.size(), 6u);
   EXPECT_TRUE(Contains(seen[0], L"Загрузить шрифты"));
   EXPECT_TRUE(Contains(seen[1], L"Поверх всех окон")) << "the mouse on another title opened its drop-down";
   EXPECT_FALSE(Contains(seen[1], L"Загрузить шрифты"));
   EXPECT_TRUE(Contains(seen[2], L"Цифры")) << "Right opened the next drop-down";
   EXPECT_TRUE(Contains(seen[3], L"Загрузить шрифты")) << "Left went back";
+  EXPECT_TRUE(Contains(seen[4], L"Лицензионное соглашение")) << "Left on the first title wrapped to the last";
+  EXPECT_TRUE(Contains(seen[5], L"Загрузить шрифты")) << "Right on the last title wrapped to the first";
   EXPECT_TRUE(host.clicks.empty());
   EXPECT_FALSE(host.menuBar.IsTrackingDropDown());
 }

@@ -92,6 +92,19 @@ TEST(MainFrame, StandardControlsWithTheirDesignedSettings) {
   EXPECT_FALSE(KillTimer(window.hwnd(), frmMain::kTimerColor)) << "TimerColor starts stopped";
 }
 
+// The main window lays itself out again at a new DPI but keeps the frame the system suggests for it.
+TEST(MainFrame, TakesThePlaceAndSizeTheSystemSuggestsForANewDpi) {
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  frmMain window;
+  window.Load();
+  const Rect before = WindowRectOf(window.hwnd());
+  const RECT suggested{before.left + 40, before.top + 30, before.left + 40 + before.width() * 3 / 2,
+                       before.top + 30 + before.height() * 3 / 2};
+  SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(WindowRectOf(window.hwnd()), ToRect(suggested));
+}
+
 TEST(ApplyTopMost, SetsTheStateOutrightEachTime) {
   frmMain window;
   window.Create();

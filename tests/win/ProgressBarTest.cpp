@@ -83,8 +83,8 @@ TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
        L" 25%", 0.25, false, true},
       {"status off, no text",
        [](ProgressBar& b) {
-         b.SetShowStatus(false);
          b.SetValue(40);
+         b.SetShowStatus(false);
        },
        L"", 0.4, false, false},
   };

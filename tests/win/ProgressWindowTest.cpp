@@ -99,6 +99,7 @@ TEST_F(ProgressWindowTest, LaterShowingsReuseTheWindowAsItsFirstShowingLeftIt) {
   const POINT centre = WindowCentre(first);
   window.Hide();
   EXPECT_FALSE(IsWindowVisible(first));
+  EXPECT_EQ(GetWindow(first, GW_OWNER), nullptr) << "owned only while shown";
 
   SetRawText(pref::TopMost, L"0");  // not seen again: the load handler runs once
   SetWindowPos(owner.hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
