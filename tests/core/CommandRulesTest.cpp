@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/core/CommandCatalogue.h"
@@ -142,14 +143,22 @@ TEST_F(CommandRules, ShortcutsCountOnlyBelowTheBarsShown) {
   EXPECT_EQ(licence->button->Key(), L"MENU:HELP:LICENSE");
 }
 
-// The catalogue's last button is found through its menu; here the last one sits on the bar itself.
-TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAreReached) {
+// The catalogue's last button is found through its menu; here the last one sits on the bar itself, and
+// another lies in a submenu of a drop-down.
+TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAndASubmenusItemAreReached) {
   CommandLists lists;
   Bar& bar = lists.bars.Add(L"BAR", L"");
   bar.Append(lists.buttons.Add(L"FIRST", 0, L"", ButtonStyle::Normal, {}, {'F', kCtrlKey}));
+  Button& title = lists.buttons.Add(L"TITLE", 0, L"", ButtonStyle::Normal);
+  bar.Append(title);
+  Button& submenu = lists.buttons.Add(L"TITLE:SUB", 0, L"", ButtonStyle::Normal);
+  title.SetDropDown(&lists.bars.Add(L"TITLE", L""));
+  title.DropDown()->Append(submenu);
+  submenu.SetDropDown(&lists.bars.Add(L"TITLE:SUB", L""));
+  submenu.DropDown()->Append(lists.buttons.Add(L"TITLE:SUB:DEEP", 0, L"", ButtonStyle::Normal, {}, {'D', kCtrlKey}));
   bar.Append(lists.buttons.Add(L"LAST", 0, L"", ButtonStyle::Normal, {}, {'L', kCtrlKey}));
-  for (const wchar_t* key : {L"FIRST", L"LAST"}) {
-    const auto match = MatchShortcut(lists.buttons, {&bar}, {static_cast<int>(key[0]), kCtrlKey});
+  for (const auto& [letter, key] : {std::pair{'F', L"FIRST"}, {'D', L"TITLE:SUB:DEEP"}, {'L', L"LAST"}}) {
+    const auto match = MatchShortcut(lists.buttons, {&bar}, {letter, kCtrlKey});
     ASSERT_TRUE(match.has_value()) << key;
     EXPECT_EQ(match->button->Key(), key);
   }

@@ -171,6 +171,11 @@ TEST(IconDecoding, ScalingDownWeighsColoursByOpacity) {
        1,
        {0x80FFFFFF},
        {false}},
+      {"each colour's mean rounds to the nearest: 3/4 up, 1/4 down",
+       {2, {0xFF000101, 0xFF000001, 0xFF000001, 0xFF000000}, none},
+       1,
+       {0xFF000001},
+       {false}},
       {"whole-pixel halving",
        {4, std::vector<uint32_t>(16, 0xFF204060), std::vector<bool>(16)},
        2,
@@ -193,6 +198,8 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
   compressed[16] = 1;
   std::vector<uint8_t> longTable = PlainBitmapBytes(3, 4);
   longTable[32] = 17;  // colours used: more than 4 bits allow
+  std::vector<uint8_t> twoPlanes = bitmap32;
+  twoPlanes[12] = 2;
   constexpr size_t kFirstImage = 6 + 16;
   struct Case {
     const char* what;
@@ -220,6 +227,7 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a bitmap wider and taller than its entry", IconFileBytes({{3, 32, PlainBitmapBytes(4, 32)}}), 3, std::nullopt},
       {"a bitmap of another depth", IconFileBytes({{3, 32, bitmap8}}), 3, std::nullopt},
       {"a compressed bitmap", IconFileBytes({{3, 32, compressed}}), 3, std::nullopt},
+      {"a bitmap of two planes", IconFileBytes({{3, 32, twoPlanes}}), 3, std::nullopt},
       {"a colour table longer than the depth allows", IconFileBytes({{3, 4, longTable}}), 3, std::nullopt},
       {"listed length past the end of the file",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},

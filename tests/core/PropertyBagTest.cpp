@@ -55,6 +55,22 @@ TEST(ProgressProperties, DefaultsAreNotKeptAndMissingOnesReadAsDefaults) {
   EXPECT_EQ(read.state.progressColor, 0x00800000u);
 }
 
+// Underline and strikethrough are two fields, each compared with its own.
+TEST(ProgressProperties, TheFontIsKeptUnlessEveryFieldIsTheHolders) {
+  const FontDescription underlined{L"MS Sans Serif", 8.25, 400, false, true, false, 204};
+  const FontDescription struck{L"MS Sans Serif", 8.25, 400, false, false, true, 204};
+  const struct {
+    FontDescription font, holder;
+    bool kept;
+  } cases[] = {{underlined, underlined, false}, {underlined, struck, true}};
+  for (const auto& c : cases) {
+    ProgressProperties properties;
+    properties.font = c.font;
+    EXPECT_EQ(WriteProgressProperties(properties, c.holder).Contains(L"Font"), c.kept)
+        << testing::PrintToString(c.holder);
+  }
+}
+
 TEST(ProgressProperties, NamesAreFoundInAnyCase) {
   PropertyBag saved;
   saved.Write(L"progresscolor", std::uint32_t{16170835}, colour::kNavy);
