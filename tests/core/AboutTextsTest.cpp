@@ -65,9 +65,9 @@ TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
     EXPECT_EQ(heading.left, c.left);
     EXPECT_EQ(heading.right, c.left + c.textWidth);
   }
-  const Rect wrapped = al::FitLabel(designed, {450, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
+  const Rect wrapped = al::FitLabel(designed, {430, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
   EXPECT_EQ(wrapped.left, 100);
-  EXPECT_EQ(wrapped.right, 550) << "keeps its width";
+  EXPECT_EQ(wrapped.right, 550) << "keeps its width, wider than its widest line";
   EXPECT_EQ(wrapped.top, 40);
   EXPECT_EQ(wrapped.bottom, 92) << "grows downward";
 }

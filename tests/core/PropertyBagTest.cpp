@@ -55,19 +55,34 @@ TEST(ProgressProperties, DefaultsAreNotKeptAndMissingOnesReadAsDefaults) {
   EXPECT_EQ(read.state.progressColor, 0x00800000u);
 }
 
-// Underline and strikethrough are two fields, each compared with its own.
+// Each field of the font counts alone, compared with its own: underline and strikethrough are two.
 TEST(ProgressProperties, TheFontIsKeptUnlessEveryFieldIsTheHolders) {
-  const FontDescription underlined{L"MS Sans Serif", 8.25, 400, false, true, false, 204};
-  const FontDescription struck{L"MS Sans Serif", 8.25, 400, false, false, true, 204};
+  const auto changed = [](auto change) {
+    FontDescription font = kHolderFont;
+    change(font);
+    return font;
+  };
+  const FontDescription underlined = changed([](FontDescription& f) { f.underline = true; });
+  const FontDescription struck = changed([](FontDescription& f) { f.strikethrough = true; });
   const struct {
     FontDescription font, holder;
     bool kept;
-  } cases[] = {{underlined, underlined, false}, {underlined, struck, true}};
+  } cases[] = {
+      {underlined, underlined, false},
+      {underlined, struck, true},
+      {changed([](FontDescription& f) { f.face = L"Arial"; }), kHolderFont, true},
+      {changed([](FontDescription& f) { f.points = 8; }), kHolderFont, true},
+      {changed([](FontDescription& f) { f.weight = 700; }), kHolderFont, true},
+      {changed([](FontDescription& f) { f.italic = true; }), kHolderFont, true},
+      {underlined, kHolderFont, true},
+      {struck, kHolderFont, true},
+      {changed([](FontDescription& f) { f.charset = 0; }), kHolderFont, true},
+  };
   for (const auto& c : cases) {
     ProgressProperties properties;
     properties.font = c.font;
     EXPECT_EQ(WriteProgressProperties(properties, c.holder).Contains(L"Font"), c.kept)
-        << testing::PrintToString(c.holder);
+        << testing::PrintToString(c.font) << " held by " << testing::PrintToString(c.holder);
   }
 }
 

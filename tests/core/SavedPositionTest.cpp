@@ -63,6 +63,8 @@ TEST(SavedPosition, ValuesSavedBeforeRestoreAsTheyAlwaysDid) {
   }
   EXPECT_EQ(sp::ToTwips(-84, 96), -1260);
   EXPECT_EQ(sp::ToTwips(150, 144), 1500);
+  EXPECT_EQ(sp::ToTwips(1, 168), 9) << "8.57 twips";
+  EXPECT_EQ(sp::ToTwips(-1, 168), -9);
 }
 
 TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {

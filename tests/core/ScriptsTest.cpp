@@ -46,6 +46,7 @@ TEST(Scripts, CountsAScriptFromHalfItsLetters) {
       {"the WGL4 Greek of a Latin face", {{0x41, 26}, {0x61, 26}, {0x3A9, 1}, {0x3C0, 1}}, {L"латиница"}},
       {"Hebrew: 14 of 27", {{0x5D0, 14}}, {L"иврит"}},
       {"13 of 27", {{0x5D0, 13}}, {}},
+      {"13 of 27, from the second letter", {{0x5D1, 13}}, {}},
       {"Arabic: 21 of 42", {{0x621, 21}}, {L"арабское"}},
       {"20 of 42", {{0x621, 20}}, {}},
       {"Thai: 23 of 46", {{0xE01, 23}}, {L"тайское"}},
