@@ -150,6 +150,7 @@ TEST_F(CommandRules, ShortcutsCountOnlyBelowTheBarsShown) {
 // another lies in a submenu of a drop-down.
 TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAndASubmenusItemAreReached) {
   CommandLists lists;
+  const Bar& before = lists.bars.Add(L"BEFORE", L"");
   Bar& bar = lists.bars.Add(L"BAR", L"");
   bar.Append(lists.buttons.Add(L"FIRST", 0, L"", ButtonStyle::Normal, {}, {'F', kCtrlKey}));
   Button& title = lists.buttons.Add(L"TITLE", 0, L"", ButtonStyle::Normal);
@@ -161,9 +162,10 @@ TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAndASubmenusItemAreReached) {
   submenu.DropDown()->Append(lists.buttons.Add(L"TITLE:SUB:DEEP", 0, L"", ButtonStyle::Normal, {}, {'D', kCtrlKey}));
   bar.Append(lists.buttons.Add(L"LAST", 0, L"", ButtonStyle::Normal, {}, {'L', kCtrlKey}));
   for (const auto& [letter, key] : {std::pair{'F', L"FIRST"}, {'D', L"TITLE:SUB:DEEP"}, {'L', L"LAST"}}) {
-    const auto match = MatchShortcut(lists.buttons, {&bar}, {letter, kCtrlKey});
+    const auto match = MatchShortcut(lists.buttons, {&before, &bar}, {letter, kCtrlKey});
     ASSERT_TRUE(match.has_value()) << key;
     EXPECT_EQ(match->button->Key(), key);
+    EXPECT_EQ(match->shownBar, 1u) << "the second bar shown";
   }
 }
 

@@ -92,6 +92,9 @@ TEST(IconDecoding, BlendsOverBlackOnlyAnImageWithAlpha) {
   IconImage nearHalves{2, {0x80010203, 0x017F7F7F, 0xFF000000, 0xFF000000}, std::vector<bool>(4)};
   BlendOverBlack(nearHalves);
   EXPECT_EQ(nearHalves.pixels, (std::vector<uint32_t>{0x00010102, 0, 0, 0}));
+  IconImage leastAlpha{1, {0x01FFFFFF}, std::vector<bool>(1)};
+  BlendOverBlack(leastAlpha);
+  EXPECT_EQ(leastAlpha.pixels, (std::vector<uint32_t>{0x00010101})) << "an alpha of 1 is an alpha channel";
   IconImage opaque{2, {0x00FF4020, 0x00123456, 0x00000000, 0x00808080}, std::vector<bool>(4)};
   const std::vector<uint32_t> before = opaque.pixels;
   BlendOverBlack(opaque);
