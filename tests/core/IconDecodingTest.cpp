@@ -248,6 +248,8 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
       {"a count far beyond the directory", WithField(whole, 4, 0xFFFF, 2), 3, std::nullopt},
       {"a cursor file", IconFileBytes({{3, 32, bitmap32}}, 2), 3, std::nullopt},
+      {"a reserved field that is not 0", WithField(whole, 0, 1, 2), 3, std::nullopt},
+      {"a bitmap header of another size", WithField(whole, kFirstImage, 108), 3, std::nullopt},
       {"no square image", IconFileBytes({}), 3, std::nullopt},
       {"an empty file", {}, 3, std::nullopt},
   };
