@@ -42,16 +42,19 @@ TEST(HelpTexts, ProgramFolderAndLicencePath) {
     EXPECT_EQ(FolderOf(c.program), c.folder);
     EXPECT_EQ(LicenseDocumentPath(FolderOf(c.program)), c.licence);
   }
+  EXPECT_EQ(FolderOf(L"FontViewer.exe"), L"") << "no folder named";
 }
 
 TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
   const Rect designed{100, 40, 550, 65};
   const Size text{120, 13};
-  const Rect plain = al::FitLabel(designed, text, al::Look::Plain, al::Sizing::FitsText);
-  EXPECT_EQ(plain.left, 100);
-  EXPECT_EQ(plain.top, 40);
-  EXPECT_EQ(plain.right, 220);
-  EXPECT_EQ(plain.bottom, 53);
+  for (const al::Look look : {al::Look::Plain, al::Look::Link}) {
+    const Rect plain = al::FitLabel(designed, text, look, al::Sizing::FitsText);
+    EXPECT_EQ(plain.left, 100);
+    EXPECT_EQ(plain.top, 40);
+    EXPECT_EQ(plain.right, 220);
+    EXPECT_EQ(plain.bottom, 53);
+  }
   // A heading keeps its centre; where that falls on a half pixel, the half goes left.
   struct Centred {
     int designedLeft, designedRight, textWidth, left;
@@ -65,9 +68,9 @@ TEST(AboutLayout, FittedLabelsKeepTheirAnchor) {
     EXPECT_EQ(heading.left, c.left);
     EXPECT_EQ(heading.right, c.left + c.textWidth);
   }
-  const Rect wrapped = al::FitLabel(designed, {450, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
+  const Rect wrapped = al::FitLabel(designed, {430, 52}, al::Look::Plain, al::Sizing::WrapsDownward);
   EXPECT_EQ(wrapped.left, 100);
-  EXPECT_EQ(wrapped.right, 550) << "keeps its width";
+  EXPECT_EQ(wrapped.right, 550) << "keeps its width, wider than its widest line";
   EXPECT_EQ(wrapped.top, 40);
   EXPECT_EQ(wrapped.bottom, 92) << "grows downward";
 }

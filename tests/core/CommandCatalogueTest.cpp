@@ -198,6 +198,11 @@ TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
   const int past = static_cast<int>(std::size(kGoldenCommands)) + 1;
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(past - 1); }), 0);
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(past); }), kPositionOutOfRangeError);
+  try {
+    lists.buttons.Item(past);
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.description(), L"Нет элемента с номером " + std::to_wstring(past) + L".");
+  }
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), kInvalidItemError);
   const int pastFile = static_cast<int>(GoldenItemsOf(L"MENU:FILE:").size()) + 1;
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(pastFile); }), kPositionOutOfRangeError);

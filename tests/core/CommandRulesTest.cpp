@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/core/CommandCatalogue.h"
@@ -55,6 +56,9 @@ TEST_F(CommandRules, ClicksAndMarksFollowTheCheckAndOptionRules) {
       {"the program may clear the checked size",
        {{Act::Check, L"MENU:FONTSIZE:14"}, {Act::Uncheck, L"MENU:FONTSIZE:14"}},
        {}},
+      {"clearing another size leaves the checked one",
+       {{Act::Check, L"MENU:FONTSIZE:14"}, {Act::Uncheck, L"MENU:FONTSIZE:18"}},
+       {L"MENU:FONTSIZE:14"}},
       {"sizes leave check items alone",
        {{Act::Check, L"MENU:VIEW:TOOLBAR"}, {Act::Click, L"MENU:FONTSIZE:20"}},
        {L"MENU:VIEW:TOOLBAR", L"MENU:FONTSIZE:20"}},
@@ -142,16 +146,26 @@ TEST_F(CommandRules, ShortcutsCountOnlyBelowTheBarsShown) {
   EXPECT_EQ(licence->button->Key(), L"MENU:HELP:LICENSE");
 }
 
-// The catalogue's last button is found through its menu; here the last one sits on the bar itself.
-TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAreReached) {
+// The catalogue's last button is found through its menu; here the last one sits on the bar itself, and
+// another lies in a submenu of a drop-down.
+TEST(Shortcuts, TheFirstAndTheLastButtonOfTheListAndASubmenusItemAreReached) {
   CommandLists lists;
+  const Bar& before = lists.bars.Add(L"BEFORE", L"");
   Bar& bar = lists.bars.Add(L"BAR", L"");
   bar.Append(lists.buttons.Add(L"FIRST", 0, L"", ButtonStyle::Normal, {}, {'F', kCtrlKey}));
+  Button& title = lists.buttons.Add(L"TITLE", 0, L"", ButtonStyle::Normal);
+  bar.Append(title);
+  Button& submenu = lists.buttons.Add(L"TITLE:SUB", 0, L"", ButtonStyle::Normal);
+  title.SetDropDown(&lists.bars.Add(L"TITLE", L""));
+  title.DropDown()->Append(submenu);
+  submenu.SetDropDown(&lists.bars.Add(L"TITLE:SUB", L""));
+  submenu.DropDown()->Append(lists.buttons.Add(L"TITLE:SUB:DEEP", 0, L"", ButtonStyle::Normal, {}, {'D', kCtrlKey}));
   bar.Append(lists.buttons.Add(L"LAST", 0, L"", ButtonStyle::Normal, {}, {'L', kCtrlKey}));
-  for (const wchar_t* key : {L"FIRST", L"LAST"}) {
-    const auto match = MatchShortcut(lists.buttons, {&bar}, {static_cast<int>(key[0]), kCtrlKey});
+  for (const auto& [letter, key] : {std::pair{'F', L"FIRST"}, {'D', L"TITLE:SUB:DEEP"}, {'L', L"LAST"}}) {
+    const auto match = MatchShortcut(lists.buttons, {&before, &bar}, {letter, kCtrlKey});
     ASSERT_TRUE(match.has_value()) << key;
     EXPECT_EQ(match->button->Key(), key);
+    EXPECT_EQ(match->shownBar, 1u) << "the second bar shown";
   }
 }
 

@@ -43,6 +43,8 @@ TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {
   EXPECT_DOUBLE_EQ(PixelsToTwips(698, 144), 6980.0);
   EXPECT_EQ(TwipsToPixels(TwipsRect{120, 120, 6735, 5415}, 144), (Rect{12, 12, 686, 554}))
       << "the size is converted on its own, not the right edge";
+  EXPECT_EQ(TwipsToPixels(TwipsRect{150, 300, 1500, 750}, 144), (Rect{15, 30, 165, 105}));
+  EXPECT_EQ((Rect{15, 30, 165, 105}).origin(), (Point{15, 30}));
 
   struct Scale {
     int pixels, toDpi, fromDpi, expected;

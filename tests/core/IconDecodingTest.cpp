@@ -55,6 +55,7 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
        IconFileBytes({{4, 8, IconBitmapBytes(4, std::vector<uint32_t>(16), std::vector<bool>(16))},
                       {8, 32, IconBitmapBytes(8, std::vector<uint32_t>(64), std::vector<bool>(64))}})},
       {"only an 8-bit image listed", IconFileBytes({{3, 8, image3}})},
+      {"an entry that lists no depth", IconFileBytes({{3, 0, image3}})},
       {"a PNG image", IconFileBytes({{3, 32, png}})},
       {"bitmap of 8 bits behind a 32-bit entry", IconFileBytes({{3, 32, eightBit}})},
       {"compressed bitmap", IconFileBytes({{3, 32, compressed}})},
@@ -91,6 +92,9 @@ TEST(IconDecoding, BlendsOverBlackOnlyAnImageWithAlpha) {
   IconImage nearHalves{2, {0x80010203, 0x017F7F7F, 0xFF000000, 0xFF000000}, std::vector<bool>(4)};
   BlendOverBlack(nearHalves);
   EXPECT_EQ(nearHalves.pixels, (std::vector<uint32_t>{0x00010102, 0, 0, 0}));
+  IconImage leastAlpha{1, {0x01FFFFFF}, std::vector<bool>(1)};
+  BlendOverBlack(leastAlpha);
+  EXPECT_EQ(leastAlpha.pixels, (std::vector<uint32_t>{0x00010101})) << "an alpha of 1 is an alpha channel";
   IconImage opaque{2, {0x00FF4020, 0x00123456, 0x00000000, 0x00808080}, std::vector<bool>(4)};
   const std::vector<uint32_t> before = opaque.pixels;
   BlendOverBlack(opaque);
@@ -171,6 +175,11 @@ TEST(IconDecoding, ScalingDownWeighsColoursByOpacity) {
        1,
        {0x80FFFFFF},
        {false}},
+      {"each colour's mean rounds to the nearest: 3/4 up, 1/4 down",
+       {2, {0xFF000101, 0xFF000001, 0xFF000001, 0xFF000000}, none},
+       1,
+       {0xFF000001},
+       {false}},
       {"whole-pixel halving",
        {4, std::vector<uint32_t>(16, 0xFF204060), std::vector<bool>(16)},
        2,
@@ -193,6 +202,8 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
   compressed[16] = 1;
   std::vector<uint8_t> longTable = PlainBitmapBytes(3, 4);
   longTable[32] = 17;  // colours used: more than 4 bits allow
+  std::vector<uint8_t> twoPlanes = bitmap32;
+  twoPlanes[12] = 2;
   constexpr size_t kFirstImage = 6 + 16;
   struct Case {
     const char* what;
@@ -204,6 +215,9 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a 32-bit bitmap", whole, 3, kFirstImage},
       {"an 8-bit bitmap with its colour table", IconFileBytes({{3, 8, bitmap8}}), 3, kFirstImage},
       {"a 1-bit bitmap", IconFileBytes({{3, 1, PlainBitmapBytes(3, 1)}}), 3, kFirstImage},
+      {"a 4-bit bitmap", IconFileBytes({{3, 4, PlainBitmapBytes(3, 4)}}), 3, kFirstImage},
+      {"a 16-bit bitmap", IconFileBytes({{3, 16, PlainBitmapBytes(3, 16)}}), 3, kFirstImage},
+      {"a 24-bit bitmap", IconFileBytes({{3, 24, PlainBitmapBytes(3, 24)}}), 3, kFirstImage},
       {"a 1-pixel 1-bit bitmap a byte short: each row takes 4 bytes",
        WithField(IconFileBytes({{1, 1, PlainBitmapBytes(1, 1)}}), kFirstEntry + kLength,
                  static_cast<uint32_t>(PlainBitmapBytes(1, 1).size() - 1)),
@@ -213,6 +227,10 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"only smaller images: the largest, to be scaled up",
        IconFileBytes({{1, 32, PlainBitmapBytes(1, 32)}, {2, 32, PlainBitmapBytes(2, 32)}}), 3,
        kFirstImage + 16 + PlainBitmapBytes(1, 32).size()},
+      {"only smaller images, the larger one not square: the square one",
+       WithField(IconFileBytes({{2, 32, PlainBitmapBytes(2, 32)}, {1, 32, PlainBitmapBytes(1, 32)}}), kFirstEntry + 1,
+                 1, 1),
+       3, kFirstImage + 16 + PlainBitmapBytes(2, 32).size()},
       {"a stored width of 0 is 256", IconFileBytes({{256, 8, PlainBitmapBytes(256, 8)}}), 48, kFirstImage},
       {"a PNG cut right after its height", IconFileBytes({{3, 32, CutTo(PngHeaderBytes(3, 3), 24)}}), 3, kFirstImage},
       {"a PNG cut inside its height", IconFileBytes({{3, 32, CutTo(PngHeaderBytes(3, 3), 23)}}), 3, std::nullopt},
@@ -220,6 +238,7 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a bitmap wider and taller than its entry", IconFileBytes({{3, 32, PlainBitmapBytes(4, 32)}}), 3, std::nullopt},
       {"a bitmap of another depth", IconFileBytes({{3, 32, bitmap8}}), 3, std::nullopt},
       {"a compressed bitmap", IconFileBytes({{3, 32, compressed}}), 3, std::nullopt},
+      {"a bitmap of two planes", IconFileBytes({{3, 32, twoPlanes}}), 3, std::nullopt},
       {"a colour table longer than the depth allows", IconFileBytes({{3, 4, longTable}}), 3, std::nullopt},
       {"listed length past the end of the file",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},
@@ -229,6 +248,8 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
       {"a count far beyond the directory", WithField(whole, 4, 0xFFFF, 2), 3, std::nullopt},
       {"a cursor file", IconFileBytes({{3, 32, bitmap32}}, 2), 3, std::nullopt},
+      {"a reserved field that is not 0", WithField(whole, 0, 1, 2), 3, std::nullopt},
+      {"a bitmap header of another size", WithField(whole, kFirstImage, 108), 3, std::nullopt},
       {"no square image", IconFileBytes({}), 3, std::nullopt},
       {"an empty file", {}, 3, std::nullopt},
   };

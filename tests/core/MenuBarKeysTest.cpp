@@ -49,6 +49,7 @@ TEST(MenuBarKeys, OnlyALoneAltOrF10EntersTheMenuBar) {
        {Down(kKeyAlt), kActivationChange, kActivationChange, Repeat(kKeyAlt), Up(kKeyAlt)},
        {}},
       {"a release with no press seen", {Up(kKeyAlt)}, {}},
+      {"a second release after a lone Alt", {Down(kKeyAlt), Up(kKeyAlt), Up(kKeyAlt)}, {1}},
       {"a spoilt Alt, then a lone one",
        {Down(kKeyAlt), Down(kKeyX), Up(kKeyX), Up(kKeyAlt), Down(kKeyAlt), Up(kKeyAlt)},
        {5}},

@@ -132,6 +132,11 @@ TEST(PreferenceRules, EmptyTextIsATextButMatchesNoLiteral) {
   EXPECT_FALSE(IsText(std::nullopt, L""));
 }
 
+TEST(PreferenceRules, AnOnOffChoiceIsWrittenAsOneOrZero) {
+  EXPECT_EQ(std::wstring(OnOffText(true)), L"1");
+  EXPECT_EQ(std::wstring(OnOffText(false)), L"0");
+}
+
 TEST(ParseNumber, RejectsEverythingButPlainDecimals) {
   for (const wchar_t* text : {L"", L" ", L"+", L"-", L".", L"1e", L"e5", L"0x10", L"nan", L"1 2", L"١", L"--1", L"1e+",
                               L"1e5.", L"1.5.", L"1e999", L"-1e999", L"1.7976931348623159e308"}) {

@@ -55,6 +55,37 @@ TEST(ProgressProperties, DefaultsAreNotKeptAndMissingOnesReadAsDefaults) {
   EXPECT_EQ(read.state.progressColor, 0x00800000u);
 }
 
+// Each field of the font counts alone, compared with its own: underline and strikethrough are two.
+TEST(ProgressProperties, TheFontIsKeptUnlessEveryFieldIsTheHolders) {
+  const auto changed = [](auto change) {
+    FontDescription font = kHolderFont;
+    change(font);
+    return font;
+  };
+  const FontDescription underlined = changed([](FontDescription& f) { f.underline = true; });
+  const FontDescription struck = changed([](FontDescription& f) { f.strikethrough = true; });
+  const struct {
+    FontDescription font, holder;
+    bool kept;
+  } cases[] = {
+      {underlined, underlined, false},
+      {underlined, struck, true},
+      {changed([](FontDescription& f) { f.face = L"Arial"; }), kHolderFont, true},
+      {changed([](FontDescription& f) { f.points = 8; }), kHolderFont, true},
+      {changed([](FontDescription& f) { f.weight = 700; }), kHolderFont, true},
+      {changed([](FontDescription& f) { f.italic = true; }), kHolderFont, true},
+      {underlined, kHolderFont, true},
+      {struck, kHolderFont, true},
+      {changed([](FontDescription& f) { f.charset = 0; }), kHolderFont, true},
+  };
+  for (const auto& c : cases) {
+    ProgressProperties properties;
+    properties.font = c.font;
+    EXPECT_EQ(WriteProgressProperties(properties, c.holder).Contains(L"Font"), c.kept)
+        << testing::PrintToString(c.font) << " held by " << testing::PrintToString(c.holder);
+  }
+}
+
 TEST(ProgressProperties, NamesAreFoundInAnyCase) {
   PropertyBag saved;
   saved.Write(L"progresscolor", std::uint32_t{16170835}, colour::kNavy);

@@ -60,6 +60,7 @@ TEST(SampleText, CaptionShowsEveryComposedSampleWholeAndCutsHandEditedGiants) {
   const std::wstring longest(kLongestShownSample, L'9');
   EXPECT_EQ(ViewerCaption(L"A", Setting(longest)), L"A - " + longest);
   EXPECT_EQ(ViewerCaption(L"A", Setting(std::wstring(32767, L'9'))), L"A - " + longest);
+  EXPECT_EQ(longest.size(), 1024u) << "1 KiB of the sample";
   // A surrogate pair across the cut goes whole: the cut moves before it.
   const std::wstring pair{wchar_t{0xD834}, wchar_t{0xDD1E}};  // U+1D11E, in UTF-16 on every platform
   const std::wstring straddling = std::wstring(kLongestShownSample - 1, L'9') + pair + L"9";

@@ -63,6 +63,8 @@ TEST(SavedPosition, ValuesSavedBeforeRestoreAsTheyAlwaysDid) {
   }
   EXPECT_EQ(sp::ToTwips(-84, 96), -1260);
   EXPECT_EQ(sp::ToTwips(150, 144), 1500);
+  EXPECT_EQ(sp::ToTwips(1, 168), 9) << "8.57 twips";
+  EXPECT_EQ(sp::ToTwips(-1, 168), -9);
 }
 
 TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
@@ -92,6 +94,9 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
       // The window grows by half on the laptop: its bar reaches 989 pixels, not 659, and a grab takes 108.
       {"hanging off the laptop's left edge", kLaptopAndMonitor, kBarAt96, {108 - 989, 100}, true},
       {"a pixel less", kLaptopAndMonitor, kBarAt96, {107 - 989, 100}, false},
+      // Its bar is 39 pixels high there, and a grab takes 17 of them.
+      {"the bar's lower 17 pixels below the laptop's top", kLaptopAndMonitor, kBarAt96, {100, 17 - 39}, true},
+      {"a pixel less", kLaptopAndMonitor, kBarAt96, {100, 16 - 39}, false},
       // Made on the laptop, it shrinks to two thirds on the 100% monitor: a grab there takes 72, not 108.
       {"the bar's end on the 100% monitor", kLaptopAndMonitor, kBarAt144, {4800 - 72, 100}, true},
       {"a pixel less", kLaptopAndMonitor, kBarAt144, {4800 - 71, 100}, false},
