@@ -10,10 +10,12 @@
 #include <shellapi.h>
 
 #include <string>
+#include <vector>
 
 #include "BareWindow.h"
 #include "ProgressFloor.h"
 #include "app/MainControls.h"
+#include "core/Colours.h"
 #include "fonts/FontDetailsReader.h"
 #include "fonts/FontSource.h"
 #include "win/Controls.h"
@@ -29,16 +31,18 @@ constexpr Rect kList{8, 8, 552, 355};
 constexpr Rect kCopyButton{380, 367, 461, 392};
 constexpr Rect kCloseButton{471, 367, 552, 392};
 constexpr int kTitleColumnWidth = 160;
+constexpr int kListId = 1;
 
 constexpr int kMargin = 8;
 
 std::wstring face;
+std::vector<DetailRow> rows;
 HWND popup = nullptr;
 ListBox fontList;
 UniqueFont font;
 
 void OpenDetails(HWND owner) {
-  const std::vector<DetailRow> rows = DetailRows(ReadFontDetails(face));
+  rows = DetailRows(ReadFontDetails(face));
   constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU, exStyle = WS_EX_DLGMODALFRAME;
   RECT outer{0, 0, kPopupClient.cx, kPopupClient.cy};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
@@ -46,8 +50,11 @@ void OpenDetails(HWND owner) {
   const Point at = CentreOver(WindowRectOf(owner), size, WorkAreaOf(owner));
   popup = CreateWindowExW(exStyle, kPopupClassName, L"Сведения о шрифте", style, at.x, at.y, size.width, size.height,
                           owner, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND list =
-      CreateChild(popup, {WC_LISTVIEWW, L"", WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER, 0, 1}, kList);
+  const HWND list = CreateChild(
+      popup,
+      {WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS, 0,
+       kListId},
+      kList);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
   LVCOLUMNW column{LVCF_TEXT | LVCF_WIDTH, 0, kTitleColumnWidth, const_cast<wchar_t*>(L"Свойство")};
   ListView_InsertColumn(list, 0, &column);
@@ -60,6 +67,8 @@ void OpenDetails(HWND owner) {
     ListView_InsertItem(list, &item);
     ListView_SetItemText(list, i, 1, const_cast<wchar_t*>(rows[i].text.c_str()));
   }
+  // The first row chosen, as the details window shows it.
+  ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   const HWND buttons[] = {CreateChild(popup, {L"BUTTON", L"Копировать", BS_PUSHBUTTON, 0, 2}, kCopyButton),
                           CreateChild(popup, {L"BUTTON", L"Закрыть", BS_DEFPUSHBUTTON, 0, IDCANCEL}, kCloseButton)};
   for (const HWND control : {list, buttons[0], buttons[1]})
@@ -70,8 +79,29 @@ void OpenDetails(HWND owner) {
   SetFocus(list);
 }
 
+bool IsLink(DWORD_PTR row) { return row < rows.size() && rows[row].isLink; }
+
+// A link's text in the link colour, as the details window draws it; every other cell as the list does.
+LRESULT DrawCell(NMLVCUSTOMDRAW& draw) {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return IsLink(draw.nmcd.dwItemSpec) ? CDRF_NOTIFYSUBITEMDRAW : CDRF_DODEFAULT;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+      draw.clrText = draw.iSubItem == 1 ? colour::kNavy : GetSysColor(COLOR_WINDOWTEXT);
+      draw.clrTextBk = GetSysColor(COLOR_WINDOW);
+      return CDRF_NEWFONT;
+    default:
+      return CDRF_DODEFAULT;
+  }
+}
+
 LRESULT CALLBACK PopupProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) popup = nullptr;
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (message == WM_NOTIFY && header->idFrom == kListId && header->code == NM_CUSTOMDRAW)
+    return DrawCell(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
   return DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -1,5 +1,7 @@
 #include "details/frmFontDetails.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "about/HelpLinks.h"
@@ -12,6 +14,7 @@
 #include "win/Drawing.h"
 #include "win/Fonts.h"
 #include "win/Geometry.h"
+#include "win/Handles.h"
 #include "win/SystemColours.h"
 #include "win/TopMost.h"
 
@@ -28,6 +31,14 @@ constexpr TwipsRect kCopyButton{5700, 5505, 1215, 375};
 constexpr TwipsRect kCloseButton{7065, 5505, 1215, 375};
 // The titles' column; the texts take the rest of the list's width.
 constexpr int kTitleColumnWidth = 2400;
+
+// The window's font at a DPI, made at the first opening there and kept for the later ones.
+HFONT WindowFontAt(int dpi) {
+  static std::map<int, UniqueFont> kept;
+  UniqueFont& font = kept[dpi];
+  if (!font) font = CreateDesignFont(kDefaultWindowFont, dpi);
+  return font.get();
+}
 }  // namespace
 
 frmFontDetails::frmFontDetails(std::vector<DetailRow> rows) : rows_(std::move(rows)) {}
@@ -35,11 +46,12 @@ frmFontDetails::frmFontDetails(std::vector<DetailRow> rows) : rows_(std::move(ro
 frmFontDetails::~frmFontDetails() { Unload(); }
 
 void frmFontDetails::Load(HWND owner) {
-  CreateFrame({{window_class::kFontDetails, 0, nullptr, nullptr}, kFrameExStyle, kFrameStyle, kCaption}, owner);
-  SizeClientToTwipsCentredOver(kClientWidth, kClientHeight, WindowRectOf(owner), WorkAreaOf(owner));
+  CreateFrameCentredOver({{window_class::kFontDetails, 0, nullptr, nullptr}, kFrameExStyle, kFrameStyle, kCaption},
+                         owner, kClientWidth, kClientHeight);
+  // The controls are made in their places, so that only the columns are sized after.
   CreateControls();
   ApplyFonts();
-  LayOut();
+  SizeColumns();
   // The rows go into a list that has its font, size and columns, so that it measures them once.
   ShowRows();
   // A new window is not topmost; made so while hidden, it is activated only when shown.
@@ -49,12 +61,14 @@ void frmFontDetails::Load(HWND owner) {
 }
 
 void frmFontDetails::CreateControls() {
-  lvwDetails_.Create(hwnd(), {L"Свойство", L"Значение"});
+  const int dpi = this->dpi();
+  lvwDetails_.Create(hwnd(), {L"Свойство", L"Значение"}, TwipsToPixels(kList, dpi));
   lvwDetails_.SetActivationHandler([this](int row) { OpenLinkAt(row); });
   lvwDetails_.SetCellDrawing([this](NMLVCUSTOMDRAW& draw) { return DrawCell(draw); });
-  cmdCopy_.Create(hwnd(), {L"BUTTON", L"Копировать", BS_PUSHBUTTON | WS_TABSTOP});
+  cmdCopy_.Create(hwnd(),
+                  {L"BUTTON", L"Копировать", BS_PUSHBUTTON | WS_TABSTOP, 0, 0, TwipsToPixels(kCopyButton, dpi)});
   cmdCopy_.SetClickHandler([this] { CopyTextToClipboard(hwnd(), DetailsText(rows_)); });
-  CreateCancelButton(cmdClose_, hwnd(), L"Закрыть");
+  CreateCancelButton(cmdClose_, hwnd(), L"Закрыть", TwipsToPixels(kCloseButton, dpi));
 }
 
 void frmFontDetails::ShowRows() {
@@ -62,13 +76,12 @@ void frmFontDetails::ShowRows() {
   if (!rows_.empty()) lvwDetails_.Select(0);
 }
 
-// The font at this window's DPI, given to the controls before the old one goes.
+// The font at this window's DPI; the one of another DPI is kept, so no control ever holds a deleted font.
 void frmFontDetails::ApplyFonts() {
-  UniqueFont font = CreateDesignFont(kDefaultWindowFont, dpi());
+  const HFONT font = WindowFontAt(dpi());
   for (const Control* control : {static_cast<const Control*>(&lvwDetails_), static_cast<const Control*>(&cmdCopy_),
                                  static_cast<const Control*>(&cmdClose_)})
-    control->SetFont(font.get());
-  font_ = std::move(font);
+    control->SetFont(font);
 }
 
 void frmFontDetails::LayOut() {
@@ -76,6 +89,12 @@ void frmFontDetails::LayOut() {
   MoveTo(lvwDetails_.hwnd(), kList, dpi);
   MoveTo(cmdCopy_.hwnd(), kCopyButton, dpi);
   MoveTo(cmdClose_.hwnd(), kCloseButton, dpi);
+  SizeColumns();
+}
+
+// The titles' column at its design width; the texts' the rest of the list's inside.
+void frmFontDetails::SizeColumns() {
+  const int dpi = this->dpi();
   RECT client{};
   GetClientRect(lvwDetails_.hwnd(), &client);
   const int titles = TwipsToPixels(kTitleColumnWidth, dpi);
@@ -93,7 +112,8 @@ void frmFontDetails::OpenLinkAt(int row) const {
 LRESULT frmFontDetails::DrawCell(NMLVCUSTOMDRAW& draw) const {
   switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
-      return CDRF_NOTIFYITEMDRAW;
+      // Without a link among the rows the list draws them all itself, asking nothing of each.
+      return HasLinks() ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
     case CDDS_ITEMPREPAINT:
       // Only a link's row needs its cells drawn apart; the others keep the list's own colours.
       return IsLink(draw.nmcd.dwItemSpec) ? CDRF_NOTIFYSUBITEMDRAW : CDRF_DODEFAULT;
@@ -111,6 +131,10 @@ LRESULT frmFontDetails::DrawCell(NMLVCUSTOMDRAW& draw) const {
 }
 
 bool frmFontDetails::IsLink(size_t row) const { return row < rows_.size() && rows_[row].isLink; }
+
+bool frmFontDetails::HasLinks() const {
+  return std::any_of(rows_.begin(), rows_.end(), [](const DetailRow& row) { return row.isLink; });
+}
 
 COLORREF frmFontDetails::SurfaceColour() const { return GetSysColor(COLOR_BTNFACE); }
 

@@ -7,7 +7,6 @@
 
 #include "fonts/core/FontDetails.h"
 #include "win/Controls.h"
-#include "win/Handles.h"
 #include "win/ModalWindow.h"
 
 // "Сведения о шрифте": a face's details as a read-only list of title and text rows, with "Копировать",
@@ -40,7 +39,9 @@ class frmFontDetails : public ModalWindow {
   void ShowRows();
   void ApplyFonts();
   void LayOut();
+  void SizeColumns();
   bool IsLink(size_t row) const;
+  bool HasLinks() const;
   void OpenLinkAt(int row) const;
   LRESULT DrawCell(NMLVCUSTOMDRAW& draw) const;
 
@@ -48,7 +49,6 @@ class frmFontDetails : public ModalWindow {
   ListView lvwDetails_;
   PushButton cmdCopy_;
   PushButton cmdClose_;
-  UniqueFont font_;
 };
 
 // Reads the details of `face` and shows them modally over the main window; returns once the window has

@@ -12,9 +12,10 @@ constexpr wchar_t kWrapperProperty[] = L"FontViewer.Control";
 
 HWND CreateControl(HWND parent, const ControlSpec& wanted) {
   const DWORD placing = (wanted.style & WS_POPUP) ? 0 : WS_CHILD | WS_VISIBLE;
-  const HWND control = CreateWindowExW(wanted.exStyle, wanted.className, wanted.text, placing | wanted.style, 0, 0, 0,
-                                       0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(wanted.id)),
-                                       GetModuleHandleW(nullptr), nullptr);
+  const Rect& at = wanted.place;
+  const HWND control = CreateWindowExW(
+      wanted.exStyle, wanted.className, wanted.text, placing | wanted.style, at.left, at.top, at.width(), at.height(),
+      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(wanted.id)), GetModuleHandleW(nullptr), nullptr);
   if (!control) ThrowLastError();
   return control;
 }
@@ -84,9 +85,10 @@ void ListBox::OnCommand(UINT code) {
   if (code == LBN_SELCHANGE && onSelectionChange_) onSelectionChange_();
 }
 
-void ListView::Create(HWND parent, const std::vector<const wchar_t*>& columns) {
+void ListView::Create(HWND parent, const std::vector<const wchar_t*>& columns, const Rect& place) {
   Control::Create(parent, {WC_LISTVIEWW, L"",
-                           WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS});
+                           WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
+                           0, 0, place});
   ListView_SetExtendedListViewStyle(hwnd(), LVS_EX_FULLROWSELECT);
   for (const wchar_t* title : columns) {
     LVCOLUMNW column{};

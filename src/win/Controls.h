@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "core/Geometry.h"
+
 // A standard control (static, list box, edit box, button, toolbar) as a window creates it among its
-// children: visible, at no size until the window lays it out. A pop-up control (a tool tip) is owned by
-// the window instead, and hidden until it is shown.
+// children: visible, at `place` in the parent's client area, or at no size until the window lays it out.
+// A pop-up control (a tool tip) is owned by the window instead, and hidden until it is shown.
 struct ControlSpec {
   const wchar_t* className;
   const wchar_t* text;
   DWORD style;
   DWORD exStyle = 0;
   int id = 0;
+  Rect place{};
 };
 
 HWND CreateControl(HWND parent, const ControlSpec& wanted);
@@ -99,7 +102,7 @@ class ListBox : public Control {
 // headers not sorting it; a screen reader reads it row by row.
 class ListView : public Control {
  public:
-  void Create(HWND parent, const std::vector<const wchar_t*>& columns);
+  void Create(HWND parent, const std::vector<const wchar_t*>& columns, const Rect& place = {});
   int Count() const;
   // The index of the selected row; -1 while none is.
   int Selection() const;

@@ -36,8 +36,8 @@ void ModalWindow::CreateOkButton(PushButton& button, HWND parent, const wchar_t*
   button.SetClickHandler([this] { OnOk(); });
 }
 
-void ModalWindow::CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption) {
-  button.Create(parent, {L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, IDCANCEL});
+void ModalWindow::CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption, const Rect& place) {
+  button.Create(parent, {L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, IDCANCEL, place});
   button.SetClickHandler([this] { OnCancel(); });
 }
 

@@ -33,7 +33,7 @@ class ModalWindow : public TopLevelWindow {
   bool userMoving() const { return userMoving_; }
   // The default button, IDOK, and the Cancel button, IDCANCEL, whose clicks run OnOk and OnCancel.
   void CreateOkButton(PushButton& button, HWND parent, const wchar_t* caption);
-  void CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption);
+  void CreateCancelButton(PushButton& button, HWND parent, const wchar_t* caption, const Rect& place = {});
 
   // The default button or Enter: by default the dialog closes.
   virtual void OnOk();

@@ -14,6 +14,17 @@ void TopLevelWindow::CreateFrame(const Frame& frame, HWND owner, int x, int y) {
   dpi_ = DpiForWindow(hwnd());
 }
 
+void TopLevelWindow::CreateFrameCentredOver(const Frame& frame, HWND owner, int widthTwips, int heightTwips) {
+  const int ownerDpi = DpiForWindow(owner);
+  const SIZE outer = OuterSizeOfTwipsClient(widthTwips, heightTwips, frame.style, frame.exStyle, ownerDpi);
+  const Point at = ::CentreOver(WindowRectOf(owner), {outer.cx, outer.cy}, WorkAreaOf(owner));
+  style_ = frame.style;
+  exStyle_ = frame.exStyle;
+  CreateBound(frame.windowClass, frame.exStyle, frame.style, frame.title, at.x, at.y, outer.cx, outer.cy, owner);
+  dpi_ = DpiForWindow(hwnd());
+  if (dpi_ != ownerDpi) SizeClientToTwipsCentredOver(widthTwips, heightTwips, WindowRectOf(owner), WorkAreaOf(owner));
+}
+
 void TopLevelWindow::SizeClientToTwips(int widthTwips, int heightTwips) {
   ::SizeClientToTwips(hwnd(), widthTwips, heightTwips, style_, exStyle_, dpi_);
 }

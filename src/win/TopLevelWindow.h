@@ -21,6 +21,9 @@ class TopLevelWindow : public Window {
   };
   // Creates the window bound to this object at `x`, `y`, and takes its DPI.
   void CreateFrame(const Frame& frame, HWND owner, int x = 0, int y = 0);
+  // Creates it centred over its owner, in the owner's work area, around a client area of the designed size,
+  // so that it is neither sized nor moved after; made at another DPI than the owner's, it is sized again.
+  void CreateFrameCentredOver(const Frame& frame, HWND owner, int widthTwips, int heightTwips);
   // Sizes the frame around a client area of the designed size at the window's DPI.
   void SizeClientToTwips(int widthTwips, int heightTwips);
   // Sizes the frame as wide as a client area of the designed width needs, and to the designed outer height.
