@@ -237,15 +237,14 @@ std::map<std::string, double> StepTimes(const Roles& roles, const Selection& sel
   return times;
 }
 
+BOOL CALLBACK CountWindow(HWND, LPARAM counted) {
+  ++*reinterpret_cast<int*>(counted);
+  return TRUE;
+}
+
 int WindowsInTree(HWND window) {
   int count = 1;
-  EnumChildWindows(
-      window,
-      [](HWND, LPARAM counted) {
-        ++*reinterpret_cast<int*>(counted);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&count));
+  EnumChildWindows(window, CountWindow, reinterpret_cast<LPARAM>(&count));
   return count;
 }
 
