@@ -89,6 +89,9 @@ TEST(HandedFiles, AnythingButWholePathsIsDropped) {
       {"a control character", Bytes({1, 0, 0, 0, 'a', 0, 0x0A, 0, 0, 0})},
       {"a count over the bound", PackHandedFiles(std::vector<std::wstring>(kMostHandedFiles + 1, L"a"))},
       {"a huge count", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 'a', 0, 0, 0})},
+      {"a count of 257 in its second byte", Bytes({1, 1, 0, 0, 'a', 0, 0, 0})},
+      {"a count's third byte set", Bytes({1, 0, 1, 0, 'a', 0, 0, 0})},
+      {"a count's fourth byte set", Bytes({1, 0, 0, 1, 'a', 0, 0, 0})},
       {"a path over the bound", PackHandedFiles({tooLong})},
   };
   for (const Case& c : table) {
