@@ -77,14 +77,17 @@ TEST(Verdict, TheColumnsLineUpWhateverTheFiguresLength) {
   const Goal goal{GoalKind::Ratio, 1.10};
   for (const size_t length : {70, 200}) {
     SCOPED_TRACE(length);
-    const std::string table =
-        FormatTable({{"Start-up", 121, 110, "ms", goal}, {std::string(length, 'x'), 3527.9, 3892.1, "ms", goal}});
+    const std::string table = FormatTable({{"Start-up", 121, 110, "ms", goal},
+                                           {std::string(length, 'x'), 3527.9, 3892.1, "ms", goal},
+                                           {"Slow", 1234567.8, 1000, "ms", goal}});
     std::istringstream lines(table);
-    std::string heading, shortRow, longRow;
+    std::string heading, shortRow, longRow, widestRatioRow;
     std::getline(lines, heading);
     std::getline(lines, shortRow);
     std::getline(lines, longRow);
+    std::getline(lines, widestRatioRow);
     EXPECT_EQ(shortRow.find("ratio <="), longRow.find("ratio <="));
+    EXPECT_EQ(widestRatioRow.find("ratio <="), longRow.find("ratio <=")) << "a ratio of 1234.57";
     EXPECT_EQ(heading.find("Goal"), longRow.find("ratio <="));
   }
 }

@@ -205,6 +205,11 @@ TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
     EXPECT_EQ(error.description(), L"Нет элемента с номером " + std::to_wstring(past) + L".");
   }
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), 5);
+  try {
+    lists.bars.Item(L"CHEVRON");
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.description(), L"Нет элемента с ключом \"CHEVRON\".");
+  }
   const int pastFile = static_cast<int>(GoldenItemsOf(L"MENU:FILE:").size()) + 1;
   EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(pastFile); }), 9);
 }
