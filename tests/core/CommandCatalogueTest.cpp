@@ -104,6 +104,13 @@ TEST_F(Catalogue, SizeItemsStoreTheDesignsSizesAndSampleItemsAddTheirSet) {
   }
   EXPECT_EQ(sizeRows, 8);
   for (const auto& [key, set] : sets) EXPECT_EQ(std::wstring(RowOf(*set).key), key);
+  // Each setting a row writes is found by its whole name, though several begin alike ("Text", "Show").
+  for (const Preference& setting : pref::kAllPreferences)
+    for (const CommandRow& row : kCommandTable)
+      if (row.setting && std::wstring(row.setting) == setting.name) {
+        EXPECT_EQ(std::wstring(RowOf(setting).setting), setting.name);
+        break;
+      }
 }
 
 // The design's rows under `barKey`, one level down, in the order of definition.
