@@ -75,15 +75,21 @@ TEST(Verdict, TheTableShowsEachFigureWithItsFloorRatioGoalAndVerdict) {
 
 TEST(Verdict, TheColumnsLineUpWhateverTheFiguresLength) {
   const Goal goal{GoalKind::Ratio, 1.10};
-  const std::string table =
-      FormatTable({{"Start-up", 121, 110, "ms", goal}, {std::string(70, 'x'), 3527.9, 3892.1, "ms", goal}});
-  std::istringstream lines(table);
-  std::string heading, shortRow, longRow;
-  std::getline(lines, heading);
-  std::getline(lines, shortRow);
-  std::getline(lines, longRow);
-  EXPECT_EQ(shortRow.find("ratio <="), longRow.find("ratio <="));
-  EXPECT_EQ(heading.find("Goal"), longRow.find("ratio <="));
+  for (const size_t length : {70, 200}) {
+    SCOPED_TRACE(length);
+    const std::string table = FormatTable({{"Start-up", 121, 110, "ms", goal},
+                                           {std::string(length, 'x'), 3527.9, 3892.1, "ms", goal},
+                                           {"Slow", 1234567.8, 1000, "ms", goal}});
+    std::istringstream lines(table);
+    std::string heading, shortRow, longRow, widestRatioRow;
+    std::getline(lines, heading);
+    std::getline(lines, shortRow);
+    std::getline(lines, longRow);
+    std::getline(lines, widestRatioRow);
+    EXPECT_EQ(shortRow.find("ratio <="), longRow.find("ratio <="));
+    EXPECT_EQ(widestRatioRow.find("ratio <="), longRow.find("ratio <=")) << "a ratio of 1234.57";
+    EXPECT_EQ(heading.find("Goal"), longRow.find("ratio <="));
+  }
 }
 
 TEST(Verdict, RowsComeBackFromTheirTextAsTheyWere) {
@@ -102,6 +108,8 @@ TEST(Verdict, RowsComeBackFromTheirTextAsTheyWere) {
     EXPECT_EQ(back[i].goal.limit, rows[i].goal.limit);
     EXPECT_EQ(back[i].measured, rows[i].measured);
   }
+  // Only a written 1 says the figure was taken.
+  EXPECT_FALSE(ParseRows("a\t1\t1\tms\t1\t1.1\t2\n").at(0).measured);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST(HelpTexts, ProgramFolderAndLicencePath) {
       {L"C:\\FontViewer.exe", L"C:\\", L"C:\\License.rtf"},
       {L"\\\\server\\share\\FontViewer.exe", L"\\\\server\\share", L"\\\\server\\share\\License.rtf"},
       {L"Z:/tmp/FontViewer.exe", L"Z:/tmp", L"Z:/tmp\\License.rtf"},
+      // Two units before the separator make a drive's root only with the colon.
+      {L"..\\FontViewer.exe", L"..", L"..\\License.rtf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::wstring(c.program)));

@@ -104,6 +104,13 @@ TEST_F(Catalogue, SizeItemsStoreTheDesignsSizesAndSampleItemsAddTheirSet) {
   }
   EXPECT_EQ(sizeRows, 8);
   for (const auto& [key, set] : sets) EXPECT_EQ(std::wstring(RowOf(*set).key), key);
+  // Each setting a row writes is found by its whole name, though several begin alike ("Text", "Show").
+  for (const Preference& setting : pref::kAllPreferences)
+    for (const CommandRow& row : kCommandTable)
+      if (row.setting && std::wstring(row.setting) == setting.name) {
+        EXPECT_EQ(std::wstring(RowOf(setting).setting), setting.name);
+        break;
+      }
 }
 
 // The design's rows under `barKey`, one level down, in the order of definition.
@@ -155,15 +162,15 @@ TEST(CommandTable, ListsEachKeyOnce) {
 TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
   struct Case {
     const wchar_t* key;
-    long number;  // 0: accepted
+    long number;  // 0: accepted; else Visual Basic's: 457 a key taken, 13 a type mismatch
   };
-  const Case cases[] = {{L"MENU:FILE:EXIT", kKeyTakenError},
+  const Case cases[] = {{L"MENU:FILE:EXIT", 457},
                         {L"TOOLBAR", 0},
-                        {L"12", kNumericKeyError},
-                        {L" 7 ", kNumericKeyError},
-                        {L"-3", kNumericKeyError},
-                        {L"1.5", kNumericKeyError},
-                        {L"1e3", kNumericKeyError},
+                        {L"12", 13},
+                        {L" 7 ", 13},
+                        {L"-3", 13},
+                        {L"1.5", 13},
+                        {L"1e3", 13},
                         {L"12A", 0},
                         {L"MENU:12", 0}};
   for (const auto& c : cases) {
@@ -192,20 +199,26 @@ TEST_F(Catalogue, MissingItemsAreErrorsNotCrashes) {
     }
     return 0L;
   };
-  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"MENU:FILE:NOSUCHITEM"); }), kInvalidItemError);
-  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"menu:file:exit"); }), kInvalidItemError) << "keys keep their case";
-  EXPECT_EQ(numberOf([&] { lists.buttons.Item(0); }), kPositionOutOfRangeError);
+  // Visual Basic's numbers: 5 an invalid call, 9 a subscript out of range.
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"MENU:FILE:NOSUCHITEM"); }), 5);
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(L"menu:file:exit"); }), 5) << "keys keep their case";
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(0); }), 9);
   const int past = static_cast<int>(std::size(kGoldenCommands)) + 1;
   EXPECT_EQ(numberOf([&] { lists.buttons.Item(past - 1); }), 0);
-  EXPECT_EQ(numberOf([&] { lists.buttons.Item(past); }), kPositionOutOfRangeError);
+  EXPECT_EQ(numberOf([&] { lists.buttons.Item(past); }), 9);
   try {
     lists.buttons.Item(past);
   } catch (const AppError& error) {
     EXPECT_EQ(error.description(), L"Нет элемента с номером " + std::to_wstring(past) + L".");
   }
-  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), kInvalidItemError);
+  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"CHEVRON"); }), 5);
+  try {
+    lists.bars.Item(L"CHEVRON");
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.description(), L"Нет элемента с ключом \"CHEVRON\".");
+  }
   const int pastFile = static_cast<int>(GoldenItemsOf(L"MENU:FILE:").size()) + 1;
-  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(pastFile); }), kPositionOutOfRangeError);
+  EXPECT_EQ(numberOf([&] { lists.bars.Item(L"MENU:FILE").Buttons().Item(pastFile); }), 9);
 }
 
 }  // namespace

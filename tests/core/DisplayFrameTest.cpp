@@ -28,6 +28,9 @@ TEST(DisplayFrame, TakesTheCompositorsRateThenTheDisplaysThenSixteenMilliseconds
       {"too slow to believe", RefreshRate{19, 1}, 19, 16},
       {"slowest believed", std::nullopt, 20, 50},
       {"fastest believed", RefreshRate{500, 1}, 0, 2},
+      {"just too fast, so the display's rate", RefreshRate{501, 1}, 100, 10},
+      {"slowest believed compositor", RefreshRate{20, 1}, 100, 50},
+      {"compositor just too slow", RefreshRate{39, 2}, 100, 10},
       {"too fast to believe", RefreshRate{4294967295u, 1}, 100000, 16},
       {"a huge denominator", RefreshRate{1, 4294967295u}, 60, 1000.0 / 60},
   };

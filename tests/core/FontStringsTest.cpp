@@ -111,6 +111,7 @@ TEST(FontStrings, PicksRussianThenUsEnglishThenTheFirstLocale) {
       {"the first Russian", {{L"ru-ua", L"1"}, {L"ru-ru", L"2"}}, L"1"},
       {"US English after others", {{L"de-de", L"D"}, {L"en-GB", L"B"}, {L"EN-US", L"E"}}, L"E"},
       {"British English only", {{L"fr-fr", L"F"}, {L"en-gb", L"B"}}, L"F"},
+      {"not US English but starting so", {{L"fr-fr", L"F"}, {L"en-usa", L"X"}}, L"F"},
       {"an empty locale name", {{L"", L"?"}, {L"de-de", L"D"}}, L"?"},
   };
   for (const Case& c : table) {

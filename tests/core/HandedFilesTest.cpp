@@ -43,12 +43,12 @@ TEST(HandedFiles, TheCommandLineNamesTheFilesAfterTheProgram) {
   EXPECT_EQ(FilePathsOfArguments({}), std::vector<std::wstring>{});
   EXPECT_EQ(FilePathsOfArguments({L"FontViewer.exe", L"C:\\a b.ttf", L"", L"Шрифт 字体.otf"}),
             (std::vector<std::wstring>{L"C:\\a b.ttf", L"Шрифт 字体.otf"}));
-  std::vector<std::wstring> many(kMostHandedFiles + 2, L"x.ttf");
-  EXPECT_EQ(FilePathsOfArguments(many).size(), kMostHandedFiles);
+  std::vector<std::wstring> many(258, L"x.ttf");
+  EXPECT_EQ(FilePathsOfArguments(many).size(), 256u);
 }
 
 TEST(HandedFiles, WhatOneCopyPacksTheOtherUnpacks) {
-  const std::wstring longest(kLongestHandedPath, L'ф');
+  const std::wstring longest(32767, L'ф');  // the longest path Windows takes
   const std::vector<std::vector<std::wstring>> table{
       {L"C:\\a.ttf"},
       {L"\\\\server\\share\\Шрифт.otf",
@@ -56,7 +56,7 @@ TEST(HandedFiles, WhatOneCopyPacksTheOtherUnpacks) {
        L"\xD83D\xDE00"
        L".ttc"},
       {longest},
-      std::vector<std::wstring>(kMostHandedFiles, L"a"),
+      std::vector<std::wstring>(256, L"a"),
   };
   for (const auto& paths : table) {
     const std::vector<uint8_t> packed = PackHandedFiles(paths);
@@ -66,7 +66,7 @@ TEST(HandedFiles, WhatOneCopyPacksTheOtherUnpacks) {
 }
 
 TEST(HandedFiles, AnythingButWholePathsIsDropped) {
-  const std::wstring tooLong(kLongestHandedPath + 1, L'a');
+  const std::wstring tooLong(32768, L'a');
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -87,8 +87,11 @@ TEST(HandedFiles, AnythingButWholePathsIsDropped) {
       {"a high surrogate at the end", Bytes({1, 0, 0, 0, 'a', 0, 0x3D, 0xD8, 0, 0})},
       {"a lone low surrogate", Bytes({1, 0, 0, 0, 0x00, 0xDE, 0, 0})},
       {"a control character", Bytes({1, 0, 0, 0, 'a', 0, 0x0A, 0, 0, 0})},
-      {"a count over the bound", PackHandedFiles(std::vector<std::wstring>(kMostHandedFiles + 1, L"a"))},
+      {"a count over the bound", PackHandedFiles(std::vector<std::wstring>(257, L"a"))},
       {"a huge count", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 'a', 0, 0, 0})},
+      {"a count of 257 in its second byte", Bytes({1, 1, 0, 0, 'a', 0, 0, 0})},
+      {"a count's third byte set", Bytes({1, 0, 1, 0, 'a', 0, 0, 0})},
+      {"a count's fourth byte set", Bytes({1, 0, 0, 1, 'a', 0, 0, 0})},
       {"a path over the bound", PackHandedFiles({tooLong})},
   };
   for (const Case& c : table) {

@@ -32,6 +32,7 @@ TEST(MenuBarKeys, OnlyALoneAltOrF10EntersTheMenuBar) {
   };
   const Case cases[] = {
       {"a lone Alt, on its release", {Down(kKeyAlt), Up(kKeyAlt)}, {1}},
+      {"Alt by the system's number, VK_MENU", {Down(18), Up(18)}, {1}},
       {"held Alt that repeats", {Down(kKeyAlt), Repeat(kKeyAlt), Repeat(kKeyAlt), Up(kKeyAlt)}, {3}},
       {"Alt with a key in between", {Down(kKeyAlt), Down(kKeyX), Up(kKeyX), Up(kKeyAlt)}, {}},
       {"Alt with a key released in between", {Down(kKeyX), Down(kKeyAlt), Up(kKeyX), Up(kKeyAlt)}, {}},

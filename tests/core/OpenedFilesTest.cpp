@@ -25,6 +25,7 @@ TEST(OpenedFiles, TheFileSystemsFactsRefuseWhatTheLoaderNeedNotSee) {
   const Case table[] = {
       {"a vanished path", {false, false, 0}, FileRefusal::Vanished},
       {"a folder", {true, true, 0}, FileRefusal::Folder},
+      {"a folder the system gives a size", {true, true, 4096}, FileRefusal::Folder},
       {"an empty file", {true, false, 0}, FileRefusal::Empty},
       {"one byte", {true, false, 1}, std::nullopt},
       {"exactly 64 MB", {true, false, limit}, std::nullopt},

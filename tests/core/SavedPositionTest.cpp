@@ -20,6 +20,7 @@ const std::vector<MonitorArea> kLowerMonitorOnTheLeft{{{0, 0, 1920, 1040}, 96}, 
 // 36 × 22 caption buttons; and the same window made on a 150% screen.
 constexpr sp::TitleBar kBarAt96{96, 767, 26, 36, 22, 3};
 constexpr sp::TitleBar kBarAt144{144, 1150, 39, 54, 33, 3};
+constexpr sp::TitleBar kBarOfNoHeight{96, 767, 0, 36, 22, 3};
 
 TEST(SavedPosition, SaveThenRestoreComesBackToThePixelItLeftOnEveryMonitor) {
   const MonitorArea* monitorsInUse[] = {&kLaptopAndMonitor[0], &kLaptopAndMonitor[1], &kLowerMonitorOnTheLeft[1]};
@@ -89,6 +90,7 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
       {"the bar's lower half below the top", kOneMonitor, kBarAt96, {100, 11 - 26}, true},
       {"a pixel less", kOneMonitor, kBarAt96, {100, 10 - 26}, false},
       {"under the taskbar", kOneMonitor, kBarAt96, {100, 1040}, false},
+      {"a bar of no height, wholly on the work area", kOneMonitor, kBarOfNoHeight, {100, 100}, false},
       {"on the 100% monitor", kLaptopAndMonitor, kBarAt96, {3000, 100}, true},
       {"between the monitors", kLaptopAndMonitor, kBarAt96, {2800, 100}, true},
       // The window grows by half on the laptop: its bar reaches 989 pixels, not 659, and a grab takes 108.

@@ -16,6 +16,7 @@ TEST(SettingChange, OnlyAChangeThatMayConcernColoursRepaints) {
   };
   const Case cases[] = {
       {"high contrast on or off", kSetHighContrast, L"", true},
+      {"SPI_SETHIGHCONTRAST by its number", 0x0043, L"", true},
       {"high contrast, with an area named", kSetHighContrast, L"WindowMetrics", true},
       {"the colour set: light or dark, the accent", 0, L"ImmersiveColorSet", true},
       {"a bare notice of some change", 0, L"", true},

@@ -21,6 +21,7 @@ TEST(ToolTipPlacement, BesideTheItemAndOnTheWorkArea) {
       {"near the bottom: moved up", {300, 970, 500, 990}, 200, 60, {500, 934}},
       {"above the work area: moved down", {300, -10, 500, 10}, 200, 40, {500, 0}},
       {"wider than the work area: its left edge", {300, 200, 500, 220}, 1500, 40, {0, 200}},
+      {"an item past the right edge: on the work area's right edge", {1300, 200, 1400, 220}, 200, 40, {1080, 200}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
