@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "win/Dpi.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
 
@@ -106,10 +107,19 @@ POINT WindowCentre(HWND window) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+namespace {
+// The DPI a test last told the window of; the system's until then.
+constexpr wchar_t kToldDpi[] = L"FontViewerTestToldDpi";
+}  // namespace
+
 RECT SendDpiChange(HWND window, int dpi) {
-  RECT suggested;
-  GetWindowRect(window, &suggested);
-  OffsetRect(&suggested, 40, 30);
+  const auto told = reinterpret_cast<INT_PTR>(GetPropW(window, kToldDpi));
+  const int from = told ? static_cast<int>(told) : DpiForWindow(window);
+  RECT now;
+  GetWindowRect(window, &now);
+  const int width = MulDiv(now.right - now.left, dpi, from), height = MulDiv(now.bottom - now.top, dpi, from);
+  RECT suggested{now.left + 40, now.top + 30, now.left + 40 + width, now.top + 30 + height};
+  SetPropW(window, kToldDpi, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   return suggested;
 }

@@ -60,6 +60,7 @@ HDROP MakeDrop(const std::vector<std::wstring>& paths);
 // The centre of a window's outer rectangle, on the screen.
 POINT WindowCentre(HWND window);
 
-// Tells `window` that Windows has moved it to a monitor of `dpi`, with a suggested place off its centre,
-// and gives that place. Wine has one DPI for every monitor, so the tests say it themselves.
+// Tells `window` that Windows has moved it to a monitor of `dpi`, with a suggested place off its centre and
+// scaled from the DPI it was last told of, as the system suggests, and gives that place. Wine has one DPI for every
+// monitor, so the tests say it themselves.
 RECT SendDpiChange(HWND window, int dpi);

@@ -136,6 +136,10 @@ TEST_F(CommandsWithFonts, SelectionArmsTheColourTimerWhichTicksOnceAndCollapsesT
   SendMessageW(window->txtViewer(), EM_SETSEL, 2, 5);
   PumpMessagesFor(100);
   EXPECT_EQ(ViewerSelection(), std::make_pair(DWORD{0}, DWORD{0})) << "the tick collapses it to its start";
+  Select(1);
+  SendMessageW(window->txtViewer(), EM_SETSEL, 0, 3);
+  PumpMessagesFor(100);
+  EXPECT_EQ(ViewerSelection(), std::make_pair(DWORD{0}, DWORD{0})) << "and one from the start as well";
   SendMessageW(window->txtViewer(), EM_SETSEL, 2, 5);
   PumpMessagesFor(100);
   EXPECT_EQ(ViewerSelection(), std::make_pair(DWORD{2}, DWORD{5})) << "no second tick";

@@ -261,6 +261,7 @@ TEST_F(DetailsWindowShown, AModalFrameOverTheMainWindowWithTheRowsInTwoColumns) 
   std::vector<std::pair<std::wstring, std::wstring>> expected;
   for (const DetailRow& row : rows) expected.emplace_back(row.title, row.text);
   EXPECT_EQ(ShownRows(details.lvwDetails()), expected);
+  EXPECT_EQ(ListView_GetNextItem(details.lvwDetails(), -1, LVNI_SELECTED | LVNI_FOCUSED), 0) << "the first row chosen";
   EXPECT_EQ(WindowText(details.cmdCopy()), L"Копировать");
   EXPECT_EQ(WindowText(details.cmdClose()), L"Закрыть");
   EXPECT_EQ(GetFocus(), details.lvwDetails());

@@ -215,6 +215,11 @@ TEST_F(FindLine, DownAndUpMoveThroughTheShownNamesAndEnterGoesToTheList) {
   EXPECT_EQ(GetFocus(), list());
   EXPECT_TRUE(IsWindowVisible(line())) << "Enter leaves the line open";
   EXPECT_EQ(Shown().size(), 3u);
+  // With nothing chosen, Up takes the last name shown.
+  SetWindowTextW(line(), L"mono");
+  ASSERT_EQ(Chosen(), L"") << "DejaVu Sans is hidden";
+  Press(VK_UP);
+  EXPECT_EQ(Chosen(), L"Liberation Mono");
 }
 
 TEST_F(FindLine, TypingInTheListItselfJumpsToTheFirstLetter) {

@@ -105,6 +105,25 @@ TEST(MainFrame, TakesThePlaceAndSizeTheSystemSuggestsForANewDpi) {
   EXPECT_EQ(WindowRectOf(window.hwnd()), ToRect(suggested));
 }
 
+// Moved to a monitor of another DPI and back, the controls whose place the width leaves alone stand
+// where a window made at that DPI has them.
+TEST(MainFrame, LaysItsControlsOutAgainAtANewDpi) {
+  PreferencesSandbox sandbox;
+  RecordingDesktop desktop;
+  frmMain window;
+  window.Load();
+  for (const int dpi : {144, 96}) {
+    SendDpiChange(window.hwnd(), dpi);
+    for (const auto& p : kPlacements) {
+      const HWND control = p.control(window);
+      const bool widthFree = control == window.lstFontName() || control == window.Label6() ||
+                             control == window.lblFontColor().hwnd() || control == window.lblBackColor().hwnd();
+      if (!widthFree) continue;
+      EXPECT_EQ(ToRect(RectInParent(control)), dpi == 96 ? p.at96 : p.at144) << p.name << " at " << dpi;
+    }
+  }
+}
+
 TEST(ApplyTopMost, SetsTheStateOutrightEachTime) {
   frmMain window;
   window.Create();

@@ -261,6 +261,16 @@ TEST_F(MainWindowLoad, StartupReadShowsTheFirstFontWithTheStoredSampleAndSize) {
   EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
 }
 
+// Nothing is chosen after a read that found no face; the viewer shows the sample after the empty name.
+TEST_F(MainWindowLoad, AStartupReadOfNoFacesShowsTheSampleAfterAnEmptyName) {
+  SetRawText(pref::LoadFontsAtProgramStartup, L"1");
+  SetRawText(pref::ViewerText, L"0123456789 ");
+  FedFontSource none;
+  LoadWindow(&none);
+  EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(ViewerText(), L" - 0123456789 ");
+}
+
 // The viewer's fonts and texts, each of which it lays its text out for.
 LRESULT CALLBACK CountLayouts(HWND viewer, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR counts) {
   auto& [fonts, texts] = *reinterpret_cast<std::pair<int, int>*>(counts);

@@ -12,6 +12,7 @@
 
 #include "app/core/HandedFiles.h"
 #include "app/frmMain.h"
+#include "fonts/FontSource.h"
 #include "prefs/core/PreferenceNames.h"
 #include "prefs/modRegistry.h"
 #include "support/DetailsWindowReading.h"
@@ -134,6 +135,11 @@ TEST_F(OpenFontFiles, AReadOfTheSystemsFacesShowsAFilesFaceOnceAndTheSameFileAdd
   window->OpenFontFiles({otherSpelling, file});
   EXPECT_EQ(Entries(), entries);
   EXPECT_TRUE(desktop.messages.empty()) << testing::PrintToString(desktop.messages);
+
+  // The window's faces leave the system's list with it.
+  window.reset();
+  const std::vector<std::wstring> left = SystemFontSource().ReadFontNames();
+  EXPECT_EQ(std::count(left.begin(), left.end(), L"FV Test Opened"), 0);
 }
 
 TEST_F(OpenFontFiles, EachBadFileIsRefusedWithItsReasonAndNothingElseChanges) {
@@ -229,6 +235,15 @@ TEST_F(OpenFontFiles, FilesDroppedOnTheWindowOpen) {
   EXPECT_EQ(ChosenEntry(), L"FV Test Opened Alpha (файл)");
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_TRUE(Contains(desktop.messages[0].text, Made(L"empty.ttf") + L": файл пуст."));
+
+  // The shell drops any number of files; as many are opened as another copy may hand on.
+  std::vector<std::wstring> many;
+  for (size_t i = 0; i <= kMostHandedFiles; ++i) many.push_back(Made((L"v" + std::to_wstring(i) + L".ttf").c_str()));
+  desktop.messages.clear();
+  PostMessageW(window->hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(many)), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !desktop.messages.empty(); }));
+  EXPECT_TRUE(Contains(desktop.messages[0].text, many[kMostHandedFiles - 1] + L": файл не найден."));
+  EXPECT_FALSE(Contains(desktop.messages[0].text, many[kMostHandedFiles]));
 }
 
 // What another copy hands on, sent as it sends it.
@@ -262,8 +277,10 @@ TEST_F(OpenFontFiles, AnotherCopysFilesAreTakenOnlyWhenTheyAreWholePaths) {
   EXPECT_EQ(Entries(), before);
   EXPECT_TRUE(desktop.messages.empty());
 
+  ShowWindow(window->hwnd(), SW_MINIMIZE);
   EXPECT_EQ(SendCopyData(window->hwnd(), kHandedFilesTag, PackHandedFiles({file, Made(L"vanished.ttf")})), TRUE);
   EXPECT_TRUE(PumpUntil([&] { return ChosenEntry() == L"FV Test Opened (файл)"; }));
+  EXPECT_FALSE(IsIconic(window->hwnd())) << "a minimised window comes back to show them";
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_TRUE(Contains(desktop.messages[0].text, Made(L"vanished.ttf") + L": файл не найден."));
 }

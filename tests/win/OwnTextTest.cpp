@@ -282,6 +282,10 @@ TEST_F(OwnTextEditor, IsAFixedDialogWithTheBoxAndTwoButtonsWhereDesignedAtEachDp
     }
     EXPECT_NEAR(WindowCentre(window).x, WindowCentre(main.hwnd()).x, 1) << "centred over the main window";
   }
+  SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+  const Rect suggested = ToRect(SendDpiChange(window, 144));
+  EXPECT_EQ(WindowRectOf(window).origin(), suggested.origin()) << "dragged to another monitor, it stays put";
+  SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
   EXPECT_EQ(WindowText(editor.txtText()), L"abc") << "the text survives the new fonts";
 }
 

@@ -102,7 +102,8 @@ TEST_F(ViewerColours, AChosenColourRedrawsItsHolder) {
   LoadWindow();
   desktop.colourDialogChoice = kChosen;
   for (const auto& [command, holder] : {std::pair{L"MENU:SERVICE:COLOR:BACKCOLOR", window->lblBackColor().hwnd()},
-                                        std::pair{L"MENU:SERVICE:COLOR:FONTCOLOR", window->lblFontColor().hwnd()}}) {
+                                        std::pair{L"MENU:SERVICE:COLOR:FONTCOLOR", window->lblFontColor().hwnd()},
+                                        std::pair{L"MENU:SERVICE:COLOR:BACKCOLOR", window->txtViewer()}}) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(command)));
     UpdateWindow(holder);
     Click(command);
