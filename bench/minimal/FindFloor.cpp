@@ -1,8 +1,9 @@
 // The floor of a keystroke in the find line: a bare program with the program's list box (the same style,
 // size and font) filled with the same names, the list's heading (the program's size and font) above it and
 // a single-line edit box above that. Each change of the edit's text puts the names the system finds it in (ignoring
-// case and diacritics, as the program's find line asks) into the list with its drawing off, and the heading says how
-// many are shown, in its long form where it fits and its short one otherwise.
+// case and diacritics, as the program's find line asks) into the list with its drawing off, appended in the
+// list's order as the program's refill appends them, and the heading says how many are shown, in its long form
+// where it fits and its short one otherwise.
 //
 //   fv_find_floor.exe LIST_WIDTH LIST_HEIGHT HEADING_WIDTH HEADING_HEIGHT
 //
@@ -39,7 +40,7 @@ constexpr DWORD kFinding = FIND_FROMSTART | LINGUISTIC_IGNORECASE | LINGUISTIC_I
 HWND findLine = nullptr, heading = nullptr, list = nullptr;
 ListBox listBox;
 UniqueFont listFont, headingFont;
-// In the list's order, as the program keeps them: a sorted list box takes names in its order fastest.
+// In the list's order, as the program keeps them: appended in it, the names shown stay sorted.
 std::vector<std::wstring> names;
 
 bool Contains(const std::wstring& name, const std::wstring& text) {
@@ -60,7 +61,7 @@ bool FitsHeading(const std::wstring& text) {
 void ShowMatches() {
   const std::wstring text = ControlText(findLine);
   size_t shown = 0;
-  FillSortedList(list, names, nullptr, nullptr, [&](const std::wstring& name) {
+  AppendInOrder(list, names, [&](const std::wstring& name) {
     const bool matches = text.empty() || Contains(name, text);
     shown += matches ? 1 : 0;
     return matches;
