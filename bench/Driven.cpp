@@ -139,17 +139,24 @@ void DrivenProgram::OpenFindLine() {
   if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its find line");
 }
 
-double DrivenProgram::Type(wchar_t key) const {
+Keystroke DrivenProgram::Type(wchar_t key) const {
   const LRESULT typed = TextLength(findLine_) + (key == VK_BACK ? -1 : 1);
   const ULONGLONG end = GetTickCount64() + kTimeoutMs;
-  return Milliseconds([&] {
-    PostMessageW(findLine_, WM_CHAR, key, 1);
-    // Each answer waits for the keystroke's handling, the list's refill with it, once it has begun.
-    while (TextLength(findLine_) != typed)
-      if (GetTickCount64() > end) throw std::runtime_error("the find line did not take a keystroke");
-    PaintNow(main_);
-    if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its list");
-  });
+  Keystroke stroke;
+  const auto start = std::chrono::steady_clock::now();
+  PostMessageW(findLine_, WM_CHAR, key, 1);
+  // Each answer waits for the keystroke's handling, the list's refill with it, once it has begun.
+  while (TextLength(findLine_) != typed)
+    if (GetTickCount64() > end) throw std::runtime_error("the find line did not take a keystroke");
+  stroke.handled = Since(start);
+  PaintNow(main_);
+  stroke.painted = Since(start);
+  if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its list");
+  stroke.total = Since(start);
+  const auto look = std::chrono::steady_clock::now();
+  WaitingToBePainted(main_);
+  stroke.oneLook = Since(look);
+  return stroke;
 }
 
 void DrivenProgram::Activate() const {
