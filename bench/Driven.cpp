@@ -60,6 +60,18 @@ SIZE WindowSize(HWND window) {
   return {box.right - box.left, box.bottom - box.top};
 }
 
+// Until none of `windows` waits to be painted, each asked alone, without its children.
+bool WaitUntilEachPainted(std::initializer_list<HWND> windows) {
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  RECT update{};
+  for (const HWND window : windows)
+    while (GetUpdateRect(window, &update, FALSE)) {
+      if (GetTickCount64() > end || !IsWindow(window)) return false;
+      Sleep(kPollMs);
+    }
+  return true;
+}
+
 double Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -89,7 +101,6 @@ int DrivenProgram::FaceCount() const { return static_cast<int>(SendMessageW(list
 std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
 SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
 SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }
-SIZE DrivenProgram::HeadingSize() const { return WindowSize(heading_); }
 std::wstring DrivenProgram::SelectedFace() const {
   return ListBoxEntry(list_, static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
 }
@@ -151,10 +162,11 @@ Keystroke DrivenProgram::Type(wchar_t key) const {
   stroke.handled = Since(start);
   PaintNow(main_);
   stroke.painted = Since(start);
-  if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its list");
+  if (!WaitUntilEachPainted({findLine_, heading_, list_, GetParent(list_), main_}))
+    throw std::runtime_error("a program never painted its list");
   stroke.total = Since(start);
   const auto look = std::chrono::steady_clock::now();
-  WaitingToBePainted(main_);
+  stroke.leftOver = WaitingToBePainted(main_) != nullptr;
   stroke.oneLook = Since(look);
   return stroke;
 }

@@ -57,6 +57,7 @@ bool MovesFindLine(size_t stroke) {
 // Medians of a keystroke's parts, of the keys that move the program's find line or of the others.
 std::string Parts(const std::vector<Keystroke>& strokes, bool moving) {
   std::vector<double> handled, painting, waiting, total, looks;
+  int leftOver = 0;
   for (size_t i = 0; i < strokes.size(); ++i) {
     if (MovesFindLine(i) != moving) continue;
     handled.push_back(strokes[i].handled);
@@ -64,9 +65,12 @@ std::string Parts(const std::vector<Keystroke>& strokes, bool moving) {
     waiting.push_back(strokes[i].total - strokes[i].painted);
     total.push_back(strokes[i].total);
     looks.push_back(strokes[i].oneLook);
+    leftOver += strokes[i].leftOver ? 1 : 0;
   }
-  return Format("%.1f ms: handled %.1f, painted +%.1f, nothing left +%.1f (one look %.1f) (%zu)", Median(total),
-                Median(handled), Median(painting), Median(waiting), Median(looks), total.size());
+  return Format(
+      "%.1f ms: handled %.1f, painted +%.1f, nothing left +%.1f (one look at the tree %.1f, found "
+      "unpainted %d) (%zu)",
+      Median(total), Median(handled), Median(painting), Median(waiting), Median(looks), leftOver, total.size());
 }
 
 void PrintParts(const Keystrokes& measured) {
@@ -83,10 +87,7 @@ Keystrokes MeasureKeystrokes(int passes) {
   DrivenProgram program(kProgram, window_class::kMain, L"", true);
   program.OpenFindLine();
   Keystrokes measured{program.FaceCount(), DisplayFrameMilliseconds(program.window()), {}};
-  const SIZE list = program.ListSize(), heading = program.HeadingSize();
-  const std::wstring sizes = std::to_wstring(list.cx) + L" " + std::to_wstring(list.cy) + L" " +
-                             std::to_wstring(heading.cx) + L" " + std::to_wstring(heading.cy);
-  DrivenProgram floor(kFindFloor, kFindFloorClass, sizes, true);
+  DrivenProgram floor(kFindFloor, kFindFloorClass, L"", true);
   floor.OpenFindLine();
   ExpectTheSame(program, floor);
   // Each side types in the foreground, its find line focused, once the other has painted its deactivation.
