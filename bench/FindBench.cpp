@@ -47,8 +47,8 @@ struct Keystrokes {
   std::vector<Keystroke> program, floor;
 };
 
-// The text emptied closes the program's find line, and the next pass's first key opens it again: the
-// window is laid out anew. The floor's line stays.
+// The text emptied closes the find line, and the next pass's first key opens it again: the list moves and
+// is sized anew, on the floor as in the program.
 bool MovesFindLine(size_t stroke) {
   const size_t perPass = Keys().size(), key = stroke % perPass;
   return key == perPass - 1 || (key == 0 && stroke >= perPass);
