@@ -60,6 +60,18 @@ SIZE WindowSize(HWND window) {
   return {box.right - box.left, box.bottom - box.top};
 }
 
+// Until none of `windows` waits to be painted, each asked alone, without its children.
+bool WaitUntilEachPainted(std::initializer_list<HWND> windows) {
+  const ULONGLONG end = GetTickCount64() + kTimeoutMs;
+  RECT update{};
+  for (const HWND window : windows)
+    while (GetUpdateRect(window, &update, FALSE)) {
+      if (GetTickCount64() > end || !IsWindow(window)) return false;
+      Sleep(kPollMs);
+    }
+  return true;
+}
+
 double Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -89,7 +101,6 @@ int DrivenProgram::FaceCount() const { return static_cast<int>(SendMessageW(list
 std::wstring DrivenProgram::ViewerText() const { return WindowText(viewer_); }
 SIZE DrivenProgram::ListSize() const { return WindowSize(list_); }
 SIZE DrivenProgram::ViewerSize() const { return WindowSize(viewer_); }
-SIZE DrivenProgram::HeadingSize() const { return WindowSize(heading_); }
 std::wstring DrivenProgram::SelectedFace() const {
   return ListBoxEntry(list_, static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
 }
@@ -139,17 +150,25 @@ void DrivenProgram::OpenFindLine() {
   if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its find line");
 }
 
-double DrivenProgram::Type(wchar_t key) const {
+Keystroke DrivenProgram::Type(wchar_t key) const {
   const LRESULT typed = TextLength(findLine_) + (key == VK_BACK ? -1 : 1);
   const ULONGLONG end = GetTickCount64() + kTimeoutMs;
-  return Milliseconds([&] {
-    PostMessageW(findLine_, WM_CHAR, key, 1);
-    // Each answer waits for the keystroke's handling, the list's refill with it, once it has begun.
-    while (TextLength(findLine_) != typed)
-      if (GetTickCount64() > end) throw std::runtime_error("the find line did not take a keystroke");
-    PaintNow(main_);
-    if (!WaitUntilNothingToPaint(main_, kTimeoutMs)) throw std::runtime_error("a program never painted its list");
-  });
+  Keystroke stroke;
+  const auto start = std::chrono::steady_clock::now();
+  PostMessageW(findLine_, WM_CHAR, key, 1);
+  // Each answer waits for the keystroke's handling, the list's refill with it, once it has begun.
+  while (TextLength(findLine_) != typed)
+    if (GetTickCount64() > end) throw std::runtime_error("the find line did not take a keystroke");
+  stroke.handled = Since(start);
+  PaintNow(main_);
+  stroke.painted = Since(start);
+  if (!WaitUntilEachPainted({findLine_, heading_, list_, GetParent(list_), main_}))
+    throw std::runtime_error("a program never painted its list");
+  stroke.total = Since(start);
+  const auto look = std::chrono::steady_clock::now();
+  stroke.leftOver = WaitingToBePainted(main_) != nullptr;
+  stroke.oneLook = Since(look);
+  return stroke;
 }
 
 void DrivenProgram::Activate() const {

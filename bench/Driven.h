@@ -11,6 +11,16 @@
 // The real program and the floors, each in a process of its own, started and driven from outside the
 // same way, so that both sides pay the same for being measured.
 
+// A keystroke's parts, in milliseconds from the posted key: the find line answering with its new text (the
+// side's thread has handled the key: the list refilled, its heading set), the tree painted at the driver's
+// asking, and nothing left to paint in the windows the keystroke changes; then, outside the keystroke's
+// time, what one more look at the whole tree costs the driver, and whether it found a window still to paint
+// (which the wait should have waited for).
+struct Keystroke {
+  double handled = 0, painted = 0, total = 0, oneLook = 0;
+  bool leftOver = false;
+};
+
 // A program's window tree once its frame is painted: for a program with a font list, once the list is
 // full, the first face selected and its preview painted. Throws when that never comes.
 class DrivenProgram {
@@ -21,8 +31,6 @@ class DrivenProgram {
   std::wstring ViewerText() const;
   SIZE ListSize() const;
   SIZE ViewerSize() const;
-  // Once the find line is open.
-  SIZE HeadingSize() const;
   double PeakWorkingSetMb() const;
   // What a click on the list does: the highlight moves and the list's parent is told; then until the
   // whole tree is painted.
@@ -36,8 +44,10 @@ class DrivenProgram {
   // throws when it does not open.
   void OpenFindLine();
   // A keystroke in the find line (a character, or VK_BACK), posted to it, until its text has changed and
-  // the whole tree is painted: the list refilled and its heading. Milliseconds.
-  double Type(wchar_t key) const;
+  // what it changes is painted: the find line, the list refilled and its heading, and the list's parent and
+  // the frame, which the find line's closing and opening lay out anew. Each is asked alone, so that both
+  // sides pay the same whatever else their windows hold.
+  Keystroke Type(wchar_t key) const;
   // In the foreground, as the window a user types in, and painted.
   void Activate() const;
   // The text of the list's heading, which begins with the list's caption.

@@ -237,16 +237,7 @@ std::map<std::string, double> StepTimes(const Roles& roles, const Selection& sel
   return times;
 }
 
-BOOL CALLBACK CountWindow(HWND, LPARAM counted) {
-  ++*reinterpret_cast<int*>(counted);
-  return TRUE;
-}
-
-int WindowsInTree(HWND window) {
-  int count = 1;
-  EnumChildWindows(window, CountWindow, reinterpret_cast<LPARAM>(&count));
-  return count;
-}
+int WindowsInTree(HWND window) { return 1 + static_cast<int>(ChildWindows(window).size()); }
 
 void PrintTrace(const char* side, const Roles& roles, std::vector<Selection> selections) {
   if (selections.empty()) return;

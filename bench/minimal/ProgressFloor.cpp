@@ -98,17 +98,36 @@ void ProgressFloor::Hide() {
   TraceStep("progress window hidden");
 }
 
+namespace {
+void EmptyWithDrawingOff(HWND list) {
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+}
+
+void DrawAgain(HWND list) {
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+}  // namespace
+
 void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress, HWND over,
                     const KeepsName& keeps) {
   if (progress) progress->Show(over);
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  EmptyWithDrawingOff(list);
   for (size_t i = 0; i < names.size(); ++i) {
     if (!keeps || keeps(names[i])) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].c_str()));
     if (progress) progress->Step(i + 1, names.size());
   }
-  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  DrawAgain(list);
   TraceStep("names listed");
   if (progress) progress->Hide();
+}
+
+void AppendInOrder(HWND list, const std::vector<std::wstring>& names, const KeepsName& keeps) {
+  EmptyWithDrawingOff(list);
+  for (const std::wstring& name : names) {
+    if (keeps(name))
+      SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+  }
+  DrawAgain(list);
 }

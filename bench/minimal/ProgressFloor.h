@@ -51,3 +51,6 @@ class ProgressFloor {
 using KeepsName = std::function<bool(const std::wstring& name)>;
 void FillSortedList(HWND list, const std::vector<std::wstring>& names, ProgressFloor* progress = nullptr,
                     HWND over = nullptr, const KeepsName& keeps = nullptr);
+// The names `keeps` keeps, already in the list's order, appended at its end with the same drawing off and
+// the one drawing at the end: the list box searches no name's place.
+void AppendInOrder(HWND list, const std::vector<std::wstring>& names, const KeepsName& keeps);
