@@ -181,7 +181,7 @@ void frmMain::LayOut() {
   MoveTo(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
   MoveTo(label6_.hwnd(), ml::kListCaption, dpi);
   MoveTo(label1_.hwnd(), ml::kViewerCaption, dpi);
-  MoveTo(lstFontName_.hwnd(), IsFindLineOpen() ? ml::kFontListUnderFindLine : ml::kFontList, dpi);
+  PlaceFontList();
   MoveTo(findLine_.hwnd(), ml::kFindLine, dpi);
   MoveTo(txtViewer_.hwnd(), ml::kViewer, dpi);
   MoveTo(lblFontColor_.hwnd(), ml::kFontColourHolder, dpi);
@@ -294,10 +294,16 @@ void frmMain::ApplyToolbarVisibility(bool on) {
 bool frmMain::IsFindLineOpen() const { return (GetWindowLongPtrW(findLine_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // Closed, the list stands exactly where it is designed to; open, it gives the line its top.
+void frmMain::PlaceFontList() {
+  MoveTo(lstFontName_.hwnd(), IsFindLineOpen() ? ml::kFontListUnderFindLine : ml::kFontList, dpi());
+}
+
+// Only the list's place depends on the line: the other controls, each moved to where it stands, would
+// cost a round of messages each for nothing.
 void frmMain::ShowFindLine(bool shown) {
   if (IsFindLineOpen() == shown) return;
   ShowWindow(findLine_.hwnd(), shown ? SW_SHOW : SW_HIDE);
-  LayOut();
+  PlaceFontList();
 }
 
 void frmMain::OpenFindLine() {

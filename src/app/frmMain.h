@@ -116,6 +116,7 @@ class frmMain : public TopLevelWindow {
   void CreateControls();
   void ApplyFonts();
   void LayOut();
+  void PlaceFontList();
   void SetOuterHeight(int twips);
   bool IsStripShown() const;
   void RestorePosition();
