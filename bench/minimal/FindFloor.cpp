@@ -14,6 +14,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ ListBox listBox;
 UniqueFont listFont, headingFont;
 // In the list's order, as the program keeps them: appended in it, the names shown stay sorted.
 std::vector<std::wstring> names;
+// The face chosen at the start, which the program keeps chosen while it matches.
+std::wstring chosen;
 
 bool Contains(const std::wstring& name, const std::wstring& text) {
   return FindNLSStringEx(LOCALE_NAME_USER_DEFAULT, kFinding, name.c_str(), static_cast<int>(name.size()), text.c_str(),
@@ -75,11 +78,15 @@ void ShowFindLine(bool shown) {
 void ShowMatches() {
   const std::wstring text = ControlText(findLine);
   size_t shown = 0;
+  std::optional<size_t> chosenAt;
   AppendInOrder(list, names, [&](const std::wstring& name) {
     const bool matches = text.empty() || Contains(name, text);
+    if (matches && name == chosen) chosenAt = shown;
     shown += matches ? 1 : 0;
     return matches;
   });
+  // The chosen face stays chosen while it matches, as in the program.
+  if (chosenAt) listBox.Select(static_cast<int>(*chosenAt));
   const ListHeading counts = ListHeadingText(shown, names.size(), !text.empty());
   SetWindowTextW(heading, (FitsHeading(counts.full) ? counts.full : counts.brief).c_str());
   ShowFindLine(!text.empty());
@@ -129,6 +136,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   FillSortedList(list, SystemFontSource().ReadFontNames());
   for (int i = 0; i < listBox.Count(); ++i) names.push_back(listBox.TextAt(i));
   listBox.Select(0);
+  if (!names.empty()) chosen = names.front();
   ShowWindow(window, show);
   UpdateWindow(window);
   SetFocus(findLine);
