@@ -21,22 +21,24 @@ LOGFONTW LogFontOf(const std::wstring& face) {
   return font;
 }
 
-std::wstring StringAt(IDWriteLocalizedStrings& strings, UINT32 index) {
+// A text of `strings` at `index` through its pair of calls, the length first; empty where either fails.
+std::wstring TextAt(IDWriteLocalizedStrings& strings, UINT32 index,
+                    HRESULT (STDMETHODCALLTYPE IDWriteLocalizedStrings::*lengthOf)(UINT32, UINT32*),
+                    HRESULT (STDMETHODCALLTYPE IDWriteLocalizedStrings::*textOf)(UINT32, WCHAR*, UINT32)) {
   UINT32 length = 0;
-  if (FAILED(strings.GetStringLength(index, &length))) return {};
+  if (FAILED((strings.*lengthOf)(index, &length))) return {};
   std::wstring text(length + 1, L'\0');
-  if (FAILED(strings.GetString(index, text.data(), length + 1))) return {};
+  if (FAILED((strings.*textOf)(index, text.data(), length + 1))) return {};
   text.resize(length);
   return text;
 }
 
+std::wstring StringAt(IDWriteLocalizedStrings& strings, UINT32 index) {
+  return TextAt(strings, index, &IDWriteLocalizedStrings::GetStringLength, &IDWriteLocalizedStrings::GetString);
+}
+
 std::wstring LocaleAt(IDWriteLocalizedStrings& strings, UINT32 index) {
-  UINT32 length = 0;
-  if (FAILED(strings.GetLocaleNameLength(index, &length))) return {};
-  std::wstring locale(length + 1, L'\0');
-  if (FAILED(strings.GetLocaleName(index, locale.data(), length + 1))) return {};
-  locale.resize(length);
-  return locale;
+  return TextAt(strings, index, &IDWriteLocalizedStrings::GetLocaleNameLength, &IDWriteLocalizedStrings::GetLocaleName);
 }
 
 std::optional<std::wstring> InformationalString(IDWriteFont& font, DWRITE_INFORMATIONAL_STRING_ID id) {
