@@ -181,7 +181,7 @@ void frmMain::LayOut() {
   MoveTo(picLineToolBar_.hwnd(), ml::kToolbarLine, dpi);
   MoveTo(label6_.hwnd(), ml::kListCaption, dpi);
   MoveTo(label1_.hwnd(), ml::kViewerCaption, dpi);
-  PlaceFontList();
+  MoveTo(lstFontName_.hwnd(), FontListPlace(), dpi);
   MoveTo(findLine_.hwnd(), ml::kFindLine, dpi);
   MoveTo(txtViewer_.hwnd(), ml::kViewer, dpi);
   MoveTo(lblFontColor_.hwnd(), ml::kFontColourHolder, dpi);
@@ -294,16 +294,18 @@ void frmMain::ApplyToolbarVisibility(bool on) {
 bool frmMain::IsFindLineOpen() const { return (GetWindowLongPtrW(findLine_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // Closed, the list stands exactly where it is designed to; open, it gives the line its top.
-void frmMain::PlaceFontList() {
-  MoveTo(lstFontName_.hwnd(), IsFindLineOpen() ? ml::kFontListUnderFindLine : ml::kFontList, dpi());
+const TwipsRect& frmMain::FontListPlace() const {
+  return IsFindLineOpen() ? ml::kFontListUnderFindLine : ml::kFontList;
 }
 
 // Only the list's place depends on the line: the other controls, each moved to where it stands, would
-// cost a round of messages each for nothing.
+// cost a round of messages each for nothing. What the line and the list uncover is drawn once, at the
+// next paint: at once, the working area (which clips its children) would draw the list's frame and scroll
+// bar when the line goes, and again when the list has moved.
 void frmMain::ShowFindLine(bool shown) {
   if (IsFindLineOpen() == shown) return;
-  ShowWindow(findLine_.hwnd(), shown ? SW_SHOW : SW_HIDE);
-  PlaceFontList();
+  ShowLeavingErase(findLine_.hwnd(), shown);
+  MoveLeavingErase(lstFontName_.hwnd(), FontListPlace(), dpi());
 }
 
 void frmMain::OpenFindLine() {
@@ -315,7 +317,8 @@ void frmMain::OpenFindLine() {
 void frmMain::CloseFindLine() {
   if (!IsFindLineOpen()) return;
   ShowFindLine(false);
-  findLine_.SetText(L"");
+  // The last backspace has emptied it already: setting the text again would notify its change once more.
+  if (!findLine_.Text().empty()) findLine_.SetText(L"");
   fontList_->SetFindText(L"");
   SetFocus(lstFontName_.hwnd());
 }

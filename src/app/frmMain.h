@@ -116,7 +116,7 @@ class frmMain : public TopLevelWindow {
   void CreateControls();
   void ApplyFonts();
   void LayOut();
-  void PlaceFontList();
+  const TwipsRect& FontListPlace() const;
   void SetOuterHeight(int twips);
   bool IsStripShown() const;
   void RestorePosition();

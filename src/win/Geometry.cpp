@@ -46,6 +46,20 @@ void MoveTo(HWND control, const Rect& place) {
 
 void MoveTo(HWND control, const TwipsRect& place, int dpi) { MoveTo(control, TwipsToPixels(place, dpi)); }
 
+namespace {
+constexpr UINT kLeavingErase = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE;
+}  // namespace
+
+void ShowLeavingErase(HWND control, bool shown) {
+  SetWindowPos(control, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | kLeavingErase | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void MoveLeavingErase(HWND control, const TwipsRect& place, int dpi) {
+  const Rect at = TwipsToPixels(place, dpi);
+  SetWindowPos(control, nullptr, at.left, at.top, at.width(), at.height(), kLeavingErase);
+}
+
 void PlaceFrame(HWND window, std::optional<Point> corner, std::optional<Size> size) {
   const Point at = corner.value_or(Point{});
   const Size extent = size.value_or(Size{});

@@ -29,6 +29,11 @@ std::vector<MonitorArea> MonitorAreas();
 void MoveTo(HWND control, const Rect& place);
 // The same for a place designed in twips, converted at `dpi`.
 void MoveTo(HWND control, const TwipsRect& place, int dpi);
+// Shows or hides a child, or moves it, leaving what it uncovers to be erased at the next paint, where the
+// system would erase the parent and the frames of the children it clips at once, at every such change.
+// Focus stays where it is, even on a child hidden.
+void ShowLeavingErase(HWND control, bool shown);
+void MoveLeavingErase(HWND control, const TwipsRect& place, int dpi);
 // Moves a top-level window's frame to `corner`, sizes it to `size`, or both, keeping its z-order and the
 // activation.
 void PlaceFrame(HWND window, std::optional<Point> corner, std::optional<Size> size = std::nullopt);

@@ -23,6 +23,7 @@
 #include "support/RunningProgram.h"
 #include "support/TestFonts.h"
 #include "support/TestSupport.h"
+#include "support/TestWindows.h"
 #include "win/Geometry.h"
 #include "win/MessageLoop.h"
 
@@ -73,9 +74,10 @@ class FontListFilters : public MainWindowTest {
   }
   Rect Placed(HWND control) const { return ToRect(RectInParent(control)); }
   Rect Designed(const TwipsRect& place) const { return TwipsToPixels(place, window->dpi()); }
-  // The closed line leaves the layout exactly as designed.
+  // The closed line is empty, for the next opening, and leaves the layout exactly as designed.
   void ExpectClosed() const {
     EXPECT_FALSE(IsWindowVisible(line()));
+    EXPECT_EQ(WindowText(line()), L"");
     EXPECT_EQ(Placed(list()), Designed(ml::kFontList));
     EXPECT_EQ(GetFocus(), list());
   }
@@ -244,6 +246,24 @@ TEST_F(FindLine, EmptyingTheLineClosesIt) {
   ExpectClosed();
   EXPECT_EQ(Shown().size(), kNames.size());
   EXPECT_EQ(Heading(), L"Список шрифтов:");
+}
+
+// Once the window has painted, the line's closing and opening leave on the screen what the whole working
+// area drawn afresh shows: nothing of the line where it stood, the list and its frame in their new place.
+TEST_F(FindLine, ClosingAndOpeningLeaveNothingStaleOnTheScreen) {
+  LoadWith(kNames);
+  window->OpenFindLine();
+  Type(L"d");
+  PumpPendingMessages();
+  const HWND area = window->picMain();
+  for (const auto& [key, what] : {std::pair{L"\b", "closed"}, std::pair{L"d", "opened"}}) {
+    SCOPED_TRACE(what);
+    Type(key);
+    PumpPendingMessages();
+    const ClientImage shown = ShownClient(area);
+    RedrawWindow(area, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(shown.pixels == ShownClient(area).pixels);
+  }
 }
 
 TEST_F(FindLine, ARereadAppliesTheTextToTheNewListAndStoresNothingOfIt) {
