@@ -33,8 +33,28 @@ class ReadingScope {
   frmProgress& window_;
 };
 
+// For one scope a parent does not clip its children. Where it does, the system draws a child's frame at
+// once when the child shows or hides its scroll bar, and again at the paint that follows.
+class ChildrenUnclipped {
+ public:
+  explicit ChildrenUnclipped(HWND parent) : parent_(parent), style_(GetWindowLongPtrW(parent, GWL_STYLE)) {
+    if (style_ & WS_CLIPCHILDREN) SetWindowLongPtrW(parent_, GWL_STYLE, style_ & ~WS_CLIPCHILDREN);
+  }
+  ~ChildrenUnclipped() {
+    if (style_ & WS_CLIPCHILDREN) SetWindowLongPtrW(parent_, GWL_STYLE, style_);
+  }
+  ChildrenUnclipped(const ChildrenUnclipped&) = delete;
+  ChildrenUnclipped& operator=(const ChildrenUnclipped&) = delete;
+
+ private:
+  HWND parent_;
+  LONG_PTR style_;
+};
+
 // A visible sorted list box redraws itself and its scroll bar for every added name; the names go in with
-// drawing off, and the list is repainted once at the end (or when the fill is cut short).
+// drawing off, and the list is repainted once at the end (or when the fill is cut short). Drawing comes
+// back on, which shows or hides the scroll bar the names need, with the list's parent not clipping it:
+// its frame is drawn once, with the rest of the list.
 class RedrawOff {
  public:
   explicit RedrawOff(HWND list) : list_(list) { SendMessageW(list_, WM_SETREDRAW, FALSE, 0); }
@@ -44,7 +64,10 @@ class RedrawOff {
 
   void End() {
     if (!list_ || !IsWindow(list_)) return;
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    {
+      const ChildrenUnclipped unclipped(GetParent(list_));
+      SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    }
     RedrawWindow(list_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     list_ = nullptr;
   }

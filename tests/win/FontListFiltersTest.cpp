@@ -248,21 +248,32 @@ TEST_F(FindLine, EmptyingTheLineClosesIt) {
   EXPECT_EQ(Heading(), L"Список шрифтов:");
 }
 
-// Once the window has painted, the line's closing and opening leave on the screen what the whole working
-// area drawn afresh shows: nothing of the line where it stood, the list and its frame in their new place.
-TEST_F(FindLine, ClosingAndOpeningLeaveNothingStaleOnTheScreen) {
-  LoadWith(kNames);
+// Once the window has painted, what a key changed is on the screen as the whole working area drawn afresh
+// shows it, nothing stale: the list's frame and scroll bar as the names need them, the line's place when it
+// closes or opens. The area still clips its children after each.
+TEST_F(FindLine, WhatAKeyChangesIsOnTheScreenOnceTheWindowHasPainted) {
+  LoadWith(SyntheticFontNames(300));
   window->OpenFindLine();
-  Type(L"d");
+  Type(L"face a");
   PumpPendingMessages();
   const HWND area = window->picMain();
-  for (const auto& [key, what] : {std::pair{L"\b", "closed"}, std::pair{L"d", "opened"}}) {
-    SCOPED_TRACE(what);
-    Type(key);
+  const struct {
+    const wchar_t* typed;
+    const char* what;
+    bool scrollBar;
+  } keys[] = {
+      {L"ba", "one name left", false},  {L"\b\b", "every name back", true}, {L"\b\b\b\b\b", "one letter left", true},
+      {L"\b", "the line closed", true}, {L"f", "the line opened", true},
+  };
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.what);
+    Type(key.typed);
     PumpPendingMessages();
+    ASSERT_EQ((GetWindowLongPtrW(list(), GWL_STYLE) & WS_VSCROLL) != 0, key.scrollBar);
     const ClientImage shown = ShownClient(area);
     RedrawWindow(area, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     EXPECT_TRUE(shown.pixels == ShownClient(area).pixels);
+    EXPECT_NE(GetWindowLongPtrW(area, GWL_STYLE) & WS_CLIPCHILDREN, 0);
   }
 }
 
