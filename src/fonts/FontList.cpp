@@ -294,12 +294,9 @@ std::wstring FontList::ChosenFace() const {
 }
 
 void FontList::MoveChoice(int step) {
-  const int count = lstFontName_.Count();
-  if (count == 0) return;
-  const int current = lstFontName_.Selection();
-  const int target = current < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(current + step, 0, count - 1);
-  if (target == current) return;
-  lstFontName_.Select(target);
+  const std::optional<int> target = RowAfterStep(lstFontName_.Selection(), step, lstFontName_.Count());
+  if (!target) return;
+  lstFontName_.Select(*target);
   OnUserChoice();
 }
 

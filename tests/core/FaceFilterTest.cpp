@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,34 @@ TEST(FaceFilter, NamesInListOrderAreTheListsOwnWithoutReadingItBack) {
       places.push_back((seed >> 8) % (i + 1));
     }
     EXPECT_EQ(NamesInListOrder(names, places), TakenOneByOne(names, places)) << count;
+  }
+}
+
+// Each end held from both sides; from no choice, Down takes the first row and Up the last.
+TEST(FaceFilter, AStepChoosesTheNextRowAndHoldsAtEitherEnd) {
+  struct Row {
+    int current, step, count;
+    std::optional<int> chosen;
+  };
+  const Row rows[] = {
+      {0, +1, 3, 1},
+      {1, +1, 3, 2},
+      {2, +1, 3, std::nullopt},
+      {2, -1, 3, 1},
+      {1, -1, 3, 0},
+      {0, -1, 3, std::nullopt},
+      {-1, +1, 3, 0},
+      {-1, -1, 3, 2},
+      {0, +1, 1, std::nullopt},
+      {0, -1, 1, std::nullopt},
+      {-1, +1, 1, 0},
+      {-1, -1, 1, 0},
+      {-1, +1, 0, std::nullopt},
+      {-1, -1, 0, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.current << " " << row.step << " of " << row.count);
+    EXPECT_EQ(RowAfterStep(row.current, row.step, row.count), row.chosen);
   }
 }
 

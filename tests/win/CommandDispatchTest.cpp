@@ -105,7 +105,7 @@ TEST_F(CommandsWithFonts, SizeCommandsMoveTheMarkStoreTheSizeAndKeepTheText) {
 }
 
 // Windows moves the window to a monitor of another DPI (and back): the viewer keeps the selected face, at
-// its size for that DPI, and the list's own font follows the DPI too.
+// its size for that DPI, and the list's own font (the find line's too) follows the DPI.
 TEST_F(CommandsWithFonts, AfterADpiChangeTheViewerShowsTheSelectedFaceSizedForTheNewDpi) {
   Click(L"MENU:FONTSIZE:18");
   Select(1);
@@ -117,6 +117,8 @@ TEST_F(CommandsWithFonts, AfterADpiChangeTheViewerShowsTheSelectedFaceSizedForTh
     EXPECT_EQ(std::wstring(ViewerFont().lfFaceName), face);
     EXPECT_EQ(ViewerFont().lfHeight, -MulDiv(18, dpi, 72));
     EXPECT_NEAR(FontOf(window->lstFontName()).lfHeight, listHeightAt96 * dpi / 96.0, 1);
+    EXPECT_EQ(SendMessageW(window->findLine(), WM_GETFONT, 0, 0), SendMessageW(window->lstFontName(), WM_GETFONT, 0, 0))
+        << "the find line has the list's font";
   }
 }
 

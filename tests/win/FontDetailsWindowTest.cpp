@@ -307,6 +307,10 @@ TEST_F(DetailsWindowShown, ALinkIsDrawnInTheLinkColour) {
     return list.cropped(rect);
   };
   EXPECT_GT(row(kLicenceRow).count(colour::kNavy), 0u);
+  RECT title{};
+  ListView_GetItemRect(details.lvwDetails(), kLicenceRow, &title, LVIR_BOUNDS);
+  title.right = title.left + ListView_GetColumnWidth(details.lvwDetails(), 0);
+  EXPECT_EQ(list.cropped(title).count(colour::kNavy), 0u) << "the link's title keeps the list's colour";
   EXPECT_EQ(row(kVendorRow).count(colour::kNavy), 0u);
   EXPECT_GT(row(kVendorRow).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
 }

@@ -97,9 +97,13 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
     const std::vector<SystemColour>* scheme;  // nullptr: the standard colours
     COLORREF heading, link;
   };
+  // A tinted surface on which the designed colours still read: a text drawn with an opaque box would
+  // show the box's white there.
+  const std::vector<SystemColour> tinted{{COLOR_HIGHLIGHTTEXT, RGB(255, 244, 214)}};
   const Case cases[] = {
       {"standard colours", nullptr, RGB(64, 64, 64), kNavy},
       {"High Contrast Black's colours", &HighContrastBlack(), kWhite, RGB(255, 255, 0)},
+      {"a tinted surface", &tinted, RGB(64, 64, 64), kNavy},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -114,6 +118,7 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
       EXPECT_EQ(painted.background, surface);
       EXPECT_TRUE(painted.Shows(c.heading));
       EXPECT_GE(painted.strongest, contrast::kLegibleText);
+      if (surface != kWhite && c.heading != kWhite) EXPECT_FALSE(painted.Shows(kWhite)) << "no box behind the text";
     }
     EXPECT_GT(CaptureClient(window->picMain()).count(colour::kLightGrey), 0u) << "the dotted rules";
     EXPECT_EQ(CaptureClient(window->picLineMainMenu()).at(0, 0), kSeparatorShade);
@@ -127,6 +132,7 @@ TEST_F(HighContrast, TextsGiveWayOnlyWhereTheyWouldNotRead) {
       const PaintedText painted = PaintText(about.label(label.index));
       EXPECT_EQ(painted.background, surface);
       EXPECT_GE(painted.strongest, contrast::kLegibleText);
+      if (surface != kWhite && c.heading != kWhite) EXPECT_FALSE(painted.Shows(kWhite)) << "no box behind the text";
       if (label.look != Look::Plain) {
         EXPECT_TRUE(painted.Shows(label.look == Look::Heading ? c.heading : c.link));
       }

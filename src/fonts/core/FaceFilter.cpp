@@ -1,5 +1,7 @@
 #include "fonts/core/FaceFilter.h"
 
+#include <algorithm>
+
 namespace {
 // Free places of the final list, counted in a binary indexed tree, to find the n-th free one in log time.
 class FreePlaces {
@@ -48,4 +50,11 @@ std::vector<std::wstring> NamesInListOrder(const std::vector<std::wstring>& name
   FreePlaces free(names.size());
   for (size_t i = names.size(); i-- > 0;) ordered[free.Take(insertedAt[i])] = names[i];
   return ordered;
+}
+
+std::optional<int> RowAfterStep(int current, int step, int count) {
+  if (count <= 0) return std::nullopt;
+  const int target = current < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(current + step, 0, count - 1);
+  if (target == current) return std::nullopt;
+  return target;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,8 @@ std::vector<std::wstring> ShownFaceNames(const std::vector<std::wstring>& names,
 // reading it back. Empty where a place is not one the list had.
 std::vector<std::wstring> NamesInListOrder(const std::vector<std::wstring>& names,
                                            const std::vector<size_t>& insertedAt);
+
+// The row a step of Down (+1) or Up (-1) chooses among `count` shown rows from `current` (-1: none chosen):
+// the next one, held at either end; from none, Down takes the first row and Up the last. Nothing where
+// the choice stays: the list box would lose its selection at a row past its end.
+std::optional<int> RowAfterStep(int current, int step, int count);
