@@ -74,9 +74,11 @@ TEST_F(CommandsWithFonts, TextSetsComposeInTableOrderAndStoreTheSample) {
   EXPECT_EQ(ReadPreference(pref::TextEnglishBig), Setting(L"1"));
   EXPECT_EQ(ReadPreference(pref::ViewerText), Setting(L"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ "));
   EXPECT_EQ(ViewerText(), first + L" - 0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
-  Click(L"MENU:TEXT:ENGBIG");  // off again: composed anew at once
+  WritePreference(pref::FontSize, L"20");
+  Click(L"MENU:TEXT:ENGBIG");  // off again: composed anew at once, at the stored size
   EXPECT_EQ(ReadPreference(pref::TextEnglishBig), Setting(L"0"));
   EXPECT_EQ(ViewerText(), first + L" - 0123456789 ");
+  EXPECT_EQ(ViewerFont().lfHeight, HeightOf(20));
   for (const GoldenCommand& item : GoldenTextSetItems())
     if (!Checked(item.key)) Click(item.key);
   EXPECT_EQ(AsText(ReadPreference(pref::ViewerText)).size(), 155u);
