@@ -37,6 +37,7 @@ TEST(FaceFilter, NamesInListOrderAreTheListsOwnWithoutReadingItBack) {
   EXPECT_EQ(NamesInListOrder(abc, {0, 0, 0}), (std::vector<std::wstring>{L"C", L"B", L"A"}));
   EXPECT_TRUE(NamesInListOrder({}, {}).empty());
   EXPECT_TRUE(NamesInListOrder(abc, {0, 2, 0}).empty()) << "a place past the list's end then";
+  EXPECT_TRUE(NamesInListOrder(abc, {1, 0, 0}).empty()) << "the first name past the empty list's end";
   EXPECT_TRUE(NamesInListOrder(abc, {0, 0}).empty()) << "a name without its place";
   // Places as a sorted list gives them, and any others, against a list that takes the names one by one.
   std::uint32_t seed = 7;

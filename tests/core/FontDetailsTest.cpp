@@ -134,6 +134,24 @@ TEST(FontDetails, LinksOnlyWebAddressesShownWhole) {
     EXPECT_EQ(rows[3], (DetailRow{L"Адрес лицензии", c.shown, c.link}));
     EXPECT_EQ(rows[4], (DetailRow{L"Адрес производителя", c.shown, c.link}));
   }
+  // An address left out leaves the link before it as it is.
+  FontDetails details;
+  details.licenseUrl = L"https://example.org";
+  for (const std::optional<std::wstring>& vendorUrl :
+       {std::optional<std::wstring>(), std::optional<std::wstring>(L"")}) {
+    details.vendorUrl = vendorUrl;
+    const Rows rows = DetailRows(details);
+    EXPECT_EQ(rows[3], (DetailRow{L"Адрес лицензии", L"https://example.org", true}));
+    EXPECT_EQ(rows[4].title, L"Формат");
+  }
+}
+
+TEST(FontDetails, RowsAreEqualOnlyInEveryField) {
+  const DetailRow row{L"Адрес", L"https://x", true};
+  EXPECT_TRUE(row == (DetailRow{L"Адрес", L"https://x", true}));
+  for (const DetailRow& other : {DetailRow{L"Файл", L"https://x", true}, DetailRow{L"Адрес", L"https://y", true},
+                                 DetailRow{L"Адрес", L"https://x", false}})
+    EXPECT_FALSE(row == other);
 }
 
 TEST(FontDetails, CopiesEveryRowAsALine) {

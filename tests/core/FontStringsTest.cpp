@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,8 @@ TEST(FontStrings, ShowsUnsafeUnitsAsPlaceholders) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ShownFontString(c.raw), c.shown);
   }
+  // A view ending in a CR looks no further: the LF after it in memory is not the string's.
+  EXPECT_EQ(ShownFontString(std::wstring_view(L"a\r\nb").substr(0, 2)), L"a ");
 }
 
 TEST(FontStrings, CutsALongStringAt1000UnitsNeverInsideAPair) {

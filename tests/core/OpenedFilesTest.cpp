@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ TEST(OpenedFiles, TheFileSystemsFactsRefuseWhatTheLoaderNeedNotSee) {
   };
   const Case table[] = {
       {"a vanished path", {false, false, 0}, FileRefusal::Vanished},
+      {"facts the system could not give", {}, FileRefusal::Vanished},
       {"a folder", {true, true, 0}, FileRefusal::Folder},
       {"a folder the system gives a size", {true, true, 4096}, FileRefusal::Folder},
       {"an empty file", {true, false, 0}, FileRefusal::Empty},
@@ -102,9 +104,17 @@ TEST(OpenedFiles, TheOpenDialogsAnswerNamesEachChosenFile) {
   EXPECT_EQ(PathsOfDialogAnswer(L"C:\\Fonts\\A.ttf" + nul + nul), Paths{L"C:\\Fonts\\A.ttf"});
   EXPECT_EQ(PathsOfDialogAnswer(L"C:\\Fonts" + nul + L"A.ttf" + nul + L"Б 字.otf" + nul + nul),
             (Paths{L"C:\\Fonts\\A.ttf", L"C:\\Fonts\\Б 字.otf"}));
+  EXPECT_EQ(PathsOfDialogAnswer(L"C:\\Fonts" + nul + L"A.ttf" + nul + nul), Paths{L"C:\\Fonts\\A.ttf"})
+      << "a folder and one name";
   // A drive's root ends in its separator already.
   EXPECT_EQ(PathsOfDialogAnswer(L"D:\\" + nul + L"A.ttf" + nul + L"B.ttf" + nul + nul),
             (Paths{L"D:\\A.ttf", L"D:\\B.ttf"}));
+}
+
+TEST(OpenedFiles, TheDialogsFiltersAreTwoNamedPatterns) {
+  // Each name and pattern ended by a NUL, and the list by one more, the literal's own.
+  const std::wstring filters(kFontFileFilters, std::size(kFontFileFilters));
+  EXPECT_EQ(filters, std::wstring(L"Файлы шрифтов\0*.ttf;*.otf;*.ttc;*.otc;*.fon;*.fnt\0Все файлы\0*.*\0\0", 65));
 }
 
 TEST(OpenedFiles, TheSuffixStaysOutOfTheFacesName) {

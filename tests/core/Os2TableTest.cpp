@@ -75,6 +75,14 @@ TEST(Os2Table, DecodesEachBitOfEveryVersion) {
   EXPECT_EQ(Read(Table(0xFFFF, 0x0006)), (Embedding{kRestricted}));
 }
 
+TEST(Os2Table, EmbeddingsAreEqualOnlyInEveryField) {
+  const Embedding embedding{kPreview, true, false};
+  EXPECT_TRUE(embedding == (Embedding{kPreview, true, false}));
+  for (const Embedding& other :
+       {Embedding{kEditable, true, false}, Embedding{kPreview, false, false}, Embedding{kPreview, true, true}})
+    EXPECT_FALSE(embedding == other);
+}
+
 TEST(Os2Table, SaysWhatTheFaceAllows) {
   struct Case {
     Embedding embedding;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "fonts/core/OwnText.h"
+#include "fonts/core/OwnTextLayout.h"
 
 namespace {
 
@@ -50,6 +52,33 @@ TEST(OwnText, IsCleanedAndCutAsTheBoxWouldHaveTakenIt) {
     EXPECT_EQ(clean, c.shown);
     EXPECT_EQ(CleanOwnText(clean), clean) << "cleaned again, it stays as it is";
   }
+  // A view cut after a high half looks no further, though the low half follows it in memory.
+  const std::wstring whole = L"x" + kPair;
+  EXPECT_EQ(CleanOwnText(std::wstring_view(whole).substr(0, 2)), Units({L'x', kReplacement}));
+}
+
+// The editor as designed: a 120-twip margin round the controls, the box 45 twips under its label, the
+// buttons 120 twips under the box, alike and 90 twips apart.
+TEST(OwnTextLayout, TheControlsKeepTheDesignsMarginsAndGaps) {
+  namespace ol = own_text_layout;
+  const auto right = [](const TwipsRect& r) { return r.left + r.width; };
+  const auto bottom = [](const TwipsRect& r) { return r.top + r.height; };
+  const int lastX = ol::kClientWidth - 120, lastY = ol::kClientHeight - 120;
+  EXPECT_EQ(ol::kLabel.left, 120);
+  EXPECT_EQ(ol::kLabel.top, 120);
+  EXPECT_EQ(ol::kBox.left, 120);
+  for (const TwipsRect& r : {ol::kLabel, ol::kBox, ol::kCancelButton}) EXPECT_EQ(right(r), lastX);
+  for (const TwipsRect& r : {ol::kOkButton, ol::kCancelButton}) {
+    EXPECT_EQ(bottom(r), lastY);
+    EXPECT_EQ(r.width, ol::kCancelButton.width);
+    EXPECT_EQ(r.height, ol::kCancelButton.height);
+  }
+  EXPECT_EQ(ol::kBox.top - bottom(ol::kLabel), 45);
+  EXPECT_EQ(ol::kOkButton.top - bottom(ol::kBox), 120);
+  EXPECT_EQ(ol::kCancelButton.left - right(ol::kOkButton), 90);
+  EXPECT_EQ(std::wstring(ol::kCaption), L"Свой текст");
+  EXPECT_EQ(std::wstring(ol::kOkText), L"\u041E\u041A") << "in Cyrillic letters, not the Latin look-alikes";
+  EXPECT_EQ(std::wstring(ol::kCancelText), L"Отмена");
 }
 
 }  // namespace

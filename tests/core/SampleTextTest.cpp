@@ -48,6 +48,10 @@ TEST(SampleText, TheSixSetsAreExactlyTheseInThisOrder) {
   EXPECT_EQ(std::wstring(kRussianBig.characters).substr(5, 2), L"Е\u0401");
 }
 
+TEST(SampleText, TheViewerSaysWhenNoFontsAreLoaded) {
+  EXPECT_EQ(std::wstring(kFontsNotLoadedNotice), L"Шрифты не загружены, просмотр не доступен!");
+}
+
 TEST(SampleText, CaptionIsNameDashSample) {
   EXPECT_EQ(ViewerCaption(L"Arial", std::nullopt), L"Arial - ");
   EXPECT_EQ(ViewerCaption(L"Arial", Setting(L"abc ")), L"Arial - abc ");
@@ -113,11 +117,15 @@ TEST(SampleText, OnlyDrawablePositiveSizesReachTheViewer) {
   EXPECT_EQ(ViewerPointSize(Setting(L"12")), 12.0);
   EXPECT_EQ(ViewerPointSize(Setting(L"16")), 16.0);
   EXPECT_EQ(ViewerPointSize(Setting(L"8.5")), 8.5);
+  EXPECT_EQ(ViewerPointSize(Setting(L"0.5")), 0.5) << "below a point, above nothing";
   EXPECT_EQ(ViewerPointSize(Setting(L"1638")), 1638.0) << "the largest size";
   EXPECT_FALSE(ViewerPointSize(Setting(L"1638.0000000000002")).has_value()) << "the next double above it";
   for (const Setting& bad :
        {Setting(), Setting(L""), Setting(L"big"), Setting(L"0"), Setting(L"-4"), Setting(L"100000")})
     EXPECT_FALSE(ViewerPointSize(bad).has_value());
+  Setting removed(L"12.25");
+  removed.reset();
+  EXPECT_FALSE(ViewerPointSize(removed).has_value()) << "a size removed is missing";
 }
 
 // Stored sizes that land on a half pixel: 8.7, 18.9 and 36.3 points at 120 DPI are 14.5, 31.5 and 60.5

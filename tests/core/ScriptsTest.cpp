@@ -60,6 +60,9 @@ TEST(Scripts, CountsAScriptFromHalfItsLetters) {
       {"the 2350 hangul syllables of KS X 1001", {{0xAC00, 2350}}, {L"CJK"}},
       {"kana and 820 ideographs", Joined({{0x3041, 0x56}, {0x30A1, 0x5A}}, {{0x4E00, 820}}), {}},
       {"kana and 824 ideographs", Joined({{0x3041, 0x56}, {0x30A1, 0x5A}}, {{0x4E00, 824}}), {L"CJK"}},
+      // 999 of CJK's letters, each of its blocks with the code point before it or after it as well.
+      {"kana and ideographs, each from the code point before it", {{0x3040, 87}, {0x30A0, 91}, {0x4DFF, 824}}, {}},
+      {"kana and ideographs, each up to the code point after it", {{0x3041, 87}, {0x30A1, 91}, {0x9CC9, 824}}, {}},
       {"Cyrillic in runs of one", OneByOne(0x410, 32), {L"кириллица"}},
       {"a run counted twice", {{0x410, 20}, {0x410, 20}, {0x415, 10}}, {}},
       {"overlapping runs", {{0x410, 20}, {0x420, 20}}, {L"кириллица"}},
