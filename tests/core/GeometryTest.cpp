@@ -31,6 +31,8 @@ TEST(Geometry, CentresOverAnAreaAndKeepsInsideTheWorkArea) {
 }
 
 TEST(Geometry, ShapesAreEqualOnlyInEveryField) {
+  EXPECT_TRUE((Point{16, 32}) == (Point{16, 32}));
+  for (const Point& other : {Point{32, 32}, Point{16, 16}}) EXPECT_FALSE((Point{16, 32}) == other);
   EXPECT_TRUE((Size{16, 32}) == (Size{16, 32}));
   for (const Size& other : {Size{32, 32}, Size{16, 16}}) EXPECT_FALSE((Size{16, 32}) == other);
   EXPECT_TRUE((Rect{1, 2, 3, 4}) == (Rect{1, 2, 3, 4}));
