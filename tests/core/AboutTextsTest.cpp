@@ -106,8 +106,8 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
   }
 }
 
-// The designed window, typed out from its design apart from the layout's own table: a place, text or look
-// that drifts from the design fails here without a window.
+// The designed window and its texts, typed out apart from the layout's own table: a place, text or look
+// that drifts fails here without a window.
 TEST(AboutLayout, EveryPlaceTextAndLookIsTheDesigns) {
   using Place = std::array<int, 4>;
   const auto place = [](const TwipsRect& r) { return Place{r.left, r.top, r.width, r.height}; };
@@ -144,7 +144,12 @@ TEST(AboutLayout, EveryPlaceTextAndLookIsTheDesigns) {
       {{120, 1320, 1905, 195}, L"Обновления программы:", L::Plain, S::FitsText},
       {{2280, 1320, 1320, 195}, L"www.dorvalinek.example", L::Link, S::FitsText},
       {{2220, 1800, 2295, 270}, L"Правовая информация:", L::Heading, S::FitsText},
-      {{120, 2400, 6495, 1065}, about::kLegalNotice, L::Plain, S::WrapsDownward},
+      {{120, 2400, 6495, 1065},
+       L"Программа распространяется бесплатно и предоставляется «как есть», без каких-либо гарантий. "
+       L"Её можно свободно копировать и передавать другим, не изменяя и не требуя за это платы. "
+       L"Автор не отвечает за убытки, связанные с её использованием.",
+       L::Plain,
+       S::WrapsDownward},
   };
   for (int i = 0; i < al::kLabelCount; ++i) {
     SCOPED_TRACE(i);

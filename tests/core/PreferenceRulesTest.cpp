@@ -185,7 +185,7 @@ TEST(ParseNumber, RejectsEverythingButPlainDecimals) {
     size_t length;
     double value;
   };
-  for (const Viewed& c : {Viewed{1, 1}, Viewed{2, 12}, Viewed{4, 12.5}, Viewed{6, 12.5e5}}) {
+  for (const Viewed& c : {Viewed{1, 1}, Viewed{2, 12}, Viewed{3, 12}, Viewed{4, 12.5}, Viewed{6, 12.5e5}}) {
     EXPECT_EQ(ParseNumber(longer.substr(0, c.length)), c.value) << c.length;
   }
 }
