@@ -8,6 +8,7 @@
 #include "about/core/AboutLayout.h"
 #include "about/core/AboutTexts.h"
 #include "core/Paths.h"
+#include "support/Printers.h"
 
 namespace al = about_layout;
 
@@ -109,25 +110,23 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
 // The designed window and its texts, typed out apart from the layout's own table: a place, text or look
 // that drifts fails here without a window.
 TEST(AboutLayout, EveryPlaceTextAndLookIsTheDesigns) {
-  using Place = std::array<int, 4>;
-  const auto place = [](const TwipsRect& r) { return Place{r.left, r.top, r.width, r.height}; };
   EXPECT_EQ(al::kClientWidth, 6975);
   EXPECT_EQ(al::kClientHeight, 6135);
-  EXPECT_EQ(place(al::kPanel), (Place{120, 120, 6735, 5415}));
-  EXPECT_EQ(place(al::kCloseButton), (Place{5640, 5640, 1215, 375}));
-  EXPECT_EQ(place(al::kLogo), (Place{4680, 3360, 1920, 1920}));
+  EXPECT_EQ(al::kPanel, (TwipsRect{120, 120, 6735, 5415}));
+  EXPECT_EQ(al::kCloseButton, (TwipsRect{5640, 5640, 1215, 375}));
+  EXPECT_EQ(al::kLogo, (TwipsRect{4680, 3360, 1920, 1920}));
   EXPECT_EQ(std::wstring(al::kCloseButtonText), L"Ok");
   EXPECT_EQ(std::wstring(al::kCaption), L"О программе");
   ASSERT_EQ(std::size(al::kRules), 2u);
   for (const auto& [rule, y] : {std::pair{al::kRules[0], 360}, std::pair{al::kRules[1], 2160}}) {
-    EXPECT_EQ((Place{rule.x1, rule.y1, rule.x2, rule.y2}), (Place{0, y, 6720, y}));
+    EXPECT_EQ((std::array{rule.x1, rule.y1, rule.x2, rule.y2}), (std::array{0, y, 6720, y}));
   }
   EXPECT_EQ(al::kRowGap, 90);
 
   using L = al::Look;
   using S = al::Sizing;
   struct Golden {
-    Place place;
+    TwipsRect place;
     std::wstring_view text;
     L look;
     S sizing;
@@ -154,7 +153,7 @@ TEST(AboutLayout, EveryPlaceTextAndLookIsTheDesigns) {
   for (int i = 0; i < al::kLabelCount; ++i) {
     SCOPED_TRACE(i);
     const al::LabelSpec& label = al::kLabels[i];
-    EXPECT_EQ(place(label.place), golden[i].place);
+    EXPECT_EQ(label.place, golden[i].place);
     EXPECT_EQ(label.text, golden[i].text);
     EXPECT_EQ(label.look, golden[i].look);
     EXPECT_EQ(label.sizing, golden[i].sizing);

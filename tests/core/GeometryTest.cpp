@@ -38,6 +38,10 @@ TEST(Geometry, ShapesAreEqualOnlyInEveryField) {
   EXPECT_TRUE((Rect{1, 2, 3, 4}) == (Rect{1, 2, 3, 4}));
   for (const Rect& other : {Rect{0, 2, 3, 4}, Rect{1, 0, 3, 4}, Rect{1, 2, 0, 4}, Rect{1, 2, 3, 0}})
     EXPECT_FALSE((Rect{1, 2, 3, 4}) == other);
+  EXPECT_TRUE((TwipsRect{1, 2, 3, 4}) == (TwipsRect{1, 2, 3, 4}));
+  for (const TwipsRect& other :
+       {TwipsRect{0, 2, 3, 4}, TwipsRect{1, 0, 3, 4}, TwipsRect{1, 2, 0, 4}, TwipsRect{1, 2, 3, 0}})
+    EXPECT_FALSE((TwipsRect{1, 2, 3, 4}) == other);
 }
 
 TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -11,6 +10,7 @@
 #include "core/Geometry.h"
 #include "progress/core/ProgressLayout.h"
 #include "progress/core/ProgressModel.h"
+#include "support/Printers.h"
 
 namespace {
 using namespace progress;
@@ -228,14 +228,12 @@ TEST(StripPacing, DuringWorkOneDrawingAndOneMessagePassAFrameAtMost) {
 
 // The designed window, typed out from its design apart from the layout's own table.
 TEST(ProgressLayout, EveryPlaceAndTheWaitMessageAreTheDesigns) {
-  using Place = std::array<int, 4>;
-  const auto place = [](const TwipsRect& r) { return Place{r.left, r.top, r.width, r.height}; };
   EXPECT_EQ(progress_layout::kClientWidth, 5745);
   EXPECT_EQ(progress_layout::kClientHeight, 1560);
-  EXPECT_EQ(place(progress_layout::kFrame1), (Place{120, 0, 5535, 1455}));
-  EXPECT_EQ(place(progress_layout::kImage1), (Place{180, 270, 960, 960}));
-  EXPECT_EQ(place(progress_layout::kInfo), (Place{1320, 240, 3975, 495}));
-  EXPECT_EQ(place(progress_layout::kProgressBar), (Place{1320, 840, 3975, 375}));
+  EXPECT_EQ(progress_layout::kFrame1, (TwipsRect{120, 0, 5535, 1455}));
+  EXPECT_EQ(progress_layout::kImage1, (TwipsRect{180, 270, 960, 960}));
+  EXPECT_EQ(progress_layout::kInfo, (TwipsRect{1320, 240, 3975, 495}));
+  EXPECT_EQ(progress_layout::kProgressBar, (TwipsRect{1320, 840, 3975, 375}));
   EXPECT_EQ(std::wstring(progress_layout::kInfoText),
             L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
 }
