@@ -13,4 +13,3 @@ struct FontDescription {
   int charset = 0;
 };
 bool operator==(const FontDescription& a, const FontDescription& b);
-inline bool operator!=(const FontDescription& a, const FontDescription& b) { return !(a == b); }

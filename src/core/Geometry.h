@@ -39,6 +39,9 @@ Point CentreOver(const Rect& over, const Size& size, const Rect& workArea);
 // pixel at 96 DPI.
 struct TwipsRect {
   int left, top, width, height;
+  bool operator==(const TwipsRect& other) const {
+    return left == other.left && top == other.top && width == other.width && height == other.height;
+  }
 };
 struct TwipsLine {
   int x1, y1, x2, y2;

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "about/core/AboutLayout.h"
 #include "about/core/AboutTexts.h"
 #include "core/Paths.h"
+#include "support/Printers.h"
 
 namespace al = about_layout;
 
@@ -22,6 +28,7 @@ TEST(VersionText, MajorMinorFixedZeroThenBuildWithoutLeadingZeros) {
 
 TEST(HelpTexts, MailSubjectKeepsItsPlainSpaces) {
   EXPECT_EQ(MailToAuthorText(), L"mailto:fv@dorvalinek.example?subject=Dorvalinek Font Viewer 2.4");
+  EXPECT_EQ(std::wstring(about::kHomePage), L"http://www.dorvalinek.example") << "the site the window shows";
 }
 
 TEST(HelpTexts, ProgramFolderAndLicencePath) {
@@ -85,6 +92,7 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
   };
   const Case cases[] = {
       {"runs into the one before", caption, {152, 72, 282, 85}, {161, 72, 291, 85}},
+      {"a pixel short of the gap", caption, {160, 72, 290, 85}, {161, 72, 291, 85}},
       {"exactly the gap away", caption, {161, 72, 291, 85}, {161, 72, 291, 85}},
       {"room to spare", caption, {200, 72, 300, 85}, {200, 72, 300, 85}},
       {"on the next row", caption, {8, 88, 100, 101}, {8, 88, 100, 101}},
@@ -96,5 +104,58 @@ TEST(AboutLayout, ALabelMovesOutOfItsRowNeighboursWayOnly) {
     EXPECT_EQ(moved.right, c.expected.right);
     EXPECT_EQ(moved.top, c.expected.top);
     EXPECT_EQ(moved.bottom, c.expected.bottom);
+  }
+}
+
+// The designed window and its texts, typed out apart from the layout's own table: a place, text or look
+// that drifts fails here without a window.
+TEST(AboutLayout, EveryPlaceTextAndLookIsTheDesigns) {
+  EXPECT_EQ(al::kClientWidth, 6975);
+  EXPECT_EQ(al::kClientHeight, 6135);
+  EXPECT_EQ(al::kPanel, (TwipsRect{120, 120, 6735, 5415}));
+  EXPECT_EQ(al::kCloseButton, (TwipsRect{5640, 5640, 1215, 375}));
+  EXPECT_EQ(al::kLogo, (TwipsRect{4680, 3360, 1920, 1920}));
+  EXPECT_EQ(std::wstring(al::kCloseButtonText), L"Ok");
+  EXPECT_EQ(std::wstring(al::kCaption), L"О программе");
+  ASSERT_EQ(std::size(al::kRules), 2u);
+  for (const auto& [rule, y] : {std::pair{al::kRules[0], 360}, std::pair{al::kRules[1], 2160}}) {
+    EXPECT_EQ((std::array{rule.x1, rule.y1, rule.x2, rule.y2}), (std::array{0, y, 6720, y}));
+  }
+  EXPECT_EQ(al::kRowGap, 90);
+
+  using L = al::Look;
+  using S = al::Sizing;
+  struct Golden {
+    TwipsRect place;
+    std::wstring_view text;
+    L look;
+    S sizing;
+  };
+  const Golden golden[al::kLabelCount] = {
+      {{0, 0, 6735, 375}, L"Информация о программе:", L::Heading, S::FitsText},
+      {{120, 600, 1575, 255}, L"Версия программы:", L::Plain, S::FitsText},
+      {{2280, 600, 1110, 195}, L"", L::Plain, S::FitsText},
+      {{120, 840, 1350, 195}, L"Авторское право:", L::Plain, S::FitsText},
+      {{2280, 840, 2670, 195}, L"© 2003-2008 Dorvalinek Software", L::Plain, S::FitsText},
+      {{120, 1080, 1935, 195}, L"Вопросы и комментарии:", L::Plain, S::FitsText},
+      {{2280, 1080, 1350, 195}, L"fv@dorvalinek.example", L::Link, S::FitsText},
+      {{3840, 1080, 1590, 195}, L"help@dorvalinek.example", L::Link, S::FitsText},
+      {{120, 1320, 1905, 195}, L"Обновления программы:", L::Plain, S::FitsText},
+      {{2280, 1320, 1320, 195}, L"www.dorvalinek.example", L::Link, S::FitsText},
+      {{2220, 1800, 2295, 270}, L"Правовая информация:", L::Heading, S::FitsText},
+      {{120, 2400, 6495, 1065},
+       L"Программа распространяется бесплатно и предоставляется «как есть», без каких-либо гарантий. "
+       L"Её можно свободно копировать и передавать другим, не изменяя и не требуя за это платы. "
+       L"Автор не отвечает за убытки, связанные с её использованием.",
+       L::Plain,
+       S::WrapsDownward},
+  };
+  for (int i = 0; i < al::kLabelCount; ++i) {
+    SCOPED_TRACE(i);
+    const al::LabelSpec& label = al::kLabels[i];
+    EXPECT_EQ(label.place, golden[i].place);
+    EXPECT_EQ(label.text, golden[i].text);
+    EXPECT_EQ(label.look, golden[i].look);
+    EXPECT_EQ(label.sizing, golden[i].sizing);
   }
 }

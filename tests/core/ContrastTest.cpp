@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Colours.h"
 #include "core/Contrast.h"
 
 using contrast::Colour;
@@ -107,4 +108,13 @@ TEST(ColourOf, HighContrastTakesTheSystemsColourForEveryPart) {
     SCOPED_TRACE(static_cast<int>(c.part));
     EXPECT_EQ(ColourOf(c.part, c.designed, kOwnHighContrast, kWhite), c.expected);
   }
+}
+
+// The windows' designed colours, as the design gives them in RGB.
+TEST(DesignedColours, AreTheDesignsRgbValues) {
+  EXPECT_EQ(colour::kBlack, kBlack);
+  EXPECT_EQ(colour::kWhite, kWhite);
+  EXPECT_EQ(colour::kNavy, kNavy);
+  EXPECT_EQ(colour::kLightGrey, kLightGrey);
+  EXPECT_EQ(colour::kDarkGrey, kDarkGrey);
 }

@@ -31,11 +31,17 @@ TEST(Geometry, CentresOverAnAreaAndKeepsInsideTheWorkArea) {
 }
 
 TEST(Geometry, ShapesAreEqualOnlyInEveryField) {
+  EXPECT_TRUE((Point{16, 32}) == (Point{16, 32}));
+  for (const Point& other : {Point{32, 32}, Point{16, 16}}) EXPECT_FALSE((Point{16, 32}) == other);
   EXPECT_TRUE((Size{16, 32}) == (Size{16, 32}));
   for (const Size& other : {Size{32, 32}, Size{16, 16}}) EXPECT_FALSE((Size{16, 32}) == other);
   EXPECT_TRUE((Rect{1, 2, 3, 4}) == (Rect{1, 2, 3, 4}));
   for (const Rect& other : {Rect{0, 2, 3, 4}, Rect{1, 0, 3, 4}, Rect{1, 2, 0, 4}, Rect{1, 2, 3, 0}})
     EXPECT_FALSE((Rect{1, 2, 3, 4}) == other);
+  EXPECT_TRUE((TwipsRect{1, 2, 3, 4}) == (TwipsRect{1, 2, 3, 4}));
+  for (const TwipsRect& other :
+       {TwipsRect{0, 2, 3, 4}, TwipsRect{1, 0, 3, 4}, TwipsRect{1, 2, 0, 4}, TwipsRect{1, 2, 3, 0}})
+    EXPECT_FALSE((TwipsRect{1, 2, 3, 4}) == other);
 }
 
 TEST(Geometry, ConvertsTwipsPointsAndPixelsBetweenDpis) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -126,6 +127,35 @@ TEST(PreferenceRules, AMissingColourReadsAsItsOwnDeclaredColour) {
   }
 }
 
+// The store's key and value names are the stored format: typed out here apart from the program's own.
+TEST(PreferenceRules, TheStoreKeepsItsValuesUnderTheirOwnNames) {
+  EXPECT_EQ(std::wstring(PreferencesKey), L"Software\\Dorvalinek Software\\Font Viewer 2.4\\Preferences");
+  std::set<std::wstring> names;
+  for (const Preference& preference : pref::kAllPreferences) names.insert(preference.name);
+  EXPECT_EQ(names, (std::set<std::wstring>{L"ManyCopies",
+                                           L"SaveSize",
+                                           L"MainLeft",
+                                           L"MainTop",
+                                           L"ShowToolBar",
+                                           L"TopMost",
+                                           L"LoadFontsAtProgramStartup",
+                                           L"FontSize",
+                                           L"FontColor",
+                                           L"BackColor",
+                                           L"TextFigures",
+                                           L"TextSymbols",
+                                           L"TextRussianSmall",
+                                           L"TextRussianBig",
+                                           L"TextEnglishSmall",
+                                           L"TextEnglishBig",
+                                           L"ViewerText",
+                                           L"OwnText",
+                                           L"TextOwn",
+                                           L"LastFont",
+                                           L"CyrillicOnly"}));
+  EXPECT_EQ(std::size(pref::kAllPreferences), names.size()) << "each value once";
+}
+
 TEST(PreferenceRules, EmptyTextIsATextButMatchesNoLiteral) {
   EXPECT_FALSE(IsText(Setting(L""), L"0"));
   EXPECT_TRUE(IsText(Setting(L""), L""));
@@ -149,6 +179,15 @@ TEST(ParseNumber, RejectsEverythingButPlainDecimals) {
   EXPECT_DOUBLE_EQ(*ParseNumber(L"1E+2"), 100.0);
   EXPECT_EQ(*ParseNumber(L"1.7976931348623157e308"), std::numeric_limits<double>::max()) << "the largest double";
   EXPECT_EQ(*ParseNumber(L"1e-999"), 0.0) << "too small to hold is 0, not missing";
+  // A view reads only its own units, whatever follows it in memory.
+  const std::wstring_view longer = L"12.5e55";
+  struct Viewed {
+    size_t length;
+    double value;
+  };
+  for (const Viewed& c : {Viewed{1, 1}, Viewed{2, 12}, Viewed{3, 12}, Viewed{4, 12.5}, Viewed{6, 12.5e5}}) {
+    EXPECT_EQ(ParseNumber(longer.substr(0, c.length)), c.value) << c.length;
+  }
 }
 
 // Decimals whose nearest double a parser working in 64-bit precision, or in too few steps, misses by one.

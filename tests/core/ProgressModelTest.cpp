@@ -8,7 +8,9 @@
 
 #include "core/AppError.h"
 #include "core/Geometry.h"
+#include "progress/core/ProgressLayout.h"
 #include "progress/core/ProgressModel.h"
+#include "support/Printers.h"
 
 namespace {
 using namespace progress;
@@ -74,6 +76,12 @@ TEST(ProgressSetters, NonPositiveTotalRaisesTheComponentErrorAndChangesNothing) 
     EXPECT_TRUE(state.calculatePercentage);
     EXPECT_EQ(state.totalValue, 40);
     EXPECT_EQ(state.value, 10);
+  }
+  for (const double total : {std::numeric_limits<double>::denorm_min(), 0.5, 1.0}) {
+    ProgressState state;
+    SetCalculatePercentage(state, true);
+    EXPECT_TRUE(SetTotalValue(state, total)) << "any total above 0: " << total;
+    EXPECT_EQ(state.totalValue, total);
   }
 }
 
@@ -216,6 +224,18 @@ TEST(StripPacing, DuringWorkOneDrawingAndOneMessagePassAFrameAtMost) {
   pacer.StopPacing();
   EXPECT_FALSE(pacer.pacing());
   ExpectSteps(pacer, {{1110.1, true, true, true}});
+}
+
+// The designed window, typed out from its design apart from the layout's own table.
+TEST(ProgressLayout, EveryPlaceAndTheWaitMessageAreTheDesigns) {
+  EXPECT_EQ(progress_layout::kClientWidth, 5745);
+  EXPECT_EQ(progress_layout::kClientHeight, 1560);
+  EXPECT_EQ(progress_layout::kFrame1, (TwipsRect{120, 0, 5535, 1455}));
+  EXPECT_EQ(progress_layout::kImage1, (TwipsRect{180, 270, 960, 960}));
+  EXPECT_EQ(progress_layout::kInfo, (TwipsRect{1320, 240, 3975, 495}));
+  EXPECT_EQ(progress_layout::kProgressBar, (TwipsRect{1320, 840, 3975, 375}));
+  EXPECT_EQ(std::wstring(progress_layout::kInfoText),
+            L"Чтение информации об установленных в системе шрифтах. Пожалуйста подождите...");
 }
 
 }  // namespace

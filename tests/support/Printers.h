@@ -20,6 +20,10 @@ inline void PrintTo(const Rect& rect, std::ostream* out) {
        << "} (" << rect.width() << " x " << rect.height() << ")";
 }
 
+inline void PrintTo(const TwipsRect& place, std::ostream* out) {
+  *out << "{left " << place.left << ", top " << place.top << ", " << place.width << " x " << place.height << " twips}";
+}
+
 // As the modifiers and the virtual-key code: "Ctrl+Alt+0x73"; a letter or digit as itself, "Ctrl+'L'".
 inline void PrintTo(const Shortcut& shortcut, std::ostream* out) {
   if (shortcut.key == 0) {
