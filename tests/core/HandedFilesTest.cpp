@@ -65,6 +65,7 @@ TEST(HandedFiles, WhatOneCopyPacksTheOtherUnpacks) {
     EXPECT_EQ(Unpack(packed), paths);
   }
   EXPECT_EQ(PackHandedFiles({L"ab"}), Bytes({1, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}));
+  EXPECT_EQ(kHandedFilesTag, 0x46564631u) << "\"FVF1\": copies of other builds look for it";
   const std::vector<uint8_t> manyEmpty = PackHandedFiles(std::vector<std::wstring>(65536));
   EXPECT_EQ(std::vector<uint8_t>(manyEmpty.begin(), manyEmpty.begin() + 4), Bytes({0, 0, 1, 0})) << "65 536";
 }
