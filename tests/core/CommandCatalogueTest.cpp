@@ -3,7 +3,9 @@
 #include <cwchar>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/core/CommandCatalogue.h"
@@ -104,6 +106,8 @@ TEST_F(Catalogue, SizeItemsStoreTheDesignsSizesAndSampleItemsAddTheirSet) {
   }
   EXPECT_EQ(sizeRows, 8);
   for (const auto& [key, set] : sets) EXPECT_EQ(std::wstring(RowOf(*set).key), key);
+  const TextSet unlisted{L"0123456789 "};
+  EXPECT_THROW(RowOf(unlisted), std::logic_error) << "a set is known by its place, not its text";
   // Each setting a row writes is found by its whole name, though several begin alike ("Text", "Show").
   for (const Preference& setting : pref::kAllPreferences)
     for (const CommandRow& row : kCommandTable)
@@ -111,6 +115,35 @@ TEST_F(Catalogue, SizeItemsStoreTheDesignsSizesAndSampleItemsAddTheirSet) {
         EXPECT_EQ(std::wstring(RowOf(setting).setting), setting.name);
         break;
       }
+  EXPECT_THROW(RowOf(pref::MainLeft), std::logic_error) << "no item writes the window's place";
+}
+
+// An action that several rows run is found at its menu item, the first of them.
+TEST(CommandTable, TheFirstRowOfAnActionIsItsMenuItem) {
+  const std::pair<CommandAction, const wchar_t*> firstRows[] = {
+      {CommandAction::None, L"MENU:FILE"},
+      {CommandAction::LoadFonts, L"MENU:FILE:LOADFONTS"},
+      {CommandAction::Exit, L"MENU:FILE:EXIT"},
+      {CommandAction::OwnText, L"MENU:TEXT:OWN"},
+      {CommandAction::FontSize, L"MENU:FONTSIZE:10"},
+      {CommandAction::License, L"MENU:HELP:LICENSE"},
+      {CommandAction::About, L"MENU:HELP:ABOUT"},
+      {CommandAction::BackColour, L"MENU:SERVICE:COLOR:BACKCOLOR"},
+  };
+  for (const auto& [action, key] : firstRows) EXPECT_EQ(std::wstring(FirstRowOf(action).key), key);
+  EXPECT_THROW(FirstRowOf(static_cast<CommandAction>(-1)), std::logic_error);
+}
+
+// A bar takes the keys one level below its own, never those that only begin with the same letters.
+TEST(CommandBars, AChildKeyContinuesItsParentsKeyAfterAColon) {
+  CommandLists lists;
+  for (const wchar_t* key : {L"A", L"A:X", L"AB:Y", L"A:X:Z", L"B:A:W"})
+    lists.buttons.Add(key, -1, L"", ButtonStyle::Normal);
+  AttachChildButtons(lists, L"A", nullptr);
+  ASSERT_EQ(lists.bars.Count(), 2);
+  EXPECT_EQ(Keys(lists.bars.Item(L"A").Buttons()), std::vector<std::wstring>{L"A:X"});
+  EXPECT_EQ(Keys(lists.bars.Item(L"A:X").Buttons()), std::vector<std::wstring>{L"A:X:Z"});
+  EXPECT_EQ(lists.buttons.Item(L"A:X").DropDown(), &lists.bars.Item(L"A:X"));
 }
 
 // The design's rows under `barKey`, one level down, in the order of definition.
@@ -182,7 +215,9 @@ TEST_F(Catalogue, KeysAreUniqueAndTakenOrNumericKeysAreRefused) {
       EXPECT_EQ(lists.buttons.Count(), before + 1);
     } catch (const AppError& error) {
       EXPECT_EQ(error.number(), c.number);
-      EXPECT_NE(error.description().find(c.key), std::wstring::npos) << "the error names the key";
+      const std::wstring key = c.key;
+      EXPECT_EQ(error.description(), c.number == 13 ? L"Ключ кнопки \"" + key + L"\" не может быть числом."
+                                                    : L"Ключ кнопки \"" + key + L"\" уже занят.");
       EXPECT_EQ(lists.buttons.Count(), before);
     }
   }

@@ -77,12 +77,15 @@ TEST_F(CommandRules, ClicksAndMarksFollowTheCheckAndOptionRules) {
   }
 }
 
+// A normal item between two options leaves them in one group.
 TEST(OptionGroups, SeparatorsBoundTheGroupsOfOneBar) {
   CommandLists lists;
   Bar& bar = lists.bars.Add(L"X", L"X");
-  for (const wchar_t* key : {L"X:A", L"X:B", L"X:SEP1", L"X:C", L"X:D"})
-    bar.Append(
-        lists.buttons.Add(key, -1, key, key == std::wstring(L"X:SEP1") ? ButtonStyle::Separator : ButtonStyle::Option));
+  const auto styleOf = [](const std::wstring& key) {
+    return key == L"X:SEP1" ? ButtonStyle::Separator : key == L"X:N" ? ButtonStyle::Normal : ButtonStyle::Option;
+  };
+  for (const wchar_t* key : {L"X:A", L"X:B", L"X:SEP1", L"X:C", L"X:N", L"X:D"})
+    bar.Append(lists.buttons.Add(key, -1, key, styleOf(key)));
   const auto checked = [&](const wchar_t* key) { return lists.buttons.Item(key).Checked(); };
   lists.buttons.Item(L"X:A").Click();
   lists.buttons.Item(L"X:D").Click();

@@ -29,6 +29,7 @@ TEST(HandedFiles, ACommandLineWithNothingAfterTheProgramNamesNothing) {
       {L"\"C:\\Program Files\\Font Viewer\\FontViewer.exe\"  ", false},
       {L"\"C:\\Program Files\\FontViewer.exe", false},
       {L"FontViewer.exe a.ttf", true},
+      {L"FontViewer.exe x", true},
       {L"FontViewer.exe\ta.ttf", true},
       {L"\"C:\\Program Files\\FontViewer.exe\" \"C:\\Шрифты\\a b.ttf\"", true},
       // The system ends a quoted program name at its quote, and what follows is an argument.
@@ -56,6 +57,7 @@ TEST(HandedFiles, WhatOneCopyPacksTheOtherUnpacks) {
        L"\xD83D\xDE00"
        L".ttc"},
       {longest},
+      {L"\xD83D\xDE00.ttf", L"a\xD83D\xDE00"},
       std::vector<std::wstring>(256, L"a"),
   };
   for (const auto& paths : table) {
@@ -63,6 +65,9 @@ TEST(HandedFiles, WhatOneCopyPacksTheOtherUnpacks) {
     EXPECT_EQ(Unpack(packed), paths);
   }
   EXPECT_EQ(PackHandedFiles({L"ab"}), Bytes({1, 0, 0, 0, 'a', 0, 'b', 0, 0, 0}));
+  EXPECT_EQ(kHandedFilesTag, 0x46564631u) << "\"FVF1\": copies of other builds look for it";
+  const std::vector<uint8_t> manyEmpty = PackHandedFiles(std::vector<std::wstring>(65536));
+  EXPECT_EQ(std::vector<uint8_t>(manyEmpty.begin(), manyEmpty.begin() + 4), Bytes({0, 0, 1, 0})) << "65 536";
 }
 
 TEST(HandedFiles, AnythingButWholePathsIsDropped) {
@@ -92,6 +97,7 @@ TEST(HandedFiles, AnythingButWholePathsIsDropped) {
       {"a count of 257 in its second byte", Bytes({1, 1, 0, 0, 'a', 0, 0, 0})},
       {"a count's third byte set", Bytes({1, 0, 1, 0, 'a', 0, 0, 0})},
       {"a count's fourth byte set", Bytes({1, 0, 0, 1, 'a', 0, 0, 0})},
+      {"a count's top bit set", Bytes({1, 0, 0, 0x80, 'a', 0, 0, 0})},
       {"a path over the bound", PackHandedFiles({tooLong})},
   };
   for (const Case& c : table) {

@@ -33,6 +33,18 @@ TEST(IconDecoding, ReadsTheImageOfTheAskedSizeTopRowFirstWithItsMask) {
   EXPECT_EQ(two->transparent, mask2);
 }
 
+// Wider than a byte of mask, and than one 32-bit word of it: each row's bits are found in their own bytes.
+TEST(IconDecoding, ReadsEachMaskBitOfAWideImage) {
+  constexpr int kSide = 33;
+  std::vector<bool> diagonal(kSide * kSide);
+  for (int i = 0; i < kSide; ++i) diagonal[i * kSide + i] = true;
+  const auto file =
+      IconFileBytes({{kSide, 32, IconBitmapBytes(kSide, std::vector<uint32_t>(kSide * kSide), diagonal)}});
+  const auto image = DecodeIconImage(file, kSide);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->transparent, diagonal);
+}
+
 TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
   const std::vector<uint8_t> image3 = IconBitmapBytes(3, kPixels3, kMask3);
   std::vector<uint8_t> png = image3;
@@ -66,9 +78,11 @@ TEST(IconDecoding, LeavesEverythingElseToTheSystemLoader) {
        WithField(whole, kFirstEntry + kOffset, static_cast<uint32_t>(whole.size() + 1))},
       {"listed length one byte short of the mask rows",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(image3.size() - 1))},
+      {"a listed depth of 288", WithField(whole, kFirstEntry + 6, 0x120, 2)},
   };
   for (const Case& c : cases) EXPECT_FALSE(DecodeIconImage(c.file, 3)) << c.what;
   EXPECT_FALSE(DecodeIconImage(whole, 0));
+  EXPECT_TRUE(DecodeIconImage(whole, 1)) << "the smallest size, scaled down";
   EXPECT_TRUE(DecodeIconImage(whole, 3));
 }
 
@@ -111,6 +125,7 @@ TEST(IconDecoding, PicksTheExactSizeElseTheNearestLargerSquareImage) {
   const Case cases[] = {
       {"exact size among others", {{16, 16, 32}, {24, 24, 32}, {32, 32, 32}}, 24, 1},
       {"exact size: the most colours", {{24, 24, 8}, {24, 24, 32}, {24, 24, 4}}, 24, 1},
+      {"two alike: the first", {{16, 16, 32}, {24, 24, 32}, {24, 24, 32}}, 24, 1},
       {"exact size with fewer colours beats a larger one", {{48, 48, 32}, {24, 24, 8}}, 24, 1},
       {"missing: the nearest larger", {{64, 64, 32}, {16, 16, 32}, {32, 32, 32}, {48, 48, 32}}, 28, 2},
       {"missing: nearest larger, most colours", {{32, 32, 8}, {32, 32, 32}, {64, 64, 32}}, 28, 1},
@@ -170,6 +185,7 @@ TEST(IconDecoding, ScalingDownWeighsColoursByOpacity) {
        {0xC0555555},
        {false}},
       {"nothing reaches it: transparent", {2, {0, 0, 0, 0}, {true, true, true, true}}, 1, {0}, {true}},
+      {"opaque without alpha", {2, std::vector<uint32_t>(4, 0x00123456), none}, 1, {0xFF123456}, {false}},
       {"an image without alpha is opaque through its mask",
        {2, {0x00FFFFFF, 0x00000000, 0x00FFFFFF, 0x00123456}, {false, true, false, true}},
        1,
@@ -180,6 +196,12 @@ TEST(IconDecoding, ScalingDownWeighsColoursByOpacity) {
        1,
        {0xFF000001},
        {false}},
+      {"a mean of one half rounds up",
+       {2, {0xFF000001, 0xFF000001, 0xFF000000, 0xFF000000}, none},
+       1,
+       {0xFF000001},
+       {false}},
+      {"the faintest pixel keeps its colour", {1, {0x01102030}, {false}}, 1, {0x01102030}, {false}},
       {"whole-pixel halving",
        {4, std::vector<uint32_t>(16, 0xFF204060), std::vector<bool>(16)},
        2,
@@ -205,6 +227,25 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
   std::vector<uint8_t> twoPlanes = bitmap32;
   twoPlanes[12] = 2;
   constexpr size_t kFirstImage = 6 + 16;
+  // Header fields at the offsets a BITMAPINFOHEADER keeps them.
+  constexpr size_t kWidth = 4, kHeight = 8, kPlanes = 12, kBits = 14, kCompression = 16, kImageSize = 20,
+                   kResolutions = 24, kColoursUsed = 32, kColoursImportant = 36;
+  const auto bitmapWith = [&bitmap32](size_t at, uint32_t value, int width = 4) {
+    return IconFileBytes({{3, 32, WithField(bitmap32, at, value, width)}});
+  };
+  // A colour table of `colours` in a 32-bit bitmap, with the bytes to hold it.
+  const auto tableOf = [&bitmap32](uint32_t colours) {
+    std::vector<uint8_t> image = WithField(bitmap32, kColoursUsed, colours);
+    image.insert(image.begin() + 40, colours * 4, 0);
+    return IconFileBytes({{3, 32, image}});
+  };
+  std::vector<uint8_t> unusedFields = bitmap32;
+  for (size_t at : {kImageSize, kResolutions, kResolutions + 4, kColoursImportant})
+    unusedFields = WithField(unusedFields, at, 0xFFFFFFFF);
+  std::vector<uint8_t> heldTable = PlainBitmapBytes(3, 4);
+  heldTable[kColoursUsed] = 17;
+  heldTable.insert(heldTable.begin() + 40, 4, 0);  // room for the 17th colour
+  const auto only256By16 = WithField(IconFileBytes({{256, 8, PlainBitmapBytes(256, 8)}}), kFirstEntry + 1, 16, 1);
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
@@ -227,6 +268,8 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"only smaller images: the largest, to be scaled up",
        IconFileBytes({{1, 32, PlainBitmapBytes(1, 32)}, {2, 32, PlainBitmapBytes(2, 32)}}), 3,
        kFirstImage + 16 + PlainBitmapBytes(1, 32).size()},
+      {"only smaller images: the first of the largest",
+       IconFileBytes({{2, 32, PlainBitmapBytes(2, 32)}, {2, 32, PlainBitmapBytes(2, 32)}}), 3, kFirstImage + 16},
       {"only smaller images, the larger one not square: the square one",
        WithField(IconFileBytes({{2, 32, PlainBitmapBytes(2, 32)}, {1, 32, PlainBitmapBytes(1, 32)}}), kFirstEntry + 1,
                  1, 1),
@@ -240,6 +283,23 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"a compressed bitmap", IconFileBytes({{3, 32, compressed}}), 3, std::nullopt},
       {"a bitmap of two planes", IconFileBytes({{3, 32, twoPlanes}}), 3, std::nullopt},
       {"a colour table longer than the depth allows", IconFileBytes({{3, 4, longTable}}), 3, std::nullopt},
+      {"the same, with the bytes for it", IconFileBytes({{3, 4, heldTable}}), 3, std::nullopt},
+      {"a 32-bit bitmap with a table of 256 colours", tableOf(256), 3, kFirstImage},
+      {"a 32-bit bitmap with a table of 257 colours", tableOf(257), 3, std::nullopt},
+      {"a colour count of 2^24", bitmapWith(kColoursUsed, 0x1000000), 3, std::nullopt},
+      {"an 8-bit bitmap a byte short of its 256 colours and rows",
+       WithField(IconFileBytes({{3, 8, bitmap8}}), kFirstEntry + kLength, static_cast<uint32_t>(bitmap8.size() - 1)), 3,
+       std::nullopt},
+      {"the fields the reader has no use for, all set", IconFileBytes({{3, 32, unusedFields}}), 3, kFirstImage},
+      {"a width of 2^24 + 3", bitmapWith(kWidth, 0x1000003), 3, std::nullopt},
+      {"a height of 2^24 + 6", bitmapWith(kHeight, 0x1000006), 3, std::nullopt},
+      {"257 planes", bitmapWith(kPlanes, 0x101, 2), 3, std::nullopt},
+      {"a depth of 288", bitmapWith(kBits, 0x120, 2), 3, std::nullopt},
+      {"a compression of 2^24", bitmapWith(kCompression, 0x1000000), 3, std::nullopt},
+      {"a header size of 2^24 + 40", bitmapWith(0, 0x1000028), 3, std::nullopt},
+      {"a PNG 2^24 + 3 wide", IconFileBytes({{3, 32, PngHeaderBytes(0x1000003, 3)}}), 3, std::nullopt},
+      {"a PNG of 256 pixels", IconFileBytes({{256, 32, PngHeaderBytes(256, 256)}}), 256, kFirstImage},
+      {"an entry 256 wide and 16 high is not square", only256By16, 48, std::nullopt},
       {"listed length past the end of the file",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() + 1)), 3, std::nullopt},
       {"offset past the end of the file",
@@ -247,8 +307,15 @@ TEST(IconBytesForSystem, GivesOnlyAnEntryWhoseDataIsWhatTheDirectorySays) {
       {"listed length one byte short of the mask rows",
        WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() - 1)), 3, std::nullopt},
       {"a count far beyond the directory", WithField(whole, 4, 0xFFFF, 2), 3, std::nullopt},
+      {"a count of 257 for one entry", WithField(whole, 4, 0x101, 2), 3, std::nullopt},
+      {"a listed depth of 288", WithField(whole, kFirstEntry + 6, 0x120, 2), 3, std::nullopt},
+      {"a listed length 2^24 too long",
+       WithField(whole, kFirstEntry + kLength, static_cast<uint32_t>(bitmap32.size() + 0x1000000)), 3, std::nullopt},
+      {"an offset 2^24 too far", WithField(whole, kFirstEntry + kOffset, kFirstImage + 0x1000000), 3, std::nullopt},
       {"a cursor file", IconFileBytes({{3, 32, bitmap32}}, 2), 3, std::nullopt},
       {"a reserved field that is not 0", WithField(whole, 0, 1, 2), 3, std::nullopt},
+      {"a reserved field of 256", WithField(whole, 0, 0x100, 2), 3, std::nullopt},
+      {"a type of 257", WithField(whole, 2, 0x101, 2), 3, std::nullopt},
       {"a bitmap header of another size", WithField(whole, kFirstImage, 108), 3, std::nullopt},
       {"no square image", IconFileBytes({}), 3, std::nullopt},
       {"an empty file", {}, 3, std::nullopt},

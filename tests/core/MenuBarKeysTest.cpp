@@ -56,6 +56,8 @@ TEST(MenuBarKeys, OnlyALoneAltOrF10EntersTheMenuBar) {
        {5}},
       {"two lone Alts", {Down(kKeyAlt), Up(kKeyAlt), Down(kKeyAlt), Up(kKeyAlt)}, {1, 3}},
       {"F10 alone, on its press", {Down(kKeyF10), Up(kKeyF10)}, {0}},
+      {"F10 by the system's number, VK_F10", {Down(121), Up(121)}, {0}},
+      {"F9 and F11 beside it", {Down(120), Up(120), Down(122), Up(122)}, {}},
       {"F10 held", {Down(kKeyF10), Repeat(kKeyF10), Up(kKeyF10)}, {0}},
       {"Shift+F10", {Down(kKeyF10, kShiftKey)}, {}},
       {"Ctrl+F10", {Down(kKeyF10, kCtrlKey)}, {}},

@@ -28,6 +28,8 @@ TEST(MenuIconPixels, TwoBackdropsGiveEachPixelItsAlphaAndItsPremultipliedColour)
     SCOPED_TRACE(c.what);
     EXPECT_EQ(PremultipliedFromBackdrops({c.overBlack}, {c.overWhite}), std::vector<uint32_t>{c.expected});
   }
+  EXPECT_EQ(PremultipliedFromBackdrops({0x00C03010, 0}, {0x00C03010}), std::vector<uint32_t>{0xFFC03010})
+      << "pixels that only one drawing has are left out";
 }
 
 }  // namespace

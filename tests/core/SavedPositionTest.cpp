@@ -21,6 +21,7 @@ const std::vector<MonitorArea> kLowerMonitorOnTheLeft{{{0, 0, 1920, 1040}, 96}, 
 constexpr sp::TitleBar kBarAt96{96, 767, 26, 36, 22, 3};
 constexpr sp::TitleBar kBarAt144{144, 1150, 39, 54, 33, 3};
 constexpr sp::TitleBar kBarOfNoHeight{96, 767, 0, 36, 22, 3};
+constexpr sp::TitleBar kBarOnePixelHigh{96, 767, 1, 36, 22, 3};
 
 TEST(SavedPosition, SaveThenRestoreComesBackToThePixelItLeftOnEveryMonitor) {
   const MonitorArea* monitorsInUse[] = {&kLaptopAndMonitor[0], &kLaptopAndMonitor[1], &kLowerMonitorOnTheLeft[1]};
@@ -91,6 +92,7 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
       {"a pixel less", kOneMonitor, kBarAt96, {100, 10 - 26}, false},
       {"under the taskbar", kOneMonitor, kBarAt96, {100, 1040}, false},
       {"a bar of no height, wholly on the work area", kOneMonitor, kBarOfNoHeight, {100, 100}, false},
+      {"a bar one pixel high, wholly on the work area", kOneMonitor, kBarOnePixelHigh, {100, 100}, true},
       {"on the 100% monitor", kLaptopAndMonitor, kBarAt96, {3000, 100}, true},
       {"between the monitors", kLaptopAndMonitor, kBarAt96, {2800, 100}, true},
       // The window grows by half on the laptop: its bar reaches 989 pixels, not 659, and a grab takes 108.
@@ -103,6 +105,9 @@ TEST(SavedPosition, OnScreenOnlyWithATitleBarPieceLargeEnoughToGrab) {
       {"the bar's end on the 100% monitor", kLaptopAndMonitor, kBarAt144, {4800 - 72, 100}, true},
       {"a pixel less", kLaptopAndMonitor, kBarAt144, {4800 - 71, 100}, false},
       {"below the laptop's work area", kLaptopAndMonitor, kBarAt144, {100, 1728}, false},
+      // Its buttons are 33 pixels high there: half of one is 17 pixels, not 16.
+      {"made there, its lower 17 pixels below the laptop's top", kLaptopAndMonitor, kBarAt144, {100, 17 - 39}, true},
+      {"a pixel less", kLaptopAndMonitor, kBarAt144, {100, 16 - 39}, false},
       {"right of every monitor", kLaptopAndMonitor, kBarAt96, {4800, 100}, false},
       {"on the lower left monitor", kLowerMonitorOnTheLeft, kBarAt96, {-1500, 600}, true},
       {"across the seam, mostly on the primary", kLowerMonitorOnTheLeft, kBarAt96, {-500, 100}, true},

@@ -15,6 +15,12 @@ TEST(SingleInstanceRule, RefusesOnlyExactZeroWithAnotherCopyRunning) {
   for (const auto& c : cases) EXPECT_EQ(MustRefuseToStart(c.manyCopies, c.anotherRunning), c.refused);
 }
 
+TEST(SingleInstanceRule, TheRefusalNamesTheOptionByItsItem) {
+  EXPECT_EQ(AlreadyRunningText(),
+            L"Программа уже запущена! Чтобы запустить программу несколько раз, включите опцию <Разрешить запуск "
+            L"нескольких копий программы>.");
+}
+
 TEST(ErrorReportText, NumberThenLineBreakThenDescription) {
   EXPECT_EQ(ErrorReportText(13, L"Type mismatch"), L"Произошла ошибка № 13\r\nType mismatch");
   EXPECT_TRUE(ShowsErrorReport(1));

@@ -27,7 +27,7 @@ inline void PrintTo(const GoldenCommand& command, std::ostream* out) {
 namespace golden {
 constexpr ButtonStyle N = ButtonStyle::Normal, S = ButtonStyle::Separator, C = ButtonStyle::Check,
                       O = ButtonStyle::Option;
-constexpr Shortcut kNone{};
+constexpr Shortcut kNone{0, 0};  // spelt out, not the default it is checked against
 constexpr Shortcut Ctrl(int key) { return {key, 2}; }
 }  // namespace golden
 
