@@ -82,9 +82,11 @@ TEST(OptionGroups, SeparatorsBoundTheGroupsOfOneBar) {
   CommandLists lists;
   Bar& bar = lists.bars.Add(L"X", L"X");
   const auto styleOf = [](const std::wstring& key) {
-    return key == L"X:SEP1" ? ButtonStyle::Separator : key == L"X:N" ? ButtonStyle::Normal : ButtonStyle::Option;
+    if (key == L"X:SEP1") return ButtonStyle::Separator;
+    if (key == L"X:N") return ButtonStyle::Normal;
+    return key == L"X:K" ? ButtonStyle::Check : ButtonStyle::Option;
   };
-  for (const wchar_t* key : {L"X:A", L"X:B", L"X:SEP1", L"X:C", L"X:N", L"X:D"})
+  for (const wchar_t* key : {L"X:A", L"X:B", L"X:SEP1", L"X:C", L"X:N", L"X:K", L"X:D"})
     bar.Append(lists.buttons.Add(key, -1, key, styleOf(key)));
   const auto checked = [&](const wchar_t* key) { return lists.buttons.Item(key).Checked(); };
   lists.buttons.Item(L"X:A").Click();
@@ -95,8 +97,10 @@ TEST(OptionGroups, SeparatorsBoundTheGroupsOfOneBar) {
   EXPECT_FALSE(checked(L"X:A"));
   EXPECT_TRUE(checked(L"X:B"));
   EXPECT_TRUE(checked(L"X:D"));
+  lists.buttons.Item(L"X:K").Click();
   lists.buttons.Item(L"X:C").SetChecked(true);
   EXPECT_FALSE(checked(L"X:D"));
+  EXPECT_TRUE(checked(L"X:K")) << "a check item among the options keeps its own mark";
   EXPECT_TRUE(checked(L"X:B"));
 }
 
