@@ -15,6 +15,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/SystemColourScheme.h"
 #include "support/TestWindows.h"
+#include "win/DesktopServices.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
 #include "win/SystemColours.h"
@@ -323,6 +324,16 @@ TEST_F(HighContrast, OnlyASettingThatMayConcernColoursRepaints) {
     EXPECT_EQ(window->preview().backColour(), change.repaints ? highContrastWindow : kWhite);
     EXPECT_EQ(ShownSurfaceColour(window->picMain()), change.repaints ? highContrastWindow : kWhite);
   }
+}
+
+// The real desktop reads the system's setting. Wine keeps it off and refuses to turn it on, so only that
+// side can be seen here; the windows' answers to both sides are held above through the recording desktop.
+TEST(HighContrastSetting, TheDesktopSaysOffWhileTheSystemsSettingIsOff) {
+  HIGHCONTRASTW setting{sizeof(setting)};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0));
+  ASSERT_EQ(setting.dwFlags & HCF_HIGHCONTRASTON, 0u);
+  DesktopServices real;
+  EXPECT_FALSE(real.HighContrastOn());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/modMain.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "win/Handles.h"
 #include "win/Window.h"
 
 namespace {
@@ -37,6 +38,21 @@ TEST(WindowProcedure, DestroyingTheObjectDestroysTheWindowAndCountsIt) {
   }
   EXPECT_FALSE(IsWindow(handle));
   EXPECT_EQ(LiveHandleCount(HandleKind::Window), before);
+}
+
+// What a window leaves to the system is answered as the system answers it: its class's white erases the
+// background, the session may end, and copied data is not taken.
+TEST(WindowProcedure, MessagesLeftToTheSystemGetTheSystemsAnswers) {
+  TestHost window;
+  const UniqueDC dc(CreateCompatibleDC(nullptr));
+  const UniqueBitmap canvas(CreateCompatibleBitmap(dc.get(), 4, 4));
+  const ScopedSelect select(dc.get(), canvas.get());
+  EXPECT_EQ(SendMessageW(window.hwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.get()), 0), 1);
+  EXPECT_EQ(GetPixel(dc.get(), 1, 1), RGB(255, 255, 255));
+  EXPECT_EQ(SendMessageW(window.hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  wchar_t data[] = L"1";
+  COPYDATASTRUCT copied{1, sizeof(data), data};
+  EXPECT_EQ(SendMessageW(window.hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copied)), FALSE);
 }
 
 }  // namespace
