@@ -169,6 +169,12 @@ TEST_F(HighContrastOn, MainWindowSurfacesHeadingsRulesAndSeparators) {
     EXPECT_EQ(line.at(0, 0), system.windowText);
     EXPECT_EQ(line.at(line.width - 1, 0), system.windowText);
     EXPECT_EQ(line.at(0, line.height - 1), system.window);
+    // Taller, as at 192 DPI and above: the shaded row takes the upper half.
+    RECT place = RectInParent(separator);
+    MoveWindow(separator, place.left, place.top, place.right - place.left, 6, FALSE);
+    const ClientImage tall = CaptureClient(separator);
+    EXPECT_EQ(tall.at(0, 2), system.windowText);
+    EXPECT_EQ(tall.at(0, 3), system.window);
   }
   for (const HWND heading : {window->Label6(), window->Label1()}) {
     const PaintedText painted = PaintText(heading);
