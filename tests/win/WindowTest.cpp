@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/modMain.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
@@ -53,6 +55,20 @@ TEST(WindowProcedure, MessagesLeftToTheSystemGetTheSystemsAnswers) {
   wchar_t data[] = L"1";
   COPYDATASTRUCT copied{1, sizeof(data), data};
   EXPECT_EQ(SendMessageW(window.hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copied)), FALSE);
+}
+
+// A system command comes without the four low bits the system uses for itself: a size from the left
+// edge is SC_SIZE.
+TEST(WindowProcedure, ASystemCommandComesWithoutTheSystemsLowBits) {
+  TestHost window;
+  std::vector<WPARAM> commands;
+  window.takes = [&](UINT message, WPARAM command) {
+    if (message == WM_SYSCOMMAND) commands.push_back(command);
+    return message == WM_SYSCOMMAND;
+  };
+  for (const WPARAM sent : {WPARAM{0xF001}, WPARAM{0xF012}, WPARAM{0xF120}})
+    SendMessageW(window.hwnd(), WM_SYSCOMMAND, sent, 0);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{0xF000, 0xF010, 0xF120}));
 }
 
 }  // namespace
