@@ -124,6 +124,10 @@ RECT SendDpiChange(HWND window, int dpi) {
   return suggested;
 }
 
+int CaptionLeftOver(HWND window, int dpi) {
+  return SystemMetricForDpi(SM_CYCAPTION, dpi) - SystemMetricForDpi(SM_CYCAPTION, DpiForWindow(window));
+}
+
 HDROP MakeDrop(const std::vector<std::wstring>& paths) {
   std::wstring names;
   for (const std::wstring& path : paths) names += path + L'\0';

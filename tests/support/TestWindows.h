@@ -64,3 +64,6 @@ POINT WindowCentre(HWND window);
 // scaled from the DPI it was last told of, as the system suggests, and gives that place. Wine has one DPI for every
 // monitor, so the tests say it themselves.
 RECT SendDpiChange(HWND window, int dpi);
+// How much taller the caption is at `dpi` than at the DPI Wine draws `window`'s frame at. A frame sized for
+// the DPI it was told leaves its client area that much more height under Wine; on Windows this is 0.
+int CaptionLeftOver(HWND window, int dpi);

@@ -310,11 +310,7 @@ TEST_F(AboutWindow, FollowsItsDpiInSizeFontsAndPicturesAndIsCentredAgain) {
     RECT client;
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, px(6975));
-    // The frame is sized for the DPI the window was told; Wine, told nothing, draws its caption at its
-    // own DPI, and the client area gets what that leaves. On Windows the two are one and the same.
-    const int captionLeftOver =
-        SystemMetricForDpi(SM_CYCAPTION, dpi) - SystemMetricForDpi(SM_CYCAPTION, DpiForWindow(window));
-    EXPECT_EQ(client.bottom, px(6135) + captionLeftOver);
+    EXPECT_EQ(client.bottom, px(6135) + CaptionLeftOver(window, dpi));
     const RECT logo = RectInParent(about.imgLogo());
     EXPECT_EQ(logo.left, px(4680));
     EXPECT_EQ(logo.right - logo.left, px(1920));

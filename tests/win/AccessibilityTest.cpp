@@ -49,6 +49,8 @@ TEST_F(MenuBarAccessibility, ReadsAsAMenuBarOfSixTitlesWithTheirPlacesAndActions
     EXPECT_EQ(bar.Role(child), ROLE_SYSTEM_MENUITEM);
     EXPECT_TRUE(bar.State(child) & STATE_SYSTEM_HASPOPUP);
     EXPECT_EQ(bar.DefaultAction(child), L"Открыть");
+    EXPECT_EQ(bar.Value(child), L"");
+    EXPECT_EQ(bar.last, S_FALSE) << "a title has no value, and the bar answers so itself";
     RECT title = host.menuBar.TitleRects()[static_cast<size_t>(child - 1)];
     MapWindowPoints(host.menuBar.hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&title), 2);
     EXPECT_TRUE(EqualRect(&title, &static_cast<const RECT&>(bar.Location(child))));

@@ -351,6 +351,7 @@ TEST_F(DetailsWindowShown, FollowsItsDpiInSizeFontsAndColumns) {
     RECT client;
     GetClientRect(shown, &client);
     EXPECT_EQ(client.right, px(8400));
+    EXPECT_EQ(client.bottom, px(6000) + CaptionLeftOver(shown, dpi));
     const RECT list = RectInParent(details.lvwDetails());
     EXPECT_EQ(list.left, px(120));
     EXPECT_EQ(list.right - list.left, px(8160));

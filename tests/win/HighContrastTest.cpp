@@ -15,6 +15,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/SystemColourScheme.h"
 #include "support/TestWindows.h"
+#include "win/DesktopServices.h"
 #include "win/Drawing.h"
 #include "win/Handles.h"
 #include "win/SystemColours.h"
@@ -174,6 +175,12 @@ TEST_F(HighContrastOn, MainWindowSurfacesHeadingsRulesAndSeparators) {
     EXPECT_EQ(line.at(0, 0), system.windowText);
     EXPECT_EQ(line.at(line.width - 1, 0), system.windowText);
     EXPECT_EQ(line.at(0, line.height - 1), system.window);
+    // Taller, as at 192 DPI and above: the shaded row takes the upper half.
+    RECT place = RectInParent(separator);
+    MoveWindow(separator, place.left, place.top, place.right - place.left, 6, FALSE);
+    const ClientImage tall = CaptureClient(separator);
+    EXPECT_EQ(tall.at(0, 2), system.windowText);
+    EXPECT_EQ(tall.at(0, 3), system.window);
   }
   for (const HWND heading : {window->Label6(), window->Label1()}) {
     const PaintedText painted = PaintText(heading);
@@ -329,6 +336,16 @@ TEST_F(HighContrast, OnlyASettingThatMayConcernColoursRepaints) {
     EXPECT_EQ(window->preview().backColour(), change.repaints ? highContrastWindow : kWhite);
     EXPECT_EQ(ShownSurfaceColour(window->picMain()), change.repaints ? highContrastWindow : kWhite);
   }
+}
+
+// The real desktop reads the system's setting. Wine keeps it off and refuses to turn it on, so only that
+// side can be seen here; the windows' answers to both sides are held above through the recording desktop.
+TEST(HighContrastSetting, TheDesktopSaysOffWhileTheSystemsSettingIsOff) {
+  HIGHCONTRASTW setting{sizeof(setting)};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0));
+  ASSERT_EQ(setting.dwFlags & HCF_HIGHCONTRASTON, 0u);
+  DesktopServices real;
+  EXPECT_FALSE(real.HighContrastOn());
 }
 
 }  // namespace
