@@ -104,6 +104,15 @@ long AccessibleView::Focus() {
 
 HRESULT AccessibleView::DoDefaultAction(long child) { return last = object_->accDoDefaultAction(Child(child)); }
 
+HRESULT AccessibleView::ChildObject(long child) {
+  IDispatch* object = nullptr;
+  last = object_->get_accChild(Child(child), &object);
+  if (object) object->Release();
+  return last;
+}
+
+HRESULT AccessibleView::Select(long flags, long child) { return last = object_->accSelect(flags, Child(child)); }
+
 WinEventRecorder::WinEventRecorder(std::vector<DWORD> kinds, DWORD processId)
     : kinds_(std::move(kinds)),
       hook_(SetWinEventHook(*std::min_element(kinds_.begin(), kinds_.end()),

@@ -48,6 +48,9 @@ class AccessibleView {
   // The element with the keyboard focus, or -1 for none.
   long Focus();
   HRESULT DoDefaultAction(long child);
+  // What the object answers when asked for `child` as an object of its own (any object given is let go).
+  HRESULT ChildObject(long child);
+  HRESULT Select(long flags, long child);
 
   HRESULT last = S_OK;
 

@@ -55,7 +55,10 @@ TEST_F(MenuBarAccessibility, ReadsAsAMenuBarOfSixTitlesWithTheirPlacesAndActions
     MapWindowPoints(host.menuBar.hwnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&title), 2);
     EXPECT_TRUE(EqualRect(&title, &static_cast<const RECT&>(bar.Location(child))));
     EXPECT_EQ(bar.HitTest(TitleCentre(static_cast<int>(child - 1))), child);
+    EXPECT_EQ(bar.ChildObject(child), S_FALSE) << "a title is a simple element the bar answers for";
+    EXPECT_EQ(bar.Select(SELFLAG_TAKEFOCUS, child), DISP_E_MEMBERNOTFOUND);
   }
+  EXPECT_EQ(bar.ChildObject(CHILDID_SELF), E_INVALIDARG) << "the bar is no child of its own";
   RECT client;
   GetClientRect(host.menuBar.hwnd(), &client);
   EXPECT_EQ(bar.HitTest(ScreenCentre(host.menuBar.hwnd(), {client.right - 4, 0, client.right, client.bottom})),
