@@ -15,6 +15,7 @@
 #include "fonts/FontSource.h"
 #include "fonts/core/FontDetails.h"
 #include "fonts/core/FontStrings.h"
+#include "prefs/core/PreferenceNames.h"
 #include "support/AccessibleClient.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/DetailsWindowReading.h"
@@ -25,6 +26,7 @@
 #include "support/WindowSearch.h"
 #include "win/Handles.h"
 #include "win/ProgramFolder.h"
+#include "win/TopMost.h"
 
 namespace {
 
@@ -309,6 +311,22 @@ TEST_F(DetailsWindowShown, ALinkIsDrawnInTheLinkColour) {
   EXPECT_GT(row(kLicenceRow).count(colour::kNavy), 0u);
   EXPECT_EQ(row(kVendorRow).count(colour::kNavy), 0u);
   EXPECT_GT(row(kVendorRow).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+}
+
+// As the About window: top-most exactly when `TopMost` is "1".
+TEST_F(FontDetailsWindow, EachShowingIsTopMostOnlyWhenThePreferenceIsOne) {
+  LoadWithFaces({L"FV Test CFF"});
+  struct Case {
+    const wchar_t* stored;
+    bool topMost;
+  };
+  for (const Case& c : {Case{L"1", true}, Case{L"01", false}, Case{L"0", false}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.stored)));
+    SetRawText(pref::TopMost, c.stored);
+    frmFontDetails shown(SampleRows());
+    shown.Load(window->hwnd());
+    EXPECT_EQ(IsTopMost(shown.hwnd()), c.topMost);
+  }
 }
 
 TEST_F(FontDetailsWindow, EscEnterCloseAndTheCloseBoxCloseItCopyDoesNot) {

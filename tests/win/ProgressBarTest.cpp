@@ -73,6 +73,7 @@ TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
       {"57.5", [](ProgressBar& b) { b.SetValue(57.5f); }, L" 58%", 0.575, true, false},
       {"57.49", [](ProgressBar& b) { b.SetValue(57.49f); }, L" 57%", 0.5749, true, false},
       {"150 covers the inner area", [](ProgressBar& b) { b.SetValue(150); }, L" 150%", 1.5, true, false},
+      {"0.4 a bar of one pixel", [](ProgressBar& b) { b.SetValue(0.4f); }, L" 0%", 0.004, false, true},
       {"-10 no bar", [](ProgressBar& b) { b.SetValue(-10); }, L" -10%", 0, false, true},
       {"200 / 50 calculated",
        [](ProgressBar& b) {
