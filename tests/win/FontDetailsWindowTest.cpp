@@ -313,6 +313,26 @@ TEST_F(DetailsWindowShown, ALinkIsDrawnInTheLinkColour) {
   EXPECT_GT(row(kVendorRow).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
 }
 
+// A link in the first row opens like any other, by Enter on the row chosen at opening and by a double click.
+TEST_F(FontDetailsWindow, ALinkInTheFirstRowOpensToo) {
+  LoadWithFaces({L"FV Test CFF"});
+  const std::vector<DetailRow> rows = {{L"Адрес лицензии", L"https://example.org/first", true},
+                                       {L"Производитель", L"FV", false}};
+  frmFontDetails shown(rows);
+  shown.Load(window->hwnd());
+  PostKey(shown.lvwDetails(), VK_RETURN);
+  PumpMessagesFor(100);
+  RECT rect{};
+  ListView_GetItemRect(shown.lvwDetails(), 0, &rect, LVIR_LABEL);
+  const LPARAM at = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+  PostMessageW(shown.lvwDetails(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  PostMessageW(shown.lvwDetails(), WM_LBUTTONUP, 0, at);
+  PumpMessagesFor(100);
+  ASSERT_EQ(desktop.shellCalls.size(), 2u) << "Enter, then the double click";
+  for (const auto& call : desktop.shellCalls) EXPECT_EQ(call.file, L"https://example.org/first");
+  EXPECT_TRUE(IsWindow(shown.hwnd()));
+}
+
 // As the About window: top-most exactly when `TopMost` is "1".
 TEST_F(FontDetailsWindow, EachShowingIsTopMostOnlyWhenThePreferenceIsOne) {
   LoadWithFaces({L"FV Test CFF"});
