@@ -127,15 +127,19 @@ TEST_F(MenuBarAccessibility, TitlesAreHotUnderTheMouseFocusedFromTheKeyboardAndP
 TEST_F(MenuBarAccessibility, TheDefaultActionOpensTheTitlesDropDownWithoutWaitingForIt) {
   AccessibleView bar(host.menuBar.hwnd());
   ASSERT_TRUE(bar);
-  std::vector<std::wstring> seen;
-  bool looked = false;
-  const TimedSteps steps(host.hwnd(),
-                         {[&] { seen = OpenMenuTexts(); }, [&] { PressKeys({VK_ESCAPE}); }, [&] { looked = true; }});
-  EXPECT_EQ(bar.DoDefaultAction(4), S_OK);
-  EXPECT_FALSE(host.menuBar.IsTrackingDropDown()) << "the call came back before the drop-down opened";
-  ASSERT_TRUE(PumpUntil([&] { return looked; }, 4000));
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.front().substr(0, 2), L"10") << "the font sizes";
+  // The first title, one between and the last, each by the start of its drop-down's first item.
+  for (const auto& [child, firstItem] : {std::pair{1L, L"Открыть"}, {4L, L"10"}, {6L, L"Лицензионное"}}) {
+    SCOPED_TRACE(child);
+    std::vector<std::wstring> seen;
+    bool looked = false;
+    const TimedSteps steps(host.hwnd(),
+                           {[&] { seen = OpenMenuTexts(); }, [&] { PressKeys({VK_ESCAPE}); }, [&] { looked = true; }});
+    EXPECT_EQ(bar.DoDefaultAction(child), S_OK);
+    EXPECT_FALSE(host.menuBar.IsTrackingDropDown()) << "the call came back before the drop-down opened";
+    ASSERT_TRUE(PumpUntil([&] { return looked && !host.menuBar.IsTrackingDropDown(); }, 4000));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().substr(0, std::wstring(firstItem).size()), firstItem);
+  }
   EXPECT_TRUE(host.clicks.empty());
 }
 

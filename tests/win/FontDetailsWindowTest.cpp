@@ -303,14 +303,18 @@ TEST_F(DetailsWindowShown, OnlyAWebAddressOpensAndOnlyAsItself) {
 TEST_F(DetailsWindowShown, ALinkIsDrawnInTheLinkColour) {
   PumpMessagesFor(50);
   const ClientImage list = ShownClient(details.lvwDetails());
-  const auto row = [&](int index) {
+  const auto cell = [&](int index, int column) {
     RECT rect{};
-    ListView_GetItemRect(details.lvwDetails(), index, &rect, LVIR_BOUNDS);
+    ListView_GetSubItemRect(details.lvwDetails(), index, column, LVIR_LABEL, &rect);
     return list.cropped(rect);
   };
-  EXPECT_GT(row(kLicenceRow).count(colour::kNavy), 0u);
-  EXPECT_EQ(row(kVendorRow).count(colour::kNavy), 0u);
-  EXPECT_GT(row(kVendorRow).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+  EXPECT_GT(cell(kLicenceRow, 1).count(colour::kNavy), 0u) << "the address";
+  EXPECT_EQ(cell(kLicenceRow, 0).count(colour::kNavy), 0u) << "its title is no link";
+  EXPECT_GT(cell(kLicenceRow, 0).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+  for (const int column : {0, 1}) {
+    EXPECT_EQ(cell(kVendorRow, column).count(colour::kNavy), 0u);
+    EXPECT_GT(cell(kVendorRow, column).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+  }
 }
 
 // A link in the first row opens like any other, by Enter on the row chosen at opening and by a double click.
