@@ -121,6 +121,12 @@ TEST_F(MenuBarAccessibility, TitlesAreHotUnderTheMouseFocusedFromTheKeyboardAndP
   PressKeys({VK_ESCAPE});
   ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.edit; }, 2000));
   EXPECT_EQ(TitleStates(bar), (std::vector<long>{0, 0, 0, 0, 0, 0}));
+
+  PressKeys({VK_F10});
+  ASSERT_TRUE(WaitForMenuBarKeyboard());
+  SetFocus(host.edit);
+  PumpMessagesFor(50);
+  EXPECT_EQ(TitleStates(bar), (std::vector<long>{0, 0, 0, 0, 0, 0})) << "the focus taken away, no title keeps a mark";
   EXPECT_TRUE(host.clicks.empty());
 }
 
