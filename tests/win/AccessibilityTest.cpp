@@ -146,6 +146,15 @@ TEST_F(MenuBarAccessibility, TheDefaultActionOpensTheTitlesDropDownWithoutWaitin
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().substr(0, std::wstring(firstItem).size()), firstItem);
   }
+  // Asked for while another title's drop-down is open, the title's own takes its place.
+  std::vector<std::wstring> switched;
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[&] { bar.DoDefaultAction(1); }, [&] { switched = OpenMenuTexts(); },
+                                       [&] { PressKeys({VK_ESCAPE}); }, [&] { done = true; }});
+  EXPECT_EQ(bar.DoDefaultAction(4), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 4000));
+  ASSERT_FALSE(switched.empty());
+  EXPECT_EQ(switched.front().substr(0, 7), L"Открыть") << "the File title's drop-down";
   EXPECT_TRUE(host.clicks.empty());
 }
 
