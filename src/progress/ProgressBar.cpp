@@ -19,16 +19,16 @@ SIZE OuterSize(HWND window) {
   return {outer.width(), outer.height()};
 }
 
-// NOT(pen XOR destination) turns white into the progress colour and caption pixels in the progress
+// NOT(brush XOR destination) turns white into the progress colour and caption pixels in the progress
 // colour into white. The mix mode acts on pen and brush drawing, so the bar is a Rectangle, not FillRect
-// or PatBlt.
+// or PatBlt. The brush alone draws it (without a pen a Rectangle stops a pixel short of its right and
+// bottom, hence the pixel added): an outline would invert a bar one pixel wide twice, back to white.
 void DrawInvertingBar(HDC dc, const RECT& bar, COLORREF colour) {
-  const UniquePen pen(CreatePen(PS_SOLID, 1, colour));
   const UniqueBrush brush(CreateSolidBrush(colour));
-  const ScopedSelect selectPen(dc, pen.get());
+  const ScopedSelect selectPen(dc, GetStockObject(NULL_PEN));
   const ScopedSelect selectBrush(dc, brush.get());
   SetROP2(dc, R2_NOTXORPEN);
-  Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
+  Rectangle(dc, bar.left, bar.top, bar.right + 1, bar.bottom + 1);
   SetROP2(dc, R2_COPYPEN);
 }
 

@@ -277,6 +277,11 @@ TEST_F(AboutWindow, LegalNoticeWrapsAtItsWidthAndStaysAboveTheLogo) {
   EXPECT_GE(r.bottom - r.top, 2 * line.cy) << "the notice takes several lines";
   EXPECT_EQ((r.bottom - r.top) % line.cy, 0) << "whole lines, none cut";
   EXPECT_LE(r.bottom, RectInParent(about.imgLogo()).top);
+  // Drawn wrapped as it was measured: its last line has ink too.
+  const ClientImage shown = CaptureClient(notice);
+  const RECT lastLine{0, shown.height - line.cy, shown.width, shown.height};
+  const RECT ink = shown.cropped(lastLine).inkExtent(ColoursOf(about.hwnd(), notice).background);
+  EXPECT_FALSE(IsRectEmpty(&ink)) << "the words reach the last line";
 }
 
 TEST_F(AboutWindow, PaintsTheBackgroundAndTwoDottedRules) {

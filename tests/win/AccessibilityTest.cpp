@@ -126,21 +126,40 @@ TEST_F(MenuBarAccessibility, TitlesAreHotUnderTheMouseFocusedFromTheKeyboardAndP
   PressKeys({VK_ESCAPE});
   ASSERT_TRUE(PumpUntil([&] { return GetFocus() == host.edit; }, 2000));
   EXPECT_EQ(TitleStates(bar), (std::vector<long>{0, 0, 0, 0, 0, 0}));
+
+  PressKeys({VK_F10});
+  ASSERT_TRUE(WaitForMenuBarKeyboard());
+  SetFocus(host.edit);
+  PumpMessagesFor(50);
+  EXPECT_EQ(TitleStates(bar), (std::vector<long>{0, 0, 0, 0, 0, 0})) << "the focus taken away, no title keeps a mark";
   EXPECT_TRUE(host.clicks.empty());
 }
 
 TEST_F(MenuBarAccessibility, TheDefaultActionOpensTheTitlesDropDownWithoutWaitingForIt) {
   AccessibleView bar(host.menuBar.hwnd());
   ASSERT_TRUE(bar);
-  std::vector<std::wstring> seen;
-  bool looked = false;
-  const TimedSteps steps(host.hwnd(),
-                         {[&] { seen = OpenMenuTexts(); }, [&] { PressKeys({VK_ESCAPE}); }, [&] { looked = true; }});
+  // The first title, one between and the last, each by the start of its drop-down's first item.
+  for (const auto& [child, firstItem] : {std::pair{1L, L"Открыть"}, {4L, L"10"}, {6L, L"Лицензионное"}}) {
+    SCOPED_TRACE(child);
+    std::vector<std::wstring> seen;
+    bool looked = false;
+    const TimedSteps steps(host.hwnd(),
+                           {[&] { seen = OpenMenuTexts(); }, [&] { PressKeys({VK_ESCAPE}); }, [&] { looked = true; }});
+    EXPECT_EQ(bar.DoDefaultAction(child), S_OK);
+    EXPECT_FALSE(host.menuBar.IsTrackingDropDown()) << "the call came back before the drop-down opened";
+    ASSERT_TRUE(PumpUntil([&] { return looked && !host.menuBar.IsTrackingDropDown(); }, 4000));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().substr(0, std::wstring(firstItem).size()), firstItem);
+  }
+  // Asked for while another title's drop-down is open, the title's own takes its place.
+  std::vector<std::wstring> switched;
+  bool done = false;
+  const TimedSteps steps(host.hwnd(), {[&] { bar.DoDefaultAction(1); }, [&] { switched = OpenMenuTexts(); },
+                                       [&] { PressKeys({VK_ESCAPE}); }, [&] { done = true; }});
   EXPECT_EQ(bar.DoDefaultAction(4), S_OK);
-  EXPECT_FALSE(host.menuBar.IsTrackingDropDown()) << "the call came back before the drop-down opened";
-  ASSERT_TRUE(PumpUntil([&] { return looked; }, 4000));
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.front().substr(0, 2), L"10") << "the font sizes";
+  ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 4000));
+  ASSERT_FALSE(switched.empty());
+  EXPECT_EQ(switched.front().substr(0, 7), L"Открыть") << "the File title's drop-down";
   EXPECT_TRUE(host.clicks.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "fonts/FontSource.h"
 #include "fonts/core/FontDetails.h"
 #include "fonts/core/FontStrings.h"
+#include "prefs/core/PreferenceNames.h"
 #include "support/AccessibleClient.h"
 #include "support/CommandBarTestSupport.h"
 #include "support/DetailsWindowReading.h"
@@ -25,6 +26,7 @@
 #include "support/WindowSearch.h"
 #include "win/Handles.h"
 #include "win/ProgramFolder.h"
+#include "win/TopMost.h"
 
 namespace {
 
@@ -301,18 +303,54 @@ TEST_F(DetailsWindowShown, OnlyAWebAddressOpensAndOnlyAsItself) {
 TEST_F(DetailsWindowShown, ALinkIsDrawnInTheLinkColour) {
   PumpMessagesFor(50);
   const ClientImage list = ShownClient(details.lvwDetails());
-  const auto row = [&](int index) {
+  const auto cell = [&](int index, int column) {
     RECT rect{};
-    ListView_GetItemRect(details.lvwDetails(), index, &rect, LVIR_BOUNDS);
+    ListView_GetSubItemRect(details.lvwDetails(), index, column, LVIR_LABEL, &rect);
     return list.cropped(rect);
   };
-  EXPECT_GT(row(kLicenceRow).count(colour::kNavy), 0u);
-  RECT title{};
-  ListView_GetItemRect(details.lvwDetails(), kLicenceRow, &title, LVIR_BOUNDS);
-  title.right = title.left + ListView_GetColumnWidth(details.lvwDetails(), 0);
-  EXPECT_EQ(list.cropped(title).count(colour::kNavy), 0u) << "the link's title keeps the list's colour";
-  EXPECT_EQ(row(kVendorRow).count(colour::kNavy), 0u);
-  EXPECT_GT(row(kVendorRow).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+  EXPECT_GT(cell(kLicenceRow, 1).count(colour::kNavy), 0u) << "the address";
+  EXPECT_EQ(cell(kLicenceRow, 0).count(colour::kNavy), 0u) << "its title is no link";
+  EXPECT_GT(cell(kLicenceRow, 0).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+  for (const int column : {0, 1}) {
+    EXPECT_EQ(cell(kVendorRow, column).count(colour::kNavy), 0u);
+    EXPECT_GT(cell(kVendorRow, column).count(GetSysColor(COLOR_WINDOWTEXT)), 0u);
+  }
+}
+
+// A link in the first row opens like any other, by Enter on the row chosen at opening and by a double click.
+TEST_F(FontDetailsWindow, ALinkInTheFirstRowOpensToo) {
+  LoadWithFaces({L"FV Test CFF"});
+  const std::vector<DetailRow> rows = {{L"Адрес лицензии", L"https://example.org/first", true},
+                                       {L"Производитель", L"FV", false}};
+  frmFontDetails shown(rows);
+  shown.Load(window->hwnd());
+  PostKey(shown.lvwDetails(), VK_RETURN);
+  PumpMessagesFor(100);
+  RECT rect{};
+  ListView_GetItemRect(shown.lvwDetails(), 0, &rect, LVIR_LABEL);
+  const LPARAM at = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+  PostMessageW(shown.lvwDetails(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  PostMessageW(shown.lvwDetails(), WM_LBUTTONUP, 0, at);
+  PumpMessagesFor(100);
+  ASSERT_EQ(desktop.shellCalls.size(), 2u) << "Enter, then the double click";
+  for (const auto& call : desktop.shellCalls) EXPECT_EQ(call.file, L"https://example.org/first");
+  EXPECT_TRUE(IsWindow(shown.hwnd()));
+}
+
+// As the About window: top-most exactly when `TopMost` is "1".
+TEST_F(FontDetailsWindow, EachShowingIsTopMostOnlyWhenThePreferenceIsOne) {
+  LoadWithFaces({L"FV Test CFF"});
+  struct Case {
+    const wchar_t* stored;
+    bool topMost;
+  };
+  for (const Case& c : {Case{L"1", true}, Case{L"01", false}, Case{L"0", false}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.stored)));
+    SetRawText(pref::TopMost, c.stored);
+    frmFontDetails shown(SampleRows());
+    shown.Load(window->hwnd());
+    EXPECT_EQ(IsTopMost(shown.hwnd()), c.topMost);
+  }
 }
 
 TEST_F(FontDetailsWindow, EscEnterCloseAndTheCloseBoxCloseItCopyDoesNot) {

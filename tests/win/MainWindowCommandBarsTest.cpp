@@ -248,6 +248,8 @@ TEST(MainWindowCommandBars, IconsAndToolbarButtonsAreSizedForTheDpi) {
   RECT toolbar;
   GetClientRect(window.CommandBar(1).ToolbarWindow(), &toolbar);
   EXPECT_LE(LoadButtonRect(window).bottom, toolbar.bottom) << "the buttons fit on the toolbar";
+  EXPECT_EQ(FontOf(window.CommandBar(1).ToolbarWindow()).lfHeight, PointsToFontHeight(8.25, ExpectedDpi()))
+      << "the captions' font made at the window's DPI";
 }
 
 // The window stays laid out at the screen's DPI here (the test only tells it of another), so only the
@@ -284,6 +286,10 @@ TEST(MainWindowCommandBars, TitlesAndCaptionsAreLaidOutAgainWhenTheWindowMovesTo
       EXPECT_NEAR(titles[i].right, titlesAt96[i].right * scale, titlesAt96[i].right * scale / 10) << i;
     }
     EXPECT_EQ(FontOf(window.CommandBar(1).ToolbarWindow()).lfHeight, PointsToFontHeight(8.25, dpi));
+    RECT bar{}, buttons{};
+    GetClientRect(window.CommandBar(1).hwnd(), &bar);
+    GetClientRect(window.CommandBar(1).ToolbarWindow(), &buttons);
+    EXPECT_TRUE(EqualRect(&bar, &buttons)) << "the toolbar fills its bar at the bar's new size";
   }
 }
 

@@ -69,6 +69,16 @@ class MenuToolTips : public CommandBarHostTest {
     OpenMenuItemRect(static_cast<UINT>(host.lists.buttons.Item(key).Position()), item);
     return {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   }
+  // Tells the menu bar again, as the system tells it, that the open item with this key is highlighted by
+  // the mouse.
+  void HighlightAgain(const wchar_t* key) {
+    const UINT id = static_cast<UINT>(host.lists.buttons.Item(key).Position());
+    for (const HMENU menu : OpenPopupMenus())
+      for (int position = 0; position < GetMenuItemCount(menu); ++position)
+        if (GetMenuItemID(menu, position) == id)
+          SendMessageW(host.menuBar.hwnd(), WM_MENUSELECT, MAKEWPARAM(id, MF_HILITE | MF_MOUSESELECT),
+                       reinterpret_cast<LPARAM>(menu));
+  }
   // Closes the open drop-down as the system does when another window takes the input.
   void CloseMenu() { PostMessageW(host.menuBar.hwnd(), WM_CANCELMODE, 0, 0); }
   // Opens "Сервис" from the keyboard, shows the first tip of "Общие параметры" and closes the menu; the
@@ -178,6 +188,10 @@ TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
                           },
                           [] {}, [] {}, [&] { seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR")); },
                           [&] {
+                            HighlightAgain(L"MENU:SERVICE:COLOR:BACKCOLOR");
+                            seen.push_back(Look(L"MENU:SERVICE:COLOR:BACKCOLOR"));
+                          },
+                          [&] {
                             lengthenDelay();
                             MoveMouseTo(ItemCentre(L"MENU:SERVICE:COLOR:FONTCOLOR"));
                           },
@@ -186,14 +200,18 @@ TEST_F(MenuToolTips, TheMouseShowsTheTipAfterTheHoverDelay) {
                           [&] { seen.push_back(Look(nullptr)); }, [&] { CloseMenu(); }, [&] { done = true; }});
   ClickAt(TitleCentre(4));
   ASSERT_TRUE(PumpUntil([&] { return done && !host.menuBar.IsTrackingDropDown(); }, 15000));
-  ASSERT_EQ(seen.size(), 4u);
+  ASSERT_EQ(seen.size(), 5u);
   ASSERT_NE(host.menuBar.MenuToolTipWindow(), nullptr);
   EXPECT_TRUE(seen[0].tips.empty()) << "an item that opens a submenu has no tip";
   ASSERT_GE(seen[1].at - movedAt, usualDelay) << "the look comes after the usual delay";
   ExpectTipBesideItem(seen[1], L"Цвет фона по умолчанию");
-  EXPECT_TRUE(seen[2].tips.empty()) << "the last tip hidden, the next not shown before its delay";
-  EXPECT_FALSE(IsRectEmpty(&seen[2].item)) << "the menu was still open";
-  EXPECT_TRUE(seen[3].tips.empty()) << "the highlight moved to an item without one";
+  {
+    SCOPED_TRACE("the same item highlighted again keeps its tip, with no new delay");
+    ExpectTipBesideItem(seen[2], L"Цвет фона по умолчанию");
+  }
+  EXPECT_TRUE(seen[3].tips.empty()) << "the last tip hidden, the next not shown before its delay";
+  EXPECT_FALSE(IsRectEmpty(&seen[3].item)) << "the menu was still open";
+  EXPECT_TRUE(seen[4].tips.empty()) << "the highlight moved to an item without one";
   EXPECT_TRUE(ShownTips().empty());
 }
 

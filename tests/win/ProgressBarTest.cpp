@@ -73,6 +73,7 @@ TEST_F(ProgressBarTest, DrawsCaptionAndBarForEachState) {
       {"57.5", [](ProgressBar& b) { b.SetValue(57.5f); }, L" 58%", 0.575, true, false},
       {"57.49", [](ProgressBar& b) { b.SetValue(57.49f); }, L" 57%", 0.5749, true, false},
       {"150 covers the inner area", [](ProgressBar& b) { b.SetValue(150); }, L" 150%", 1.5, true, false},
+      {"0.4 a bar of one pixel", [](ProgressBar& b) { b.SetValue(0.4f); }, L" 0%", 0.004, false, true},
       {"-10 no bar", [](ProgressBar& b) { b.SetValue(-10); }, L" -10%", 0, false, true},
       {"200 / 50 calculated",
        [](ProgressBar& b) {
@@ -172,7 +173,10 @@ TEST_F(ProgressBarTest, UnderHighContrastBarAndCaptionTakeTheSystemsColours) {
   desktop.highContrast = true;
   const ScopedSystemColours scheme(OwnHighContrastScheme());
   const contrast::SystemColours system = CurrentScheme().system;
+  ASSERT_NE(system.window, kWhite);
   SendMessageW(bar.hwnd(), WM_SYSCOLORCHANGE, 0, 0);
+  const ClientImage recoloured = CaptureClient(bar.picStatus());
+  EXPECT_EQ(recoloured.at(recoloured.width - 1, 0), system.window) << "redrawn in the scheme's colours at once";
   bar.SetFont(kHolderFont);
   bar.SetShowStatus(false);
   bar.SetText(L"Чтение шрифтов");
@@ -229,6 +233,16 @@ TEST_F(ProgressBarTest, ResizeRedrawsTheCalculatedShareAtTheNewWidth) {
   EXPECT_EQ(BarPixels(image, bar.ProgressColor()), std::lround(0.25 * OuterWidth()));
 }
 
+// While the work paces the strip to its frames, a change within a frame is kept; the end of the pacing
+// draws it.
+TEST_F(ProgressBarTest, TheEndOfFramePacingDrawsTheKeptPicture) {
+  bar.BeginFramePacing(60000);
+  bar.SetValue(50);
+  EXPECT_EQ(BarPixels(CaptureClient(bar.picStatus()), bar.ProgressColor()), 0) << "kept within the frame";
+  bar.EndFramePacing();
+  EXPECT_EQ(BarPixels(CaptureClient(bar.picStatus()), bar.ProgressColor()), std::lround(0.5 * OuterWidth()));
+}
+
 TEST_F(ProgressBarTest, ColourAndFontChangesRedraw) {
   bar.SetValue(30);
   bar.SetProgressColor(RGB(200, 0, 0));
@@ -246,7 +260,12 @@ TEST_F(ProgressBarTest, ColourAndFontChangesRedraw) {
   bar.SetValue(0);
   const int small = captionWidth(CaptureClient(bar.picStatus()), 0);
   bar.SetFont({L"MS Sans Serif", 14, FW_BOLD, false, false, false, RUSSIAN_CHARSET});
-  EXPECT_GT(captionWidth(CaptureClient(bar.picStatus()), 0), small);
+  const int large = captionWidth(CaptureClient(bar.picStatus()), 0);
+  EXPECT_GT(large, small);
+  // The same value at twice the DPI: the same bar, the caption in a font twice the size.
+  bar.SetDpi(2 * Dpi());
+  bar.SetValue(0);
+  EXPECT_GT(captionWidth(CaptureClient(bar.picStatus()), 0), large);
 }
 
 TEST_F(ProgressBarTest, SavedPropertiesRoundTripWithDefaultsLeftOut) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/modMain.h"
+#include "commands/ShortcutDisplay.h"
 #include "commands/ShortcutHook.h"
 #include "core/AppError.h"
 #include "support/CommandBarTestSupport.h"
@@ -152,6 +153,21 @@ TEST_F(Shortcuts, AFailureWhileTheHookMatchesAKeyReachesTheErrorReportAndTheHook
   EXPECT_EQ(desktop.messages[0].text, L"Произошла ошибка № 7\r\nНедостаточно памяти");
   EXPECT_EQ(Press({VK_CONTROL, 'L'}), Keys{L"MENU:FILE:LOADFONTS"});
   EXPECT_THAT(desktop.messages, testing::SizeIs(1));
+}
+
+// The layout's key names in capitalised words, however the layout writes them.
+TEST(ShortcutDisplay, NamesEachKeyInCapitalisedWordsAfterItsModifiers) {
+  struct Case {
+    Shortcut shortcut;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {{0, kCtrlKey}, L""},
+      {{'O', kCtrlKey}, L"Ctrl+O"},
+      {{VK_F4, kAltKey}, L"Alt+F4"},
+      {{VK_SPACE, kCtrlKey | kShiftKey}, L"Ctrl+Shift+Space"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShortcutDisplayText(c.shortcut), c.shown) << c.shortcut.key;
 }
 
 }  // namespace
