@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -23,6 +24,7 @@
 #include "support/RunningProgram.h"
 #include "support/TestFonts.h"
 #include "support/TestSupport.h"
+#include "win/DisplayFrame.h"
 #include "win/Geometry.h"
 #include "win/MessageLoop.h"
 
@@ -347,7 +349,14 @@ TEST_F(CyrillicView, ManyFacesNotYetAskedAreAskedWithTheProgressWindow) {
     asked.clear();
     askedWithProgress = 0;
     CountAsks();
+    frmProgress& progress = window->fontList().progressWindow();
+    const int drawingsBefore = progress.progressBar().drawings();
+    const auto start = std::chrono::steady_clock::now();
     Click(L"MENU:VIEW:CYRILLIC");
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(progress.progressBar().drawings() - drawingsBefore,
+              2 + static_cast<int>(elapsed / DisplayFrameMilliseconds(progress.hwnd())))
+        << "the bar is drawn at its start, at most once a frame and at its end";
     EXPECT_EQ(asked.size(), static_cast<size_t>(count));
     EXPECT_EQ(askedWithProgress, count > 100 ? asked.size() : 0u) << "every face under the window, or none";
     EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));

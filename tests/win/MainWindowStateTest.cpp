@@ -355,10 +355,15 @@ TEST_F(MainWindowLoad, StoredColoursArePaintedByTheViewerAndEachHolder) {
   }
 }
 
-TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimer) {
+TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimerAndHandsTheKeyboardOn) {
   LoadWindow();
   KillTimer(window->hwnd(), frmMain::kTimerColor);
   SendMessageW(window->hwnd(), WM_SETFOCUS, 0, 0);
+  EXPECT_TRUE(KillTimer(window->hwnd(), frmMain::kTimerColor));
+  // Activated, the window takes the keyboard as the system's own handling of the activation gives it.
+  SetFocus(nullptr);
+  SendMessageW(window->hwnd(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), window->lstFontName());
   EXPECT_TRUE(KillTimer(window->hwnd(), frmMain::kTimerColor));
 }
 
