@@ -285,6 +285,8 @@ TEST_F(MainWindowLoad, AStartupReadOfNoFacesShowsTheSampleAfterAnEmptyName) {
   LoadWindow(&none);
   EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(ViewerText(), L" - 0123456789 ");
+  // With no face and no stored size there is no font of the viewer's own to make: it keeps the window's.
+  EXPECT_EQ(SendMessageW(window->txtViewer(), WM_GETFONT, 0, 0), SendMessageW(window->lstFontName(), WM_GETFONT, 0, 0));
 }
 
 // The viewer's fonts and texts, each of which it lays its text out for.
