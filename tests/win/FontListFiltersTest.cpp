@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -24,6 +25,7 @@
 #include "support/TestFonts.h"
 #include "support/TestSupport.h"
 #include "support/TestWindows.h"
+#include "win/DisplayFrame.h"
 #include "win/Geometry.h"
 #include "win/MessageLoop.h"
 
@@ -165,6 +167,14 @@ TEST_F(FindLine, TheHeadingCountsTheShownNamesOutOfAll) {
   EXPECT_EQ(Heading(), L"Список шрифтов: 3 из 2\u00A0031");
   Press(VK_ESCAPE);
   EXPECT_EQ(Heading(), L"Список шрифтов:");
+  // Emptied while a read takes its names, the line leaves that read unfiltered: its heading is the plain one.
+  window->OpenFindLine();
+  Type(L"zielschrift");
+  ASSERT_EQ(Heading(), L"Список шрифтов: 12 из 2\u00A0031");
+  fonts.onRead = [&] { SetWindowTextW(line(), L""); };
+  window->fontList().LoadFontList(nullptr);
+  EXPECT_FALSE(IsWindowVisible(line()));
+  EXPECT_EQ(Heading(), L"Список шрифтов:");
 }
 
 TEST_F(FindLine, TheChosenFaceStaysWhileItMatchesAndIsInViewWhenTheLineCloses) {
@@ -195,6 +205,8 @@ TEST_F(FindLine, DownAndUpMoveThroughTheShownNamesAndEnterGoesToTheList) {
   Type(L"dejavu");
   ASSERT_EQ(Shown(), (std::vector<std::wstring>{L"DejaVu Sans", L"DejaVu Sans Mono", L"DejaVu Serif"}));
   ASSERT_EQ(Chosen(), L"") << "the first face, Cantarell, is hidden";
+  // The caret between "dej" and "avu": the line's own Up and Down would move it as Left and Right do.
+  for (int i = 0; i < 3; ++i) Press(VK_LEFT);
   struct Step {
     WPARAM key;
     const wchar_t* chosen;
@@ -212,6 +224,7 @@ TEST_F(FindLine, DownAndUpMoveThroughTheShownNamesAndEnterGoesToTheList) {
     EXPECT_EQ(ReadPreference(pref::LastFont), Setting(step.chosen)) << "the user's own choice";
     EXPECT_EQ(GetFocus(), line());
     EXPECT_EQ(WindowText(line()), L"dejavu");
+    EXPECT_EQ(SendMessageW(line(), EM_GETSEL, 0, 0), MAKELRESULT(3, 3)) << "the keys are the list's";
   }
   Press(VK_RETURN);
   EXPECT_EQ(GetFocus(), list());
@@ -298,19 +311,19 @@ class CyrillicView : public FontListFilters {
     window.reset();
     RemovePrivateTestFaces();
   }
-  // Counts the faces asked, and whether the progress window showed while they were.
+  // Counts the faces asked, and those asked while the progress window showed.
   void CountAsks() {
     window->fontList().cyrillicCoverage().SetQuestionForTesting(
         [this](const std::wstring& face, std::wstring_view letters) {
           asked.push_back(face);
-          progressShown = progressShown || IsWindowVisible(window->fontList().progressWindow().hwnd());
+          if (IsWindowVisible(window->fontList().progressWindow().hwnd())) ++askedWithProgress;
           return MissingCharacters(face, letters);
         });
   }
 
   const std::vector<std::wstring> kFaces{L"FV Test Cyrillic Full", L"FV Test Cyrillic No Yo", L"FV Test Latin Only"};
   std::vector<std::wstring> asked;
-  bool progressShown = false;
+  size_t askedWithProgress = 0;
 };
 
 TEST_F(CyrillicView, OnlyTheFacesThatDrawEveryRussianLetterAreListed) {
@@ -365,11 +378,18 @@ TEST_F(CyrillicView, ManyFacesNotYetAskedAreAskedWithTheProgressWindow) {
     names.push_back(L"FV Test Cyrillic Full");
     LoadWith(names);
     asked.clear();
-    progressShown = false;
+    askedWithProgress = 0;
     CountAsks();
+    frmProgress& progress = window->fontList().progressWindow();
+    const int drawingsBefore = progress.progressBar().drawings();
+    const auto start = std::chrono::steady_clock::now();
     Click(L"MENU:VIEW:CYRILLIC");
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(progress.progressBar().drawings() - drawingsBefore,
+              2 + static_cast<int>(elapsed / DisplayFrameMilliseconds(progress.hwnd())))
+        << "the bar is drawn at its start, at most once a frame and at its end";
     EXPECT_EQ(asked.size(), static_cast<size_t>(count));
-    EXPECT_EQ(progressShown, count > 100);
+    EXPECT_EQ(askedWithProgress, count > 100 ? asked.size() : 0u) << "every face under the window, or none";
     EXPECT_FALSE(IsWindowVisible(window->fontList().progressWindow().hwnd()));
     EXPECT_EQ(Shown(), std::vector<std::wstring>{L"FV Test Cyrillic Full"});
     window.reset();

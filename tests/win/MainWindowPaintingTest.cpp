@@ -77,6 +77,17 @@ TEST_F(MainWindowPainting, TheWorkingAreaDrawsItsTwoDottedRulesOnItsSurface) {
   EXPECT_EQ(wrong, 0) << "first at " << first;
 }
 
+// At a new DPI the rules are drawn where that DPI puts them: at 144 DPI the one under the headings at y 36,
+// the one between list and viewer at x 348 from y 60.
+TEST_F(MainWindowPainting, AtANewDpiTheRulesStandWhereThatDpiPutsThem) {
+  SendDpiChange(window->hwnd(), 144);
+  const ClientImage area = CaptureClient(window->picMain());
+  EXPECT_EQ(area.at(0, 36), colour::kLightGrey);
+  EXPECT_EQ(area.at(348, 60), colour::kLightGrey);
+  EXPECT_EQ(area.at(0, 24), kSurface) << "nothing where 96 DPI puts the rules";
+  EXPECT_EQ(area.at(232, 40), kSurface);
+}
+
 // What the window shows on the screen once painted: the two separator lines in their rows across the width, the rules
 // dotted in their places, also through the transparent headings, and each heading's text in its colour, centred in its
 // box above the rule.

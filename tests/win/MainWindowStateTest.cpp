@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -159,14 +160,23 @@ TEST_F(MainWindowLoad, SavedPositionIsRestoredUnlessTheTitleBarIsOutOfReach) {
 
 // Runs at 96 DPI in the suite and in the DPI sessions (DpiSession.At...Dpi), where the caption buttons
 // are as large as that DPI makes them (an odd number of pixels high at 120 and 144): a place is restored while
-// two buttons' width and half a button's height, rounded up, of the title bar are on the work area.
+// two buttons' width and half a button's height, rounded up, of the title bar are on the work area. At the
+// left the three buttons at the bar's right end (minimise, the greyed maximise, close) cannot be grabbed.
 TEST_F(MainWindowLoad, SavedPositionNeedsTwoButtonsAndHalfAButtonOnTheScreenAtTheSessionsDpi) {
   const int dpi = ExpectedDpi();
   MONITORINFO monitor{sizeof(monitor)};
   GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT work = monitor.rcWork;
-  const int twoButtons = 2 * SystemMetricForDpi(SM_CXSIZE, dpi);
+  const int button = SystemMetricForDpi(SM_CXSIZE, dpi);
+  const int twoButtons = 2 * button;
   const int halfAButton = (SystemMetricForDpi(SM_CYSIZE, dpi) + 1) / 2;
+  // Where the window goes without a saved place: at 192 DPI it is wider than the screen.
+  LoadWindow();
+  const RECT centred = OuterRect();
+  POINT client{0, 0};
+  ClientToScreen(window->hwnd(), &client);
+  const int width = centred.right - centred.left, titleBar = client.y - centred.top;
+  window.reset();
   struct Case {
     const char* label;
     POINT corner;
@@ -175,20 +185,26 @@ TEST_F(MainWindowLoad, SavedPositionNeedsTwoButtonsAndHalfAButtonOnTheScreenAtTh
   const Case cases[] = {
       {"two buttons in at the right", {work.right - twoButtons, 100}, true},
       {"a pixel less", {work.right - twoButtons + 1, 100}, false},
+      {"two buttons left of the caption buttons at the left", {work.left + 5 * button - width, 100}, true},
+      {"a pixel less", {work.left + 5 * button - width - 1, 100}, false},
       {"half a button above the bottom", {100, work.bottom - halfAButton}, true},
       {"a pixel less", {100, work.bottom - halfAButton + 1}, false},
+      {"half a button of the title bar below the top", {100, work.top + halfAButton - titleBar}, true},
+      {"a pixel less", {100, work.top + halfAButton - titleBar - 1}, false},
   };
-  // Where the window goes without a saved place: at 192 DPI it is wider than the screen.
-  LoadWindow();
-  const RECT centred = OuterRect();
-  window.reset();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.label << " at " << dpi << " DPI");
     PreferencesSandbox::Clear();
     SetRawText(pref::SaveSize, L"1");
     SetRawText(pref::MainLeft, std::to_wstring(saved_position::ToTwips(c.corner.x, dpi)));
     SetRawText(pref::MainTop, std::to_wstring(saved_position::ToTwips(c.corner.y, dpi)));
-    LoadWindow();
+    // The system may give a new window any place (Windows cascades them): the title bar is measured there.
+    window = std::make_unique<frmMain>();
+    frmMain::SetLoadObserverForTesting([loading = window.get()](frmMain::LoadStep step) {
+      if (step == frmMain::LoadStep::RestorePosition)
+        SetWindowPos(loading->hwnd(), nullptr, 40, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    });
+    window->Load();
     const RECT outer = OuterRect();
     const POINT expected = c.restored ? c.corner : POINT{centred.left, centred.top};
     EXPECT_EQ(outer.left, expected.x);
@@ -269,6 +285,8 @@ TEST_F(MainWindowLoad, AStartupReadOfNoFacesShowsTheSampleAfterAnEmptyName) {
   LoadWindow(&none);
   EXPECT_EQ(SendMessageW(window->lstFontName(), LB_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(ViewerText(), L" - 0123456789 ");
+  // With no face and no stored size there is no font of the viewer's own to make: it keeps the window's.
+  EXPECT_EQ(SendMessageW(window->txtViewer(), WM_GETFONT, 0, 0), SendMessageW(window->lstFontName(), WM_GETFONT, 0, 0));
 }
 
 // The viewer's fonts and texts, each of which it lays its text out for.
@@ -339,10 +357,15 @@ TEST_F(MainWindowLoad, StoredColoursArePaintedByTheViewerAndEachHolder) {
   }
 }
 
-TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimer) {
+TEST_F(MainWindowLoad, GainingTheFocusArmsTheColourTimerAndHandsTheKeyboardOn) {
   LoadWindow();
   KillTimer(window->hwnd(), frmMain::kTimerColor);
   SendMessageW(window->hwnd(), WM_SETFOCUS, 0, 0);
+  EXPECT_TRUE(KillTimer(window->hwnd(), frmMain::kTimerColor));
+  // Activated, the window takes the keyboard as the system's own handling of the activation gives it.
+  SetFocus(nullptr);
+  SendMessageW(window->hwnd(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), window->lstFontName());
   EXPECT_TRUE(KillTimer(window->hwnd(), frmMain::kTimerColor));
 }
 

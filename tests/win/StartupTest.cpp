@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "app/core/StartupRules.h"
@@ -154,6 +155,23 @@ TEST_F(Startup, Win32FailureCarriesItsCodeAndTheSystemText) {
   const std::wstring& text = desktop.messages[0].text;
   EXPECT_EQ(text.rfind(L"Произошла ошибка № 2\r\n", 0), 0u) << std::string(text.begin(), text.end());
   EXPECT_GT(text.size(), std::wstring(L"Произошла ошибка № 2\r\n").size()) << "the system's description follows";
+}
+
+// The report's owner is the main window still shown: taking down an earlier one leaves it, taking down
+// that one leaves none.
+TEST_F(Startup, AReportIsOwnedByTheMainWindowThatIsStillShown) {
+  auto earlier = std::make_unique<frmMain>();
+  earlier->Load();
+  auto later = std::make_unique<frmMain>();
+  later->Load();
+  const HWND shown = later->hwnd();
+  earlier.reset();
+  ShowErrorReport(AppError(13, L"Несоответствие типов"));
+  later.reset();
+  ShowErrorReport(AppError(13, L"Несоответствие типов"));
+  ASSERT_THAT(desktop.messages, testing::SizeIs(2));
+  EXPECT_EQ(desktop.messages[0].owner, shown);
+  EXPECT_EQ(desktop.messages[1].owner, nullptr);
 }
 
 // The real message box, so that where it stands and what it does to its owner can be seen.
