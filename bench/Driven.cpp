@@ -47,12 +47,15 @@ HWND EditBox(HWND window, bool multiLine) {
   return nullptr;
 }
 
-LRESULT TextLength(HWND window) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length))
+// What `window`'s thread answers to `message`, which it does only between the messages it handles.
+DWORD_PTR Answer(HWND window, UINT message) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &answer))
     throw std::runtime_error("a program stopped answering");
-  return static_cast<LRESULT>(length);
+  return answer;
 }
+
+LRESULT TextLength(HWND window) { return static_cast<LRESULT>(Answer(window, WM_GETTEXTLENGTH)); }
 
 SIZE WindowSize(HWND window) {
   RECT box{};
@@ -161,6 +164,9 @@ Keystroke DrivenProgram::Type(wchar_t key) const {
     if (GetTickCount64() > end) throw std::runtime_error("the find line did not take a keystroke");
   stroke.handled = Since(start);
   PaintNow(main_);
+  // A paint the side's own loop has begun has emptied its window's update region already, so the asking
+  // above can pass it by: the side's thread answers this once that paint is done.
+  Answer(findLine_, WM_NULL);
   stroke.painted = Since(start);
   if (!WaitUntilEachPainted({findLine_, heading_, list_, GetParent(list_), main_}))
     throw std::runtime_error("a program never painted its list");

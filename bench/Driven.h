@@ -13,9 +13,9 @@
 
 // A keystroke's parts, in milliseconds from the posted key: the find line answering with its new text (the
 // side's thread has handled the key: the list refilled, its heading set), the tree painted at the driver's
-// asking, and nothing left to paint in the windows the keystroke changes; then, outside the keystroke's
-// time, what one more look at the whole tree costs the driver, and whether it found a window still to paint
-// (which the wait should have waited for).
+// asking and any paint the side began itself done, and nothing left to paint in the windows the keystroke changes;
+// then, outside the keystroke's time, what one more look at the whole tree costs the driver, and whether it found a
+// window still to paint (which the wait should have waited for).
 struct Keystroke {
   double handled = 0, painted = 0, total = 0, oneLook = 0;
   bool leftOver = false;
