@@ -128,8 +128,7 @@ void DrivenProgram::SelectAndWaitForOwnPaint(int index) const {
 
 void DrivenProgram::WaitForAfterWork() const {
   Sleep(kColourTickGraceMs);
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+  Answer(main_, WM_NULL);
   PaintNow(main_);
   if (process_.WaitForExit(0)) throw std::runtime_error("a program ended");
 }
